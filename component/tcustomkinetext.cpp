@@ -1,0 +1,347 @@
+#include "tcustomkinetext.h"
+
+#include "ttimer.h"
+
+using namespace KinetextGeometry;
+
+TCustomKinetext::TCustomKinetext(TComponent* AOwner, QWidget* AParent)
+    : TGraphicControl(AOwner, AParent) {
+  // The order below is the order the design fixes; nothing is measured,
+  // painted or raised on the way.
+  FItems = std::make_unique<TStringList>();
+  FItems->Add(QStringLiteral("Kinetext"));
+  FItems->SetOnChange([this](TObject* Sender) { ItemsChanged(Sender); });
+  FTopObject = tsText;
+  FGlyphTransparent = true;
+  resize(300, 200);
+  FColor = clBtnFace;
+  FSteps = 80;
+  FCurrentStep = Designing() ? FSteps / 2 : 0;
+  FPausePosition = FSteps / 2;
+  FDepth = 1;
+  FContinuous = true;
+  FTextStyle = tsNormal;
+  FTextAlignment = taCenter;
+  FGlyphLayout = glGlyphLeft;
+  FSpacing = 4;
+  FFont = std::make_unique<TFont>();
+  FFont->SetName(QStringLiteral("Arial"));
+  FFont->SetSize(10);
+  FFont->SetColor(clBlack);
+  FFont->SetOnChange([this](TObject* Sender) { FontChanged(Sender); });
+  FTimer = new TTimer(this);
+  FInterval = 100;
+  FTimer->SetEnabled(false);
+  FTimer->SetOnTimer([this](TObject* Sender) { TimerTick(Sender); });
+  FTimer->SetInterval(FInterval);
+  FGlyph = std::make_unique<TBitmap>();
+  FBuffer = std::make_unique<TBitmap>();
+  FScrollDirection = sdRightToLeft;
+  FEnabled = false;
+}
+
+TCustomKinetext::~TCustomKinetext() {
+  FItems.reset();
+  delete FTimer;  // leaves the owner's list by itself
+  FTimer = nullptr;
+  FFont.reset();
+  FGlyph.reset();
+  FBuffer.reset();
+}
+
+// --- Setters -------------------------------------------------------------
+
+void TCustomKinetext::SetScrollDirection(TScrollDirection Value) { FScrollDirection = Value; }
+
+void TCustomKinetext::SetTextAlignment(TTextAlignment Value) {
+  if (Value == FTextAlignment) return;
+  FTextAlignment = Value;
+  Invalidate();
+}
+
+void TCustomKinetext::SetGlyph(const TBitmap* Value) {
+  Invalidate();
+  FGlyph->Assign(Value);
+}
+
+void TCustomKinetext::SetGlyphLayout(TGlyphLayout Value) {
+  if (Value == FGlyphLayout) return;
+  FGlyphLayout = Value;
+  ContentChanged();
+}
+
+void TCustomKinetext::SetTextStyle(TTextStyle Value) {
+  if (Value == FTextStyle) return;
+  FTextStyle = Value;
+  ContentChanged();
+}
+
+void TCustomKinetext::SetSpacing(int Value) {
+  if (Value == FSpacing) return;
+  FSpacing = Value;
+  ContentChanged();
+}
+
+void TCustomKinetext::SetSteps(int Value) {
+  if (Value == FSteps) return;
+  FSteps = Value;
+  if (Designing() && !FEnabled) FCurrentStep = FSteps / 2;
+  FPausePosition = FSteps / 2;
+}
+
+void TCustomKinetext::SetTopObject(TTopObject Value) {
+  if (Value == FTopObject) return;
+  FTopObject = Value;
+  ContentChanged();
+}
+
+void TCustomKinetext::SetInterval(int Value) {
+  if (Value == FInterval) return;
+  FInterval = std::clamp(Value, 1, 5000);
+  FTimer->SetInterval(FInterval);
+}
+
+void TCustomKinetext::SetColor(TColor Value) {
+  if (Value == FColor) return;
+  FColor = Value;
+  Invalidate();
+}
+
+void TCustomKinetext::SetContinuous(bool Value) { FContinuous = Value; }
+
+void TCustomKinetext::SetGlyphTransparent(bool Value) {
+  if (Value == FGlyphTransparent) return;
+  FGlyphTransparent = Value;
+  Invalidate();
+}
+
+void TCustomKinetext::SetFont(const TFont* Value) {
+  if (Value == FFont.get()) return;
+  FFont->Assign(Value);
+  ContentChanged();
+}
+
+void TCustomKinetext::SetDepth(int Value) {
+  if (Value == FDepth || Value < 0 || Value > 10) return;
+  FDepth = Value;
+  ContentChanged();
+}
+
+void TCustomKinetext::SetItems(const TStringList* Value) {
+  if (Value == FItems.get()) return;
+  FItems->Assign(Value);
+  ContentChanged();
+}
+
+void TCustomKinetext::SetPausePosition(int Value) {
+  if (Value == FPausePosition || Value <= 0 || Value >= FSteps) return;
+  FPausePosition = Value;
+}
+
+// --- Stepping --------------------------------------------------------------
+
+void TCustomKinetext::SetCurrentStep(int Value) {
+  if (Value == FCurrentStep || Value < 0 || Value > FSteps) return;
+  FCurrentStep = Value;
+  Paint();
+}
+
+void TCustomKinetext::SetEnabled(bool Value) {
+  if (Value == FEnabled) return;
+  FEnabled = Value;
+  FTimer->SetEnabled(Value);
+  if (FEnabled) {
+    // The immediate first step: the next frame shows at once.
+    if (FCurrentStep == FSteps)
+      FCurrentStep = 0;
+    else if (FCurrentStep < FSteps)  // a step past Steps is refused anyway
+      SetCurrentStep(FCurrentStep + 1);
+    if (FOnStep) FOnStep(this);
+  }
+  if (!FEnabled) Invalidate();
+  if (Designing() && !FEnabled) SetCurrentStep(FSteps / 2);
+}
+
+void TCustomKinetext::TimerTick(TObject*) {
+  if (!FTimer->Enabled()) return;  // a tick queued before the timer stopped
+  if (FCurrentStep == 0 && FOnBeforeFirstStep) FOnBeforeFirstStep(this);
+  if (FCurrentStep > 0 && FPauseCount < FPauseTime && FCurrentStep == FPausePosition) {
+    ++FPauseCount;
+    return;
+  }
+  if (FCurrentStep < FSteps) SetCurrentStep(FCurrentStep + 1);
+  FPauseCount = 0;
+  if (FOnStep) FOnStep(this);
+  if (FCurrentStep < FSteps) return;
+  // End of the pass: the timer is off while OnAfterLastStep runs, and
+  // whatever the handler changed is read afresh afterwards.
+  FTimer->SetEnabled(false);
+  if (FOnAfterLastStep) FOnAfterLastStep(this);
+  FTimer->SetEnabled(FContinuous);
+  SetEnabled(FContinuous);
+  FCurrentStep = 0;
+  if (Designing() && !FEnabled) FCurrentStep = FSteps / 2;
+}
+
+void TCustomKinetext::Reverse() {
+  if (FScrollDirection == sdStatic) return;
+  FCurrentStep = Wrap(static_cast<std::int64_t>(FSteps) - FCurrentStep);
+  switch (FScrollDirection) {
+    case sdRightToLeft: FScrollDirection = sdLeftToRight; break;
+    case sdLeftToRight: FScrollDirection = sdRightToLeft; break;
+    case sdTopToBottom: FScrollDirection = sdBottomToTop; break;
+    case sdBottomToTop: FScrollDirection = sdTopToBottom; break;
+    case sdStatic: break;
+  }
+}
+
+// --- Measuring and painting -----------------------------------------------
+
+void TCustomKinetext::ItemsChanged(TObject*) { ContentChanged(); }
+void TCustomKinetext::FontChanged(TObject*) { ContentChanged(); }
+
+void TCustomKinetext::ContentChanged() {
+  MeasureContent();
+  Invalidate();
+}
+
+void TCustomKinetext::MeasureContent() {
+  TCanvas* canvas = Canvas();
+  canvas->SetFont(FFont.get());
+  const int extra = StyleExtra(FTextStyle, FDepth);
+  FLineHeight = Wrap(static_cast<std::int64_t>(canvas->TextHeight()) + extra);
+  int widest = 0;
+  for (int i = 0; i < FItems->Count(); ++i) {
+    const int width = Wrap(static_cast<std::int64_t>(canvas->TextWidth(FItems->Strings(i))) + extra);
+    if (width > widest) widest = width;
+  }
+  FTextWidth = widest;
+  const int textHeight =
+      Wrap(static_cast<std::int64_t>(FItems->Count()) * FLineHeight);
+  const Size block = ContentSize(FTextWidth, textHeight, GlyphPresent(), FGlyph->Width(),
+                                 FGlyph->Height(), FGlyphLayout, FSpacing);
+  FContentWidth = block.Width;
+  FContentHeight = block.Height;
+}
+
+void TCustomKinetext::Paint() {
+  if (!Visible()) return;
+  MeasureContent();
+  FBuffer->SetWidth(Width());
+  FBuffer->SetHeight(Height());
+  TCanvas* buffer = FBuffer->Canvas();
+  buffer->SetFont(FFont.get());
+  buffer->Brush()->SetColor(FColor);
+  buffer->FillRect(buffer->ClipRect());
+  FHomeLeft = Div(static_cast<std::int64_t>(Width()) - FContentWidth, 2);
+  FHomeTop = Div(static_cast<std::int64_t>(Height()) - FContentHeight, 2);
+  const Point origin = BlockOrigin(FScrollDirection, FCurrentStep, FSteps, Width(), Height(),
+                                   FContentWidth, FContentHeight);
+  if (FTopObject == taGlyph) {
+    PaintLines(origin.X, origin.Y, buffer);
+    PaintGlyph(origin.X, origin.Y);
+  } else {
+    PaintGlyph(origin.X, origin.Y);
+    PaintLines(origin.X, origin.Y, buffer);
+  }
+  const TRect clip = Canvas()->ClipRect();
+  Canvas()->CopyRect(clip, buffer, clip);
+}
+
+TextPlacement TCustomKinetext::Placement() const {
+  TextPlacement p;
+  p.GlyphPresent = GlyphPresent();
+  p.GlyphWidth = FGlyph->Width();
+  p.GlyphHeight = FGlyph->Height();
+  p.Layout = FGlyphLayout;
+  p.Spacing = FSpacing;
+  p.TextWidth = FTextWidth;
+  p.TextHeight = Wrap(static_cast<std::int64_t>(FItems->Count()) * FLineHeight);
+  p.Alignment = FTextAlignment;
+  return p;
+}
+
+int TCustomKinetext::LineLeft(int TextWidth, int Left) const {
+  return KinetextGeometry::LineLeft(Placement(), TextWidth, Left);
+}
+
+void TCustomKinetext::PaintLines(int Left, int Top, TCanvas* Canvas) {
+  // A handler may add or remove lines while they are drawn: count afresh.
+  for (int i = 0; i < FItems->Count(); ++i) {
+    PaintLine(Left, Top, i, Canvas);
+    Top = Wrap(static_cast<std::int64_t>(Top) + FLineHeight);
+  }
+}
+
+void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas) {
+  QString lineText = FItems->Strings(LineIndex);
+  const TTextStyle style = FTextStyle;
+  const int top = LineTop(Placement(), Top);
+  int width = Canvas->TextWidth(lineText);
+  int left = LineLeft(width, Left);
+  const double percentDone =
+      LinePercentDone(FScrollDirection, width, left, top, FLineHeight, Width(), Height());
+
+  // The line's font lives for this line only, also when the hook throws.
+  auto lineFont = std::make_unique<TFont>();
+  lineFont->Assign(FFont.get());
+  DoDrawTextLine(lineText, lineFont.get(), style, LineIndex, percentDone);
+  Canvas->SetFont(lineFont.get());
+  width = Canvas->TextWidth(lineText);
+  left = LineLeft(width, Left);  // the hook may have changed text or font
+  Canvas->Brush()->SetStyle(bsClear);
+
+  TFont* font = Canvas->Font();
+  for (int k = 1; k <= FDepth && style != tsNormal; ++k) {
+    switch (style) {
+      case tsRaised:
+        font->SetColor(clBtnHighlight);
+        Canvas->TextOut(left - k, top - k, lineText);
+        font->SetColor(clBtnShadow);
+        Canvas->TextOut(left + k, top + k, lineText);
+        break;
+      case tsLowered:
+        font->SetColor(clBtnShadow);
+        Canvas->TextOut(left - k, top - k, lineText);
+        font->SetColor(clBtnHighlight);
+        Canvas->TextOut(left + k, top + k, lineText);
+        break;
+      case tsShaddow:
+        font->SetColor(clBtnShadow);
+        Canvas->TextOut(left + k, top + k, lineText);
+        break;
+      case tsNormal: break;
+    }
+  }
+  font->SetColor(lineFont->Color());
+  lineFont.reset();
+  Canvas->TextOut(left, top, lineText);
+}
+
+void TCustomKinetext::PaintGlyph(int Left, int Top) {
+  const int gw = FGlyph->Width();
+  const int gh = FGlyph->Height();
+  if (gw == 0 || gh == 0) return;
+  const Point at =
+      GlyphPosition(FGlyphLayout, Left, Top, gw, gh, FContentWidth, FContentHeight, FSpacing);
+  const TRect dest = Rect(at.X, at.Y, at.X + gw, at.Y + gh);
+
+  // A fresh copy per frame: the hook may draw on it, the stored glyph stays.
+  auto copy = std::make_unique<TBitmap>();
+  copy->Assign(FGlyph.get());
+  const double percentDone =
+      GlyphPercentDone(FScrollDirection, at.X, at.Y, gw, gh, Width(), Height());
+  DoDrawGlyph(copy.get(), percentDone);
+  const TRect source = copy->Canvas()->ClipRect();
+  TCanvas* buffer = FBuffer->Canvas();
+  if (FGlyphTransparent) {
+    buffer->Brush()->SetColor(FColor);
+    buffer->BrushCopy(dest, copy.get(), source, copy->TransparentColor());
+  } else {
+    buffer->CopyRect(dest, copy->Canvas(), source);
+  }
+}
+
+void TCustomKinetext::DoDrawGlyph(TBitmap*, double) {}
+
+void TCustomKinetext::DoDrawTextLine(QString&, TFont*, TTextStyle, int, double) {}

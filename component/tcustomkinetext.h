@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+
+#include "kinetextgeometry.h"
+#include "kinetexttypes.h"
+#include "tbitmap.h"
+#include "tcolor.h"
+#include "tfont.h"
+#include "tgraphiccontrol.h"
+#include "tstringlist.h"
+
+class TTimer;
+
+/// A block of text lines and an optional bitmap (the glyph) carried across
+/// the control's area on its own timer, pass after pass. Holds all state and
+/// behaviour; TKinetext publishes it and raises the two drawing events.
+class TCustomKinetext : public TGraphicControl {
+ public:
+  explicit TCustomKinetext(TComponent* AOwner, QWidget* AParent = nullptr);
+  ~TCustomKinetext() override;
+
+  // Published here.
+  TScrollDirection ScrollDirection() const { return FScrollDirection; }
+  void SetScrollDirection(TScrollDirection Value);
+  TTextAlignment TextAlignment() const { return FTextAlignment; }
+  void SetTextAlignment(TTextAlignment Value);
+  /// The stored glyph itself; changing it in place shows at the next frame.
+  TBitmap* Glyph() const { return FGlyph.get(); }
+  /// Copies Value into the glyph; nullptr empties it.
+  void SetGlyph(const TBitmap* Value);
+  TGlyphLayout GlyphLayout() const { return FGlyphLayout; }
+  void SetGlyphLayout(TGlyphLayout Value);
+  TTextStyle TextStyle() const { return FTextStyle; }
+  void SetTextStyle(TTextStyle Value);
+  /// Gap between glyph and text; may be negative.
+  int Spacing() const { return FSpacing; }
+  void SetSpacing(int Value);
+  /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
+  int Steps() const { return FSteps; }
+  void SetSteps(int Value);
+  TTopObject TopObject() const { return FTopObject; }
+  void SetTopObject(TTopObject Value);
+  /// Milliseconds between steps, kept within 1 to 5000.
+  int Interval() const { return FInterval; }
+  void SetInterval(int Value);
+  /// Background colour.
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  /// Start a new pass after the last step.
+  bool Continuous() const { return FContinuous; }
+  void SetContinuous(bool Value);
+  /// Draw the glyph with its transparent colour shown as the background.
+  bool GlyphTransparent() const { return FGlyphTransparent; }
+  void SetGlyphTransparent(bool Value);
+  TFont* Font() const { return FFont.get(); }
+  /// Copies Value into the font; nullptr is refused with EConvertError.
+  void SetFont(const TFont* Value);
+
+  /// Turns the pass around where it stands: mirrors the step and swaps the
+  /// direction. Does nothing for sdStatic.
+  void Reverse();
+
+  /// One tick of the stepping timer.
+  void TimerTick(TObject* Sender);
+
+  // Measured by MeasureContent; read by painting.
+  int LineHeight() const { return FLineHeight; }
+  int TextWidth() const { return FTextWidth; }
+  int ContentWidth() const { return FContentWidth; }
+  int ContentHeight() const { return FContentHeight; }
+  int HomeLeft() const { return FHomeLeft; }
+  int HomeTop() const { return FHomeTop; }
+  int PauseCount() const { return FPauseCount; }
+  /// The last composed frame.
+  TBitmap* Buffer() const { return FBuffer.get(); }
+  /// The stepping timer.
+  TTimer* Timer() const { return FTimer; }
+
+  /// Recomputes the line height, text width and block size.
+  void MeasureContent();
+  void Paint() override;
+
+ protected:
+  const char* ClassName() const override { return "TCustomKinetext"; }
+
+  // Published by TKinetext.
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool Value);
+  int CurrentStep() const { return FCurrentStep; }
+  /// Moves to a step from 0 to Steps and paints it at once; others are
+  /// ignored.
+  void SetCurrentStep(int Value);
+  /// Depth of the style effects, 0 to 10.
+  int Depth() const { return FDepth; }
+  void SetDepth(int Value);
+  TStringList* Items() const { return FItems.get(); }
+  /// Copies Value into the lines; nullptr is refused with EConvertError.
+  void SetItems(const TStringList* Value);
+  /// Step at which a pass holds, strictly between 0 and Steps.
+  int PausePosition() const { return FPausePosition; }
+  void SetPausePosition(int Value);
+  /// Extra ticks a pass holds at PausePosition.
+  int PauseTime() const { return FPauseTime; }
+  void SetPauseTime(int Value) { FPauseTime = Value; }
+  const TNotifyEvent& OnBeforeFirstStep() const { return FOnBeforeFirstStep; }
+  void SetOnBeforeFirstStep(TNotifyEvent Value) { FOnBeforeFirstStep = std::move(Value); }
+  const TNotifyEvent& OnStep() const { return FOnStep; }
+  void SetOnStep(TNotifyEvent Value) { FOnStep = std::move(Value); }
+  const TNotifyEvent& OnAfterLastStep() const { return FOnAfterLastStep; }
+  void SetOnAfterLastStep(TNotifyEvent Value) { FOnAfterLastStep = std::move(Value); }
+
+  /// Called once per painted frame that has a glyph, with the frame's copy.
+  virtual void DoDrawGlyph(TBitmap* Glyph, double PercentDone);
+  /// Called once per line per painted frame, before the line is drawn.
+  virtual void DoDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle,
+                              int LineIndex, double PercentDone);
+
+  void ContentChanged();
+  void PaintLines(int Left, int Top, TCanvas* Canvas);
+  void PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas);
+  int LineLeft(int TextWidth, int Left) const;
+  void PaintGlyph(int Left, int Top);
+
+ private:
+  void ItemsChanged(TObject* Sender);
+  void FontChanged(TObject* Sender);
+  KinetextGeometry::TextPlacement Placement() const;
+  bool GlyphPresent() const { return FGlyph->Height() > 0; }
+
+  TTextAlignment FTextAlignment = taCenter;
+  TTextStyle FTextStyle = tsNormal;
+  TScrollDirection FScrollDirection = sdStatic;
+  TTimer* FTimer = nullptr;  // owned as a component
+  std::unique_ptr<TStringList> FItems;
+  TColor FColor = 0;
+  TGlyphLayout FGlyphLayout = glGlyphLeft;
+  bool FEnabled = false;
+  bool FContinuous = false;
+  bool FGlyphTransparent = false;
+  std::unique_ptr<TFont> FFont;
+  std::unique_ptr<TBitmap> FGlyph;
+  std::unique_ptr<TBitmap> FBuffer;
+  TTopObject FTopObject = taGlyph;
+  TNotifyEvent FOnBeforeFirstStep;
+  TNotifyEvent FOnStep;
+  TNotifyEvent FOnAfterLastStep;
+  int FSteps = 0;
+  int FInterval = 0;
+  int FDepth = 0;
+  int FLineHeight = 0;
+  int FCurrentStep = 0;
+  int FContentWidth = 0;
+  int FTextWidth = 0;
+  int FContentHeight = 0;
+  int FSpacing = 0;
+  int FHomeLeft = 0;
+  int FHomeTop = 0;
+  int FPauseCount = 0;
+  int FPausePosition = 0;
+  int FPauseTime = 0;
+};

@@ -1,0 +1,71 @@
+// The published interface of TKinetext as data: the order in which forms
+// write and apply its properties, and the values they leave out.
+
+#include "tcontrolproperties.h"
+#include "tkinetext.h"
+
+namespace {
+
+using K = TKinetext;
+using namespace PropInfo;
+
+TPropList MakeProperties() {
+  const std::vector<QString> directions = {"sdStatic", "sdRightToLeft", "sdLeftToRight",
+                                           "sdTopToBottom", "sdBottomToTop"};
+  const std::vector<QString> alignments = {"taCenter", "taLeftJustify", "taRightJustify"};
+  const std::vector<QString> layouts = {"glGlyphLeft", "glGlyphRight", "glGlyphTop",
+                                        "glGlyphBottom"};
+  const std::vector<QString> styles = {"tsNormal", "tsRaised", "tsLowered", "tsShaddow"};
+  const std::vector<QString> topObjects = {"taGlyph", "tsText"};
+
+  TPropList list = ControlProperties::Leading();
+  list.push_back(Enumeration<K, TScrollDirection>("ScrollDirection", directions,
+                                                  &K::ScrollDirection, &K::SetScrollDirection,
+                                                  sdRightToLeft));
+  list.push_back(Enumeration<K, TTextAlignment>("TextAlignment", alignments, &K::TextAlignment,
+                                                &K::SetTextAlignment));
+  list.push_back(Object<K>("Glyph", &K::Glyph));
+  list.push_back(Enumeration<K, TGlyphLayout>("GlyphLayout", layouts, &K::GlyphLayout,
+                                              &K::SetGlyphLayout, glGlyphLeft));
+  list.push_back(Enumeration<K, TTextStyle>("TextStyle", styles, &K::TextStyle, &K::SetTextStyle,
+                                            tsNormal));
+  list.push_back(Integer<K>("Spacing", &K::Spacing, &K::SetSpacing, 4));
+  // Steps and Interval are stored against the values construction sets, so
+  // that every other value survives a write and a read.
+  list.push_back(Integer<K>("Steps", &K::Steps, &K::SetSteps, 80));
+  list.push_back(Enumeration<K, TTopObject>("TopObject", topObjects, &K::TopObject,
+                                            &K::SetTopObject));
+  list.push_back(Integer<K>("Interval", &K::Interval, &K::SetInterval, 100));
+  list.push_back(Color<K>("Color", &K::Color, &K::SetColor, clBtnFace));
+  list.push_back(Boolean<K>("Continuous", &K::Continuous, &K::SetContinuous));
+  list.push_back(Boolean<K>("GlyphTransparent", &K::GlyphTransparent, &K::SetGlyphTransparent));
+  list.push_back(Object<K>("Font", &K::Font));
+  list.push_back(Boolean<K>("Enabled", &K::Enabled, &K::SetEnabled));
+  list.push_back(ControlProperties::Align());
+  list.push_back(Integer<K>("CurrentStep", &K::CurrentStep, &K::SetCurrentStep));
+  list.push_back(Integer<K>("Depth", &K::Depth, &K::SetDepth, 1));
+  list.push_back(Object<K>("Items", &K::Items));
+  list.push_back(ControlProperties::ParentShowHint());
+  list.push_back(Integer<K>("PausePosition", &K::PausePosition, &K::SetPausePosition));
+  list.push_back(Integer<K>("PauseTime", &K::PauseTime, &K::SetPauseTime));
+  list.push_back(ControlProperties::ShowHint());
+  list.push_back(ControlProperties::Visible());
+  list.push_back(Event<K, TNotifyEvent>("OnBeforeFirstStep", "TNotifyEvent",
+                                        &K::OnBeforeFirstStep, &K::SetOnBeforeFirstStep));
+  list.push_back(Event<K, TDrawGlyphEvent>("OnDrawGlyph", "TDrawGlyphEvent", &K::OnDrawGlyph,
+                                           &K::SetOnDrawGlyph));
+  list.push_back(Event<K, TDrawTextLineEvent>("OnDrawTextLine", "TDrawTextLineEvent",
+                                              &K::OnDrawTextLine, &K::SetOnDrawTextLine));
+  list.push_back(Event<K, TNotifyEvent>("OnStep", "TNotifyEvent", &K::OnStep, &K::SetOnStep));
+  list.push_back(Event<K, TNotifyEvent>("OnAfterLastStep", "TNotifyEvent", &K::OnAfterLastStep,
+                                        &K::SetOnAfterLastStep));
+  list.push_back(ControlProperties::OnClick());
+  return list;
+}
+
+}  // namespace
+
+const TPropList& TKinetext::PublishedProperties() {
+  static const TPropList list = MakeProperties();
+  return list;
+}

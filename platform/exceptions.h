@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+/// Base of the errors that the platform layer raises. The message is kept as
+/// a QString so that names and numbers reach the user unchanged.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const QString& message)
+      : std::runtime_error(message.toStdString()), FMessage(message) {}
+  const QString& Message() const { return FMessage; }
+
+ private:
+  QString FMessage;
+};
+
+/// An object could not take the contents of another (Assign).
+class EConvertError : public Exception {
+  using Exception::Exception;
+};
+
+/// A list was indexed outside its items.
+class EStringListError : public Exception {
+  using Exception::Exception;
+};
+
+/// An operation was called on an object that is not in a state to do it.
+class EInvalidOperation : public Exception {
+  using Exception::Exception;
+};
+
+/// Stored data (a bitmap, a sound, a form) could not be read.
+class EReadError : public Exception {
+  using Exception::Exception;
+};

@@ -1,0 +1,146 @@
+#include "tbitmap.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "exceptions.h"
+
+/// Draws on its bitmap's image through one painter kept open between
+/// operations; the bitmap closes it before the image is read or replaced.
+class TBitmapCanvas : public TCanvas {
+ public:
+  explicit TBitmapCanvas(TBitmap* Owner) : FOwner(Owner) {}
+  ~TBitmapCanvas() override { End(); }
+
+  TRect ClipRect() const override { return Rect(0, 0, FOwner->FWidth, FOwner->FHeight); }
+  const QImage* SourceImage() override { return &FOwner->Image(); }
+  void End() {
+    if (FPainter.isActive()) FPainter.end();
+  }
+
+ protected:
+  QPainter* Painter() override {
+    if (FPainter.isActive()) return &FPainter;
+    if (FOwner->FImage.isNull()) return nullptr;
+    FPainter.begin(&FOwner->FImage);
+    return &FPainter;
+  }
+
+ private:
+  TBitmap* FOwner;
+  QPainter FPainter;
+};
+
+TBitmap::TBitmap() = default;
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int Value) { Resize(Value, FHeight); }
+void TBitmap::SetHeight(int Value) { Resize(FWidth, Value); }
+
+void TBitmap::Resize(int NewWidth, int NewHeight) {
+  NewWidth = std::clamp(NewWidth, 0, MaxBitmapSide);
+  NewHeight = std::clamp(NewHeight, 0, MaxBitmapSide);
+  if (NewWidth == FWidth && NewHeight == FHeight) return;
+  FinishDrawing();
+  QImage resized;
+  if (NewWidth > 0 && NewHeight > 0) {
+    resized = QImage(NewWidth, NewHeight, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    if (!FImage.isNull()) {
+      QPainter p(&resized);
+      p.drawImage(0, 0, FImage);
+    }
+  }
+  FImage = std::move(resized);
+  FWidth = NewWidth;
+  FHeight = NewHeight;
+}
+
+TCanvas* TBitmap::Canvas() {
+  if (!FCanvas) FCanvas = std::make_unique<TBitmapCanvas>(this);
+  return FCanvas.get();
+}
+
+void TBitmap::Assign(const TPersistent* Source) {
+  if (!Source) {
+    SetHandle(nullptr);
+    return;
+  }
+  auto* other = const_cast<TBitmap*>(dynamic_cast<const TBitmap*>(Source));
+  if (!other) AssignError(Source);
+  if (other == this) return;
+  FinishDrawing();
+  other->FinishDrawing();
+  FImage = other->FImage;  // shared until either side draws
+  FWidth = other->FWidth;
+  FHeight = other->FHeight;
+  FMonochrome = other->FMonochrome;
+}
+
+TColor TBitmap::TransparentColor() {
+  if (FMonochrome) return clWhite | PaletteRelativeFlag;
+  if (FImage.isNull()) return clBlack | PaletteRelativeFlag;
+  return Pixel(0, FHeight - 1) | PaletteRelativeFlag;
+}
+
+void TBitmap::SetHandle(HBITMAP Image) {
+  if (!Image || Image->isNull()) {
+    AdoptImage(QImage(), false);
+    return;
+  }
+  const bool mono = Image->depth() == 1;
+  AdoptImage(std::move(*Image), mono);
+}
+
+void TBitmap::AdoptImage(QImage Image, bool Monochrome) {
+  FinishDrawing();
+  if (Image.isNull()) {
+    FImage = QImage();
+    FWidth = FHeight = 0;
+    FMonochrome = false;
+    return;
+  }
+  if (Image.format() != QImage::Format_RGB32)
+    Image = Image.convertToFormat(QImage::Format_RGB32);
+  FWidth = Image.width();
+  FHeight = Image.height();
+  FImage = std::move(Image);
+  FMonochrome = Monochrome;
+}
+
+void TBitmap::LoadFromBmpData(const QByteArray& Data) {
+  QBuffer buffer;
+  buffer.setData(Data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
+  reader.setDecideFormatFromContent(false);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > MaxBitmapSide || size.height() > MaxBitmapSide)
+    throw EReadError(QStringLiteral("Bitmap image is not valid"));
+  QImage image;
+  if (!reader.read(&image) || image.isNull())
+    throw EReadError(QStringLiteral("Bitmap image is not valid: %1").arg(reader.errorString()));
+  const bool mono = image.depth() == 1;
+  AdoptImage(std::move(image), mono);
+}
+
+const QImage& TBitmap::Image() {
+  FinishDrawing();
+  return FImage;
+}
+
+TColor TBitmap::Pixel(int X, int Y) {
+  FinishDrawing();
+  if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight || FImage.isNull()) return clBlack;
+  return FromQRgb(FImage.pixel(X, Y));
+}
+
+void TBitmap::SetPixel(int X, int Y, TColor Color) {
+  FinishDrawing();
+  if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight || FImage.isNull()) return;
+  FImage.setPixel(X, Y, ToQRgb(Color));
+}
+
+void TBitmap::FinishDrawing() {
+  if (FCanvas) FCanvas->End();
+}

@@ -1,0 +1,86 @@
+#include "tcanvas.h"
+
+#include <QFontMetrics>
+
+#include "tbitmap.h"
+
+TCanvas::TCanvas() {
+  FFont.SetOnChange([this](TObject*) { FMetrics.reset(); });
+}
+
+TCanvas::~TCanvas() = default;
+
+const QFontMetrics& TCanvas::Metrics() const {
+  if (!FMetrics) FMetrics = std::make_unique<QFontMetrics>(FFont.ToQFont());
+  return *FMetrics;
+}
+
+QPainter* TCanvas::PreparedPainter() {
+  QPainter* p = Painter();
+  if (!p) return nullptr;
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  return p;
+}
+
+void TCanvas::FillRect(const TRect& R) {
+  if (FBrush.Style() == bsClear) return;
+  if (QPainter* p = PreparedPainter()) p->fillRect(R.ToQRect(), ToQColor(FBrush.Color()));
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text) {
+  QPainter* p = PreparedPainter();
+  if (!p) return;
+  if (FBrush.Style() == bsSolid)
+    p->fillRect(QRect(X, Y, TextWidth(Text), TextHeight()), ToQColor(FBrush.Color()));
+  p->setFont(FFont.ToQFont());
+  p->setPen(ToQColor(FFont.Color()));
+  p->drawText(X, Y + Metrics().ascent(), Text);
+}
+
+int TCanvas::TextWidth(const QString& Text) const {
+  return Text.isEmpty() ? 0 : Metrics().horizontalAdvance(Text);
+}
+
+int TCanvas::TextHeight() const { return Metrics().ascent() + Metrics().descent(); }
+
+void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Source) {
+  QPainter* p = PreparedPainter();
+  if (!p || Image.isNull()) return;
+  if (Dest.Width() == 0 || Dest.Height() == 0 || Source.Width() == 0 || Source.Height() == 0)
+    return;
+  p->drawImage(Dest.ToQRect(), Image, Source.ToQRect());
+}
+
+void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
+  if (!Canvas) return;
+  if (const QImage* image = Canvas->SourceImage()) DrawImage(Dest, *image, Source);
+}
+
+void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
+  if (!Bitmap || Bitmap->Empty() || Source.Width() <= 0 || Source.Height() <= 0) return;
+  // Work on a copy of the source area: the bitmap may be this canvas's own.
+  QImage part = Bitmap->Image().copy(Source.ToQRect());
+  if (part.isNull()) return;
+  const QRgb key = ToQRgb(Color);
+  const QRgb brush = ToQRgb(FBrush.Color());
+  for (int y = 0; y < part.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+    for (int x = 0; x < part.width(); ++x)
+      if ((line[x] | 0xFF000000u) == key) line[x] = brush;
+  }
+  DrawImage(Dest, part, Rect(0, 0, part.width(), part.height()));
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+  QPainter* p = PreparedPainter();
+  if (!p) return;
+  const QRect box = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)),
+                          QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
+  p->setPen(QPen(ToQColor(FPen.Color()), 1));
+  p->setBrush(FBrush.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(FBrush.Color())));
+  // The outline of a Qt rectangle reaches one pixel past its right and bottom
+  // edges; shrink by one so that it stays inside X2 and Y2 as the box says.
+  p->drawEllipse(box.adjusted(0, 0, -1, -1));
+  p->setBrush(Qt::NoBrush);
+}

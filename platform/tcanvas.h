@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "tcolor.h"
+#include "tfont.h"
+#include "trect.h"
+
+class TBitmap;
+
+enum TBrushStyle : unsigned char { bsSolid, bsClear };
+
+/// Fill settings of a canvas. Setting the colour makes a clear brush solid.
+class TBrush {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value) {
+    FColor = Value;
+    FStyle = bsSolid;
+  }
+  TBrushStyle Style() const { return FStyle; }
+  void SetStyle(TBrushStyle Value) { FStyle = Value; }
+
+ private:
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = bsSolid;
+};
+
+/// Outline settings of a canvas; always one pixel wide.
+class TPen {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value) { FColor = Value; }
+
+ private:
+  TColor FColor = clBlack;
+};
+
+/// A drawing surface with a font, a brush and a pen. Shapes are drawn without
+/// anti-aliasing so their pixels land where the coordinates say; text follows
+/// the font's smoothing. Subclasses say where the pixels go.
+class TCanvas {
+ public:
+  TCanvas();
+  virtual ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TFont* Font() { return &FFont; }
+  /// Copies the attributes of Value into the canvas's font.
+  void SetFont(const TFont* Value) { FFont.Assign(Value); }
+  TBrush* Brush() { return &FBrush; }
+  TPen* Pen() { return &FPen; }
+
+  /// The area drawing reaches, in the canvas's coordinates.
+  virtual TRect ClipRect() const = 0;
+
+  void FillRect(const TRect& R);
+  /// Draws Text with the top of its cell at Y; with a solid brush the cell is
+  /// filled first.
+  void TextOut(int X, int Y, const QString& Text);
+  int TextWidth(const QString& Text) const;
+  /// Ascent plus descent of the current font.
+  int TextHeight() const;
+  /// Copies rectangle Source of Canvas into Dest, stretching when the sizes
+  /// differ.
+  virtual void CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source);
+  /// Like CopyRect from Bitmap, except that pixels of colour Color come out
+  /// in the brush colour.
+  void BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color);
+  /// An ellipse inscribed in the rectangle, filled with the brush and
+  /// outlined with the pen.
+  void Ellipse(int X1, int Y1, int X2, int Y2);
+
+  /// The image behind the canvas, for copying from it; nullptr when the
+  /// canvas has no image of its own.
+  virtual const QImage* SourceImage() { return nullptr; }
+
+ protected:
+  /// A painter on the surface, or nullptr when nothing can be drawn now.
+  virtual QPainter* Painter() = 0;
+  void DrawImage(const TRect& Dest, const QImage& Image, const TRect& Source);
+
+ private:
+  QPainter* PreparedPainter();
+  const QFontMetrics& Metrics() const;
+
+  TFont FFont;
+  TBrush FBrush;
+  TPen FPen;
+  mutable std::unique_ptr<QFontMetrics> FMetrics;
+};

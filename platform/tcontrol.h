@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "tcomponent.h"
+
+enum TAlign : unsigned char { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+/// A visible control: a QWidget with the component model's bounds,
+/// visibility, hint and click event. Visible is the control's own flag: a
+/// control on a hidden parent still counts as Visible.
+class TControl : public QWidget, public TComponent {
+ public:
+  explicit TControl(TComponent* AOwner, QWidget* AParent = nullptr);
+
+  QWidget* Parent() const { return parentWidget(); }
+  void SetParent(QWidget* AParent);
+
+  int Left() const { return x(); }
+  void SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }
+  int Top() const { return y(); }
+  void SetTop(int Value) { SetBounds(Left(), Value, Width(), Height()); }
+  int Width() const { return width(); }
+  void SetWidth(int Value) { SetBounds(Left(), Top(), Value, Height()); }
+  int Height() const { return height(); }
+  void SetHeight(int Value) { SetBounds(Left(), Top(), Width(), Value); }
+  /// Moves and sizes the control; negative sizes count as 0.
+  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool Value);
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign Value);
+  const QString& Hint() const { return FHint; }
+  void SetHint(const QString& Value);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool Value);
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+  int Cursor() const { return FCursor; }
+  void SetCursor(int Value) { FCursor = Value; }
+
+  /// Asks for a repaint later, from the event loop.
+  void Invalidate() { update(); }
+
+  const TNotifyEvent& OnClick() const { return FOnClick; }
+  void SetOnClick(TNotifyEvent Value) { FOnClick = std::move(Value); }
+  /// Raises OnClick as a user's click does.
+  virtual void Click();
+
+ protected:
+  const char* ClassName() const override { return "TControl"; }
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  bool event(QEvent* Event) override;
+
+ private:
+  void ApplyAlign();
+
+  bool FVisible = true;
+  bool FPressed = false;
+  TAlign FAlign = alNone;
+  QString FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  int FCursor = 0;
+  TNotifyEvent FOnClick;
+};

@@ -1,0 +1,111 @@
+#include "tfont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+
+#include "exceptions.h"
+#include "fontsubstitutes.h"
+
+namespace {
+bool gAntialiasing = true;
+
+// Pixels for a point size at 96 pixels per inch, rounded half away from zero,
+// computed wide so that no int value overflows.
+int PointsToPixels(int points) {
+  const std::int64_t scaled = static_cast<std::int64_t>(points) * 96;
+  const std::int64_t rounded = scaled >= 0 ? (scaled + 36) / 72 : (scaled - 36) / 72;
+  return static_cast<int>(rounded);
+}
+}  // namespace
+
+TFont::TFont() { InstallFontSubstitutes(); }
+
+void TFont::SetName(const QString& Value) {
+  if (Value == FName) return;
+  FName = Value;
+  Changed();
+}
+
+void TFont::SetHeight(int Value) {
+  if (Value == FHeight) return;
+  FHeight = Value;
+  Changed();
+}
+
+int TFont::Size() const {
+  const std::int64_t scaled = -static_cast<std::int64_t>(FHeight) * 72;
+  const std::int64_t rounded = scaled >= 0 ? (scaled + 48) / 96 : (scaled - 48) / 96;
+  return static_cast<int>(rounded);
+}
+
+void TFont::SetSize(int Value) { SetHeight(static_cast<int>(-static_cast<std::int64_t>(PointsToPixels(Value)))); }
+
+void TFont::SetStyle(TFontStyles Value) {
+  if (Value == FStyle) return;
+  FStyle = Value;
+  Changed();
+}
+
+void TFont::SetPitch(TFontPitch Value) {
+  if (Value == FPitch) return;
+  FPitch = Value;
+  Changed();
+}
+
+void TFont::SetColor(TColor Value) {
+  if (Value == FColor) return;
+  FColor = Value;
+  Changed();
+}
+
+void TFont::Assign(const TPersistent* Source) {
+  const auto* other = dynamic_cast<const TFont*>(Source);
+  if (!other) AssignError(Source);
+  if (other == this) return;
+  FName = other->FName;
+  FHeight = other->FHeight;
+  FStyle = other->FStyle;
+  FPitch = other->FPitch;
+  FColor = other->FColor;
+  if (other->FQFontValid) {
+    FQFont = other->FQFont;
+    FQFontValid = true;
+  } else {
+    FQFontValid = false;
+  }
+  if (FOnChange) FOnChange(this);
+}
+
+bool TFont::SameAs(const TFont& Other) const {
+  return FName == Other.FName && FHeight == Other.FHeight && FStyle == Other.FStyle &&
+         FPitch == Other.FPitch && FColor == Other.FColor;
+}
+
+const QFont& TFont::ToQFont() const {
+  if (!FQFontValid) {
+    QFont f(FName);
+    // A pixel size of 0 or beyond what a font engine can raster is of no use
+    // to anyone; keep it within sane bounds.
+    const std::int64_t pixels = std::llabs(static_cast<long long>(FHeight));
+    f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(pixels, 1, 2000)));
+    f.setBold((FStyle & fsBold) != 0);
+    f.setItalic((FStyle & fsItalic) != 0);
+    f.setUnderline((FStyle & fsUnderline) != 0);
+    f.setStrikeOut((FStyle & fsStrikeOut) != 0);
+    if (FPitch == fpFixed) f.setFixedPitch(true);
+    f.setStyleStrategy(gAntialiasing ? QFont::PreferDefault : QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    FQFont = f;
+    FQFontValid = true;
+  }
+  return FQFont;
+}
+
+void TFont::SetAntialiasing(bool Value) { gAntialiasing = Value; }
+
+void TFont::Changed() {
+  FQFontValid = false;
+  if (FOnChange) FOnChange(this);
+}

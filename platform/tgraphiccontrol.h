@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "tcanvas.h"
+#include "tcontrol.h"
+
+class TControlCanvas;
+
+/// A control without a window of its own that draws itself in Paint, through
+/// Canvas. Paint runs when Qt asks for a repaint; a subclass may also call
+/// it directly, and what it copies to Canvas then reaches the screen before
+/// Paint returns.
+class TGraphicControl : public TControl {
+ public:
+  explicit TGraphicControl(TComponent* AOwner, QWidget* AParent = nullptr);
+  ~TGraphicControl() override;
+
+  /// The control's on-screen canvas. Its ClipRect is the area being
+  /// repainted inside a repaint, and the whole control otherwise.
+  TCanvas* Canvas();
+
+ protected:
+  virtual void Paint() {}
+  void paintEvent(QPaintEvent* Event) override;
+  const char* ClassName() const override { return "TGraphicControl"; }
+
+ private:
+  friend class TControlCanvas;
+  std::unique_ptr<TControlCanvas> FCanvas;
+};

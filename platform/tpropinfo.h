@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QString>
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TComponent;
+class TPersistent;
+
+/// What kind of value a published property holds, which says how a form
+/// stores it.
+enum class TPropKind {
+  Integer,      ///< signed 32-bit
+  Boolean,
+  Enumeration,  ///< stored by identifier
+  Color,        ///< TColor, stored by name where it has one
+  String,
+  Object,       ///< a TPersistent whose contents are stored (font, lines, bitmap)
+  Event,        ///< bound by handler name
+};
+
+/// One published property of a class: its name, its kind, its stored
+/// default and how to read and write it. A class lists its properties in
+/// stream order; forms are written and read in that order.
+struct TPropInfo {
+  QString Name;
+  TPropKind Kind = TPropKind::Integer;
+  /// Identifiers of an enumeration, by ordinal.
+  std::vector<QString> Identifiers;
+  /// The value for which a form leaves the property out; none means the
+  /// value is always written. Events are written when assigned.
+  std::optional<std::int64_t> StoredDefault;
+
+  std::function<std::int64_t(TComponent&)> GetOrdinal;
+  std::function<void(TComponent&, std::int64_t)> SetOrdinal;
+  std::function<QString(TComponent&)> GetString;
+  std::function<void(TComponent&, const QString&)> SetString;
+  std::function<TPersistent*(TComponent&)> GetObject;
+  /// The C++ type name of the event's handler, for messages.
+  QString EventType;
+  std::function<bool(TComponent&)> EventAssigned;
+  /// Binds a handler; the std::any holds a std::function of the event's
+  /// type, or the call throws std::bad_any_cast.
+  std::function<void(TComponent&, const std::any&)> SetEvent;
+};
+
+using TPropList = std::vector<TPropInfo>;
+
+/// Helpers that make the common entries of a property list.
+namespace PropInfo {
+
+template <class C, class Get, class Set>
+TPropInfo Integer(const QString& name, Get get, Set set, std::optional<std::int64_t> def = {}) {
+  TPropInfo p;
+  p.Name = name;
+  p.Kind = TPropKind::Integer;
+  p.StoredDefault = def;
+  p.GetOrdinal = [get](TComponent& c) { return static_cast<std::int64_t>((dynamic_cast<C&>(c).*get)()); };
+  p.SetOrdinal = [set](TComponent& c, std::int64_t v) { (dynamic_cast<C&>(c).*set)(static_cast<int>(v)); };
+  return p;
+}
+
+template <class C, class Get, class Set>
+TPropInfo Boolean(const QString& name, Get get, Set set, std::optional<bool> def = {}) {
+  TPropInfo p = Integer<C>(name, get, set);
+  p.Kind = TPropKind::Boolean;
+  if (def) p.StoredDefault = *def ? 1 : 0;
+  p.SetOrdinal = [set](TComponent& c, std::int64_t v) { (dynamic_cast<C&>(c).*set)(v != 0); };
+  return p;
+}
+
+template <class C, class E, class Get, class Set>
+TPropInfo Enumeration(const QString& name, std::vector<QString> identifiers, Get get, Set set,
+                      std::optional<E> def = {}) {
+  TPropInfo p;
+  p.Name = name;
+  p.Kind = TPropKind::Enumeration;
+  p.Identifiers = std::move(identifiers);
+  if (def) p.StoredDefault = static_cast<std::int64_t>(*def);
+  p.GetOrdinal = [get](TComponent& c) { return static_cast<std::int64_t>((dynamic_cast<C&>(c).*get)()); };
+  p.SetOrdinal = [set](TComponent& c, std::int64_t v) { (dynamic_cast<C&>(c).*set)(static_cast<E>(v)); };
+  return p;
+}
+
+template <class C, class Get, class Set>
+TPropInfo Color(const QString& name, Get get, Set set, std::optional<std::int64_t> def = {}) {
+  TPropInfo p = Integer<C>(name, get, set, def);
+  p.Kind = TPropKind::Color;
+  return p;
+}
+
+template <class C, class Get, class Set>
+TPropInfo String(const QString& name, Get get, Set set) {
+  TPropInfo p;
+  p.Name = name;
+  p.Kind = TPropKind::String;
+  p.GetString = [get](TComponent& c) { return QString((dynamic_cast<C&>(c).*get)()); };
+  p.SetString = [set](TComponent& c, const QString& v) { (dynamic_cast<C&>(c).*set)(v); };
+  return p;
+}
+
+template <class C, class Get>
+TPropInfo Object(const QString& name, Get get) {
+  TPropInfo p;
+  p.Name = name;
+  p.Kind = TPropKind::Object;
+  p.GetObject = [get](TComponent& c) -> TPersistent* { return (dynamic_cast<C&>(c).*get)(); };
+  return p;
+}
+
+template <class C, class Handler, class Get, class Set>
+TPropInfo Event(const QString& name, const QString& type, Get get, Set set) {
+  TPropInfo p;
+  p.Name = name;
+  p.Kind = TPropKind::Event;
+  p.EventType = type;
+  p.EventAssigned = [get](TComponent& c) { return static_cast<bool>((dynamic_cast<C&>(c).*get)()); };
+  p.SetEvent = [set](TComponent& c, const std::any& h) {
+    (dynamic_cast<C&>(c).*set)(std::any_cast<const Handler&>(h));
+  };
+  return p;
+}
+
+}  // namespace PropInfo

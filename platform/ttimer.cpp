@@ -1,0 +1,34 @@
+#include "ttimer.h"
+
+#include "tapplication.h"
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
+  FTimer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&FTimer, &QTimer::timeout, [this] {
+    CallGuarded([this] {
+      if (FOnTimer) FOnTimer(this);
+    });
+  });
+}
+
+void TTimer::SetEnabled(bool Value) {
+  if (Value == FEnabled) return;
+  FEnabled = Value;
+  UpdateTimer();
+}
+
+void TTimer::SetInterval(int Value) {
+  if (Value == FInterval) return;
+  FInterval = Value;
+  UpdateTimer();
+}
+
+void TTimer::SetOnTimer(TNotifyEvent Value) {
+  FOnTimer = std::move(Value);
+  UpdateTimer();
+}
+
+void TTimer::UpdateTimer() {
+  FTimer.stop();
+  if (FEnabled && FInterval > 0 && FOnTimer) FTimer.start(FInterval);
+}

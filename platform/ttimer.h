@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTimer>
+
+#include "tcomponent.h"
+
+/// Raises OnTimer every Interval milliseconds while Enabled. A change of
+/// Enabled, Interval or OnTimer restarts the period. An error raised by the
+/// handler goes to the application's error handler; the timer keeps running.
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* AOwner);
+
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool Value);
+  int Interval() const { return FInterval; }
+  void SetInterval(int Value);
+  const TNotifyEvent& OnTimer() const { return FOnTimer; }
+  void SetOnTimer(TNotifyEvent Value);
+
+  /// True while ticks are being delivered.
+  bool Active() const { return FTimer.isActive(); }
+
+ protected:
+  const char* ClassName() const override { return "TTimer"; }
+
+ private:
+  void UpdateTimer();
+
+  QTimer FTimer;
+  bool FEnabled = true;
+  int FInterval = 1000;
+  TNotifyEvent FOnTimer;
+};

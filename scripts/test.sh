@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets everything up, then builds and runs the whole suite in the normal build
+# and in the sanitizer build. Exits non-zero on any failure.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh || exit 1
+
+status=0
+for preset in default asan; do
+  echo "=== ${preset} build ==="
+  if ! cmake --preset "$preset" >/dev/null || ! cmake --build --preset "$preset"; then
+    echo "build '${preset}' failed"
+    status=1
+    continue
+  fi
+  ctest --preset "$preset" || status=1
+done
+exit $status
