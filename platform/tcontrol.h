@@ -16,6 +16,10 @@ class TControl : public QWidget, public TComponent {
 
   QWidget* Parent() const { return parentWidget(); }
   void SetParent(QWidget* AParent);
+  /// Makes AControl a child of this control, as a form reader does for the
+  /// controls a stored form nests inside this one. A container whose
+  /// children live elsewhere (pages of a page control) overrides it.
+  virtual void InsertControl(TControl* AControl) { AControl->SetParent(this); }
 
   int Left() const { return x(); }
   void SetLeft(int Value) { SetBounds(Value, Top(), Width(), Height()); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "tpropinfo.h"
+
+class TComponent;
+
+/// What a form reader needs of a class: how to make one, and its published
+/// properties in stream order.
+struct TClassInfo {
+  QString Name;
+  std::function<TComponent*(TComponent* Owner)> Create;
+  std::function<const TPropList&()> Properties;
+};
+
+/// Makes a class known to form readers under Info.Name. A later registration
+/// of the same name replaces the earlier one.
+void RegisterClass(const TClassInfo& Info);
+/// The class registered under Name (exact spelling), or nullptr.
+const TClassInfo* FindClass(const QString& Name);
+
+/// Registers class C, which must have a constructor taking the owner and a
+/// static PublishedProperties().
+template <class C>
+void RegisterClass(const QString& Name) {
+  RegisterClass(TClassInfo{Name, [](TComponent* Owner) -> TComponent* { return new C(Owner); },
+                           []() -> const TPropList& { return C::PublishedProperties(); }});
+}

@@ -1,0 +1,2 @@
+// The resource library needs one source of its own; the embedded files are
+// compiled in by the Qt resource compiler.
