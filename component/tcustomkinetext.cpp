@@ -1,5 +1,6 @@
 #include "tcustomkinetext.h"
 
+#include "exceptions.h"
 #include "ttimer.h"
 
 using namespace KinetextGeometry;
@@ -117,6 +118,7 @@ void TCustomKinetext::SetGlyphTransparent(bool Value) {
 
 void TCustomKinetext::SetFont(const TFont* Value) {
   if (Value == FFont.get()) return;
+  if (!Value) throw EConvertError(QStringLiteral("Cannot assign nil to Font"));
   FFont->Assign(Value);
   ContentChanged();
 }
@@ -129,6 +131,7 @@ void TCustomKinetext::SetDepth(int Value) {
 
 void TCustomKinetext::SetItems(const TStringList* Value) {
   if (Value == FItems.get()) return;
+  if (!Value) throw EConvertError(QStringLiteral("Cannot assign nil to Items"));
   FItems->Assign(Value);
   ContentChanged();
 }

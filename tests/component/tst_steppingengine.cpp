@@ -1,0 +1,334 @@
+// The stepping engine driven tick by tick: which frames are painted and
+// which events are raised, in order. Ticks are delivered by calling the tick
+// handler directly; only the error-handler case uses the real timer.
+
+#include <QtTest>
+
+#include "probekinetext.h"
+#include "tapplication.h"
+#include "ttimer.h"
+
+namespace {
+
+// Runs n ticks and returns the log of each, separated by " | ".
+QString Ticks(ProbeKinetext& k, int n) {
+  QStringList ticks;
+  for (int i = 0; i < n; ++i) {
+    k.TimerTick(nullptr);
+    ticks << k.TakeLog();
+  }
+  return ticks.join(QStringLiteral(" | "));
+}
+
+}  // namespace
+
+class TestSteppingEngine : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void passTickByTick();
+  void starting_data();
+  void starting();
+  void startingTwiceOrStoppingTwiceDoesNothing();
+  void nonContinuousPassStops();
+  void reentrantHandlers_data();
+  void reentrantHandlers();
+  void zeroOrNegativeSteps_data();
+  void zeroOrNegativeSteps();
+  void stepsLoweredBelowCurrentStep();
+  void pauseNeverHolds_data();
+  void pauseNeverHolds();
+  void reverse_data();
+  void reverse();
+  void reverseAtPausePosition();
+  void tickWhileTimerOffDoesNothing();
+  void invisibleDisplayKeepsStepping();
+  void designTime();
+  void throwingHandlerReachesErrorHandler();
+};
+
+void TestSteppingEngine::passTickByTick() {
+  ProbeKinetext k(nullptr);
+  k.SetSteps(4);
+  k.SetPausePosition(2);
+  k.SetPauseTime(1);
+  k.SetCurrentStep(0);
+  k.SetEnabled(true);
+  k.SetCurrentStep(0);  // back to 0 so that the first tick starts a pass
+  k.LogSteppingEvents();
+  k.log.clear();
+  QCOMPARE(Ticks(k, 6), QStringLiteral("B P1 S | P2 S |  | P3 S | P4 S A | B P1 S"));
+  QVERIFY(k.Timer()->Enabled());
+  QVERIFY(k.Enabled());
+}
+
+void TestSteppingEngine::starting_data() {
+  QTest::addColumn<int>("startStep");
+  QTest::addColumn<QString>("onEnable");
+  QTest::addColumn<int>("stepAfterEnable");
+  QTest::addColumn<QString>("firstTick");
+  QTest::newRow("at step 0") << 0 << "P1 S" << 1 << "P2 S";
+  QTest::newRow("at Steps") << 10 << "S" << 0 << "B P1 S";
+  QTest::newRow("above Steps") << 12 << "S" << 12 << "S A";
+}
+
+void TestSteppingEngine::starting() {
+  QFETCH(int, startStep);
+  QFETCH(QString, onEnable);
+  QFETCH(int, stepAfterEnable);
+  QFETCH(QString, firstTick);
+  ProbeKinetext k(nullptr);
+  k.SetSteps(startStep > 10 ? startStep : 10);
+  k.SetCurrentStep(startStep);
+  k.SetSteps(10);
+  k.LogSteppingEvents();
+  k.log.clear();
+  k.SetEnabled(true);
+  QCOMPARE(k.TakeLog(), onEnable);  // never OnBeforeFirstStep
+  QCOMPARE(k.CurrentStep(), stepAfterEnable);
+  QCOMPARE(Ticks(k, 1), firstTick);
+}
+
+void TestSteppingEngine::startingTwiceOrStoppingTwiceDoesNothing() {
+  ProbeKinetext k(nullptr);
+  k.LogSteppingEvents();
+  k.SetEnabled(false);
+  QCOMPARE(k.TakeLog(), QString());
+  k.SetEnabled(true);
+  k.log.clear();
+  k.SetEnabled(true);
+  QCOMPARE(k.TakeLog(), QString());
+  QCOMPARE(k.CurrentStep(), 1);
+}
+
+void TestSteppingEngine::nonContinuousPassStops() {
+  ProbeKinetext k(nullptr);
+  k.SetSteps(2);
+  k.SetContinuous(false);
+  k.LogSteppingEvents();
+  k.SetEnabled(true);
+  k.log.clear();
+  QCOMPARE(Ticks(k, 2), QStringLiteral("P2 S A | "));
+  QVERIFY(!k.Enabled());
+  QVERIFY(!k.Timer()->Enabled());
+  QCOMPARE(k.CurrentStep(), 0);  // left for the repaint that follows
+}
+
+// Handlers that change the engine's state from inside a tick.
+using Handler = void (*)(ProbeKinetext&);
+Q_DECLARE_METATYPE(Handler)
+
+void TestSteppingEngine::reentrantHandlers_data() {
+  QTest::addColumn<bool>("continuous");
+  QTest::addColumn<bool>("inAfterLastStep");
+  QTest::addColumn<Handler>("handler");
+  QTest::addColumn<QString>("lastTick");
+  QTest::addColumn<bool>("runningAfter");
+  QTest::addColumn<int>("stepAfter");
+  QTest::newRow("after-last Enabled false while continuous keeps running")
+      << true << true << Handler([](ProbeKinetext& k) { k.SetEnabled(false); })
+      << "P3 S A S" << true << 0;
+  QTest::newRow("after-last Continuous false stops")
+      << true << true << Handler([](ProbeKinetext& k) { k.SetContinuous(false); }) << "P3 S A"
+      << false << 0;
+  QTest::newRow("after-last Enabled true while not continuous stops")
+      << false << true << Handler([](ProbeKinetext& k) { k.SetEnabled(true); }) << "P3 S A"
+      << false << 0;
+  QTest::newRow("after-last CurrentStep is overwritten with 0")
+      << true << true << Handler([](ProbeKinetext& k) { k.SetCurrentStep(1); }) << "P3 S A P1"
+      << true << 0;
+  QTest::newRow("OnStep setting CurrentStep 0 avoids the end of the pass")
+      << true << false << Handler([](ProbeKinetext& k) {
+           if (k.CurrentStep() == 3) k.SetCurrentStep(0);
+         })
+      << "P3 S P0" << true << 0;
+  QTest::newRow("OnStep reversing at the last step avoids the end of the pass")
+      << true << false << Handler([](ProbeKinetext& k) {
+           if (k.CurrentStep() == 3) k.Reverse();
+         })
+      << "P3 S" << true << 0;
+}
+
+void TestSteppingEngine::reentrantHandlers() {
+  QFETCH(bool, continuous);
+  QFETCH(bool, inAfterLastStep);
+  QFETCH(Handler, handler);
+  QFETCH(QString, lastTick);
+  QFETCH(bool, runningAfter);
+  QFETCH(int, stepAfter);
+  ProbeKinetext k(nullptr);
+  k.SetSteps(3);
+  k.SetContinuous(continuous);
+  k.SetCurrentStep(1);
+  k.SetEnabled(true);  // now at step 2
+  k.SetOnStep([&](TObject*) {
+    k.log << QStringLiteral("S");
+    if (!inAfterLastStep) handler(k);
+  });
+  k.SetOnAfterLastStep([&](TObject*) {
+    k.log << QStringLiteral("A");
+    if (inAfterLastStep) handler(k);
+  });
+  k.log.clear();
+  QCOMPARE(Ticks(k, 1), lastTick);
+  QCOMPARE(k.Enabled(), runningAfter);
+  QCOMPARE(k.Timer()->Enabled(), runningAfter);
+  QCOMPARE(k.CurrentStep(), stepAfter);
+}
+
+void TestSteppingEngine::zeroOrNegativeSteps_data() {
+  QTest::addColumn<int>("steps");
+  QTest::newRow("Steps 0") << 0;
+  QTest::newRow("Steps -5") << -5;
+}
+
+void TestSteppingEngine::zeroOrNegativeSteps() {
+  QFETCH(int, steps);
+  ProbeKinetext k(nullptr);
+  k.SetSteps(steps);
+  k.SetCurrentStep(1);
+  k.SetCurrentStep(0);
+  k.LogSteppingEvents();
+  k.SetEnabled(true);
+  QCOMPARE(k.CurrentStep(), 0);
+  k.log.clear();
+  QCOMPARE(Ticks(k, 3), QStringLiteral("B S A | B S A | B S A"));
+  QVERIFY(k.Enabled());
+  k.SetCurrentStep(-1);
+  k.SetCurrentStep(1);
+  QCOMPARE(k.TakeLog(), QString());
+  k.Paint();  // a platform repaint still draws a frame without fault
+}
+
+void TestSteppingEngine::stepsLoweredBelowCurrentStep() {
+  ProbeKinetext k(nullptr);
+  k.SetCurrentStep(50);
+  k.LogSteppingEvents();
+  k.SetEnabled(true);
+  k.SetSteps(10);
+  k.log.clear();
+  QCOMPARE(Ticks(k, 2), QStringLiteral("S A | B P1 S"));
+}
+
+void TestSteppingEngine::pauseNeverHolds_data() {
+  QTest::addColumn<int>("steps");
+  QTest::addColumn<int>("pauseTime");
+  QTest::newRow("PauseTime 0") << 4 << 0;
+  QTest::newRow("PauseTime -3") << 4 << -3;
+  QTest::newRow("Steps 1 gives PausePosition 0") << 1 << 5;
+}
+
+void TestSteppingEngine::pauseNeverHolds() {
+  QFETCH(int, steps);
+  QFETCH(int, pauseTime);
+  ProbeKinetext k(nullptr);
+  k.SetSteps(steps);
+  k.SetPauseTime(pauseTime);
+  k.SetEnabled(true);
+  k.SetCurrentStep(0);
+  for (int i = 0; i < 2 * steps + 2; ++i) {
+    k.log.clear();
+    k.TimerTick(nullptr);
+    QVERIFY2(!k.log.isEmpty(), "a tick held the pass");
+  }
+}
+
+void TestSteppingEngine::reverse_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("stepAfter");
+  QTest::addColumn<int>("directionAfter");
+  QTest::newRow("right to left") << int(sdRightToLeft) << 50 << int(sdLeftToRight);
+  QTest::newRow("left to right") << int(sdLeftToRight) << 50 << int(sdRightToLeft);
+  QTest::newRow("top to bottom") << int(sdTopToBottom) << 50 << int(sdBottomToTop);
+  QTest::newRow("bottom to top") << int(sdBottomToTop) << 50 << int(sdTopToBottom);
+  QTest::newRow("static changes nothing") << int(sdStatic) << 30 << int(sdStatic);
+}
+
+void TestSteppingEngine::reverse() {
+  QFETCH(int, direction);
+  QFETCH(int, stepAfter);
+  QFETCH(int, directionAfter);
+  ProbeKinetext k(nullptr);
+  k.SetScrollDirection(TScrollDirection(direction));
+  k.SetCurrentStep(29);
+  k.SetEnabled(true);  // step 30
+  k.log.clear();
+  k.Reverse();
+  QCOMPARE(k.CurrentStep(), stepAfter);
+  QCOMPARE(int(k.ScrollDirection()), directionAfter);
+  QCOMPARE(k.TakeLog(), QString());  // nothing repainted
+  k.TimerTick(nullptr);
+  QCOMPARE(k.TakeLog(), QStringLiteral("P%1").arg(stepAfter + 1));
+}
+
+void TestSteppingEngine::reverseAtPausePosition() {
+  ProbeKinetext k(nullptr);
+  k.SetSteps(10);
+  k.SetPauseTime(2);
+  k.SetCurrentStep(4);
+  k.SetEnabled(true);  // step 5 = PausePosition
+  k.SetOnStep([&](TObject*) {
+    if (k.CurrentStep() == 5) k.Reverse();
+  });
+  k.SetCurrentStep(4);
+  k.log.clear();
+  QCOMPARE(Ticks(k, 4), QStringLiteral("P5 |  |  | P6"));
+  QCOMPARE(k.ScrollDirection(), sdLeftToRight);
+}
+
+void TestSteppingEngine::tickWhileTimerOffDoesNothing() {
+  ProbeKinetext k(nullptr);
+  k.LogSteppingEvents();
+  k.SetCurrentStep(0);
+  k.log.clear();
+  QCOMPARE(Ticks(k, 2), QStringLiteral(" | "));
+  QCOMPARE(k.CurrentStep(), 0);
+}
+
+void TestSteppingEngine::invisibleDisplayKeepsStepping() {
+  ProbeKinetext k(nullptr);
+  k.SetSteps(4);
+  k.SetVisible(false);
+  k.LogSteppingEvents();
+  k.SetEnabled(true);
+  k.SetCurrentStep(0);
+  k.log.clear();
+  Ticks(k, 4);
+  QCOMPARE(k.CurrentStep(), 0);  // a whole pass went by
+  QVERIFY(k.Buffer()->Empty());  // and nothing was composed
+}
+
+void TestSteppingEngine::designTime() {
+  TComponent designer(nullptr);
+  designer.SetDesigning(true);
+  auto* k = new ProbeKinetext(&designer);
+  k->SetSteps(4);
+  k->SetContinuous(false);
+  k->SetEnabled(true);  // from step 2 to 3
+  k->log.clear();
+  QCOMPARE(Ticks(*k, 1), QStringLiteral("P4 P2"));  // the pass ends, rests on the middle
+  QCOMPARE(k->CurrentStep(), 2);
+  QVERIFY(!k->Enabled());
+  k->SetEnabled(true);
+  k->log.clear();
+  k->SetEnabled(false);
+  QCOMPARE(k->TakeLog(), QStringLiteral("P2"));
+}
+
+void TestSteppingEngine::throwingHandlerReachesErrorHandler() {
+  QStringList errors;
+  Application()->SetOnException([&](const QString& message) { errors << message; });
+  ProbeKinetext k(nullptr);
+  k.SetInterval(1);
+  k.SetOnStep([&](TObject*) {
+    if (k.CurrentStep() > 1) throw std::runtime_error("step handler failed");
+  });
+  k.SetEnabled(true);
+  QTRY_VERIFY(errors.size() >= 3);  // the timer kept running after the first error
+  QCOMPARE(errors.first(), QStringLiteral("step handler failed"));
+  QVERIFY(k.Timer()->Enabled());
+  Application()->SetOnException({});
+}
+
+QTEST_MAIN(TestSteppingEngine)
+#include "tst_steppingengine.moc"
