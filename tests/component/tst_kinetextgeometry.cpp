@@ -1,0 +1,336 @@
+// The display's placement arithmetic, checked against tables of worked
+// numbers: rounding, block size, block origin, line and glyph placement and
+// the percent-done values handed to the drawing hooks.
+
+#include <QtTest>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "kinetextgeometry.h"
+
+using namespace KinetextGeometry;
+
+class TestKinetextGeometry : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void nearest_data();
+  void nearest();
+  void styleExtra_data();
+  void styleExtra();
+  void contentSize_data();
+  void contentSize();
+  void blockOrigin_data();
+  void blockOrigin();
+  void lineLeft_data();
+  void lineLeft();
+  void lineTop_data();
+  void lineTop();
+  void glyphPosition_data();
+  void glyphPosition();
+  void linePercentDone_data();
+  void linePercentDone();
+  void glyphPercentDone_data();
+  void glyphPercentDone();
+};
+
+void TestKinetextGeometry::nearest_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<int>("expected");
+  QTest::newRow("0.5 to even 0") << 0.5 << 0;
+  QTest::newRow("1.5 to even 2") << 1.5 << 2;
+  QTest::newRow("2.5 to even 2") << 2.5 << 2;
+  QTest::newRow("-1.5 to even -2") << -1.5 << -2;
+  QTest::newRow("-2.5 to even -2") << -2.5 << -2;
+  QTest::newRow("2.4999 down") << 2.4999 << 2;
+  QTest::newRow("201.5 to 202") << 201.5 << 202;
+  QTest::newRow("200.5 to 200") << 200.5 << 200;
+  QTest::newRow("NaN gives 0") << std::numeric_limits<double>::quiet_NaN() << 0;
+  QTest::newRow("huge gives INT_MAX") << 1e300 << INT_MAX;
+  QTest::newRow("minus infinity gives INT_MIN") << -std::numeric_limits<double>::infinity() << INT_MIN;
+}
+
+void TestKinetextGeometry::nearest() {
+  QFETCH(double, value);
+  QFETCH(int, expected);
+  QCOMPARE(Nearest(value), expected);
+}
+
+void TestKinetextGeometry::styleExtra_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("depth");
+  QTest::addColumn<int>("extra");
+  QTest::newRow("normal depth 3") << int(tsNormal) << 3 << 0;
+  QTest::newRow("raised depth 3") << int(tsRaised) << 3 << 6;
+  QTest::newRow("lowered depth 3") << int(tsLowered) << 3 << 6;
+  QTest::newRow("shadow depth 3") << int(tsShaddow) << 3 << 3;
+  QTest::newRow("raised depth 0") << int(tsRaised) << 0 << 0;
+}
+
+void TestKinetextGeometry::styleExtra() {
+  QFETCH(int, style);
+  QFETCH(int, depth);
+  QFETCH(int, extra);
+  QCOMPARE(StyleExtra(TTextStyle(style), depth), extra);
+}
+
+void TestKinetextGeometry::contentSize_data() {
+  QTest::addColumn<int>("layout");
+  QTest::addColumn<int>("gw");
+  QTest::addColumn<int>("gh");
+  QTest::addColumn<int>("tw");
+  QTest::addColumn<int>("th");
+  QTest::addColumn<int>("spacing");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::newRow("left, spacing 4") << int(glGlyphLeft) << 100 << 60 << 80 << 64 << 4 << 184 << 64;
+  QTest::newRow("left, overlapping -30") << int(glGlyphLeft) << 100 << 60 << 80 << 64 << -30 << 150 << 64;
+  QTest::newRow("left, within -90") << int(glGlyphLeft) << 100 << 60 << 80 << 64 << -90 << 100 << 64;
+  QTest::newRow("left, before the first -120") << int(glGlyphLeft) << 100 << 60 << 80 << 64 << -120 << 120 << 64;
+  QTest::newRow("right, equal widths") << int(glGlyphRight) << 100 << 10 << 100 << 16 << 4 << 204 << 16;
+  QTest::newRow("top, no lines") << int(glGlyphTop) << 20 << 12 << 0 << 0 << 4 << 20 << 16;
+  QTest::newRow("top, no lines, -20") << int(glGlyphTop) << 20 << 12 << 0 << 0 << -20 << 20 << 20;
+  QTest::newRow("left, no lines") << int(glGlyphLeft) << 20 << 12 << 0 << 0 << 4 << 24 << 12;
+  QTest::newRow("bottom, overlapping -10") << int(glGlyphBottom) << 40 << 30 << 50 << 32 << -10 << 50 << 52;
+  QTest::newRow("glyph of height 0 is absent") << int(glGlyphLeft) << 100 << 0 << 80 << 64 << 4 << 80 << 64;
+  QTest::newRow("extreme spacing wraps") << int(glGlyphTop) << 20 << 12 << 10 << 10 << INT_MIN << 20 << INT_MIN;
+}
+
+void TestKinetextGeometry::contentSize() {
+  QFETCH(int, layout);
+  QFETCH(int, gw);
+  QFETCH(int, gh);
+  QFETCH(int, tw);
+  QFETCH(int, th);
+  QFETCH(int, spacing);
+  QFETCH(int, width);
+  QFETCH(int, height);
+  const Size size = ContentSize(tw, th, gh > 0, gw, gh, TGlyphLayout(layout), spacing);
+  QCOMPARE(size.Width, width);
+  QCOMPARE(size.Height, height);
+}
+
+void TestKinetextGeometry::blockOrigin_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<int>("steps");
+  QTest::addColumn<int>("w");
+  QTest::addColumn<int>("h");
+  QTest::addColumn<int>("cw");
+  QTest::addColumn<int>("ch");
+  QTest::addColumn<int>("x");
+  QTest::addColumn<int>("y");
+  QTest::newRow("right to left, step 0") << int(sdRightToLeft) << 0 << 80 << 300 << 200 << 100 << 64 << 300 << 68;
+  QTest::newRow("right to left, step 80") << int(sdRightToLeft) << 80 << 80 << 300 << 200 << 100 << 64 << -100 << 68;
+  QTest::newRow("right to left, step 40") << int(sdRightToLeft) << 40 << 80 << 300 << 200 << 100 << 64 << 100 << 68;
+  QTest::newRow("right to left, step 20") << int(sdRightToLeft) << 20 << 80 << 300 << 200 << 100 << 64 << 200 << 68;
+  QTest::newRow("left to right, half rounds to even 202") << int(sdLeftToRight) << 40 << 80 << 303 << 200 << 100 << 64 << 102 << 68;
+  QTest::newRow("left to right, half rounds to even 200") << int(sdLeftToRight) << 40 << 80 << 300 << 200 << 101 << 64 << 99 << 68;
+  QTest::newRow("bottom to top, step 0") << int(sdBottomToTop) << 0 << 80 << 300 << 200 << 100 << 64 << 100 << 200;
+  QTest::newRow("bottom to top, last step") << int(sdBottomToTop) << 80 << 80 << 300 << 200 << 100 << 64 << 100 << -64;
+  QTest::newRow("top to bottom, step 0") << int(sdTopToBottom) << 0 << 80 << 300 << 200 << 100 << 64 << 100 << -64;
+  QTest::newRow("static ignores the step") << int(sdStatic) << 7 << 80 << 300 << 200 << 100 << 64 << 100 << 68;
+  QTest::newRow("block wider than the control") << int(sdStatic) << 0 << 80 << 100 << 200 << 105 << 64 << -2 << 68;
+  QTest::newRow("Steps 0 stands centred") << int(sdRightToLeft) << 0 << 0 << 300 << 200 << 100 << 64 << 100 << 68;
+  QTest::newRow("Steps negative stands centred") << int(sdTopToBottom) << 3 << -4 << 300 << 200 << 100 << 64 << 100 << 68;
+  QTest::newRow("step beyond Steps goes past the end") << int(sdRightToLeft) << 160 << 80 << 300 << 200 << 100 << 64 << -500 << 68;
+}
+
+void TestKinetextGeometry::blockOrigin() {
+  QFETCH(int, direction);
+  QFETCH(int, step);
+  QFETCH(int, steps);
+  QFETCH(int, w);
+  QFETCH(int, h);
+  QFETCH(int, cw);
+  QFETCH(int, ch);
+  QFETCH(int, x);
+  QFETCH(int, y);
+  const Point origin = BlockOrigin(TScrollDirection(direction), step, steps, w, h, cw, ch);
+  QCOMPARE(origin.X, x);
+  QCOMPARE(origin.Y, y);
+}
+
+void TestKinetextGeometry::lineLeft_data() {
+  QTest::addColumn<int>("alignment");
+  QTest::addColumn<int>("layout");
+  QTest::addColumn<int>("gw");
+  QTest::addColumn<int>("spacing");
+  QTest::addColumn<int>("ftw");
+  QTest::addColumn<int>("w");
+  QTest::addColumn<int>("left");
+  QTest::newRow("centre, 1 spare gives 0") << int(taCenter) << -1 << 0 << 0 << 101 << 100 << 0;
+  QTest::newRow("centre, 3 spare gives 2") << int(taCenter) << -1 << 0 << 0 << 103 << 100 << 2;
+  QTest::newRow("centre, 5 spare gives 2") << int(taCenter) << -1 << 0 << 0 << 105 << 100 << 2;
+  QTest::newRow("centre, 7 spare gives 4") << int(taCenter) << -1 << 0 << 0 << 107 << 100 << 4;
+  QTest::newRow("centre, -3 spare gives -2") << int(taCenter) << -1 << 0 << 0 << 97 << 100 << -2;
+  QTest::newRow("raised depth 1 starts 1 in") << int(taCenter) << -1 << 0 << 0 << 102 << 100 << 1;
+  QTest::newRow("right justified") << int(taRightJustify) << -1 << 0 << 0 << 120 << 100 << 20;
+  QTest::newRow("glyph left, spacing -100") << int(taLeftJustify) << int(glGlyphLeft) << 100 << -100 << 80 << 80 << 0;
+  QTest::newRow("glyph left, spacing -120") << int(taLeftJustify) << int(glGlyphLeft) << 100 << -120 << 80 << 80 << 0;
+  QTest::newRow("glyph left, spacing 4") << int(taLeftJustify) << int(glGlyphLeft) << 100 << 4 << 80 << 80 << 104;
+  QTest::newRow("glyph right, spacing -100") << int(taLeftJustify) << int(glGlyphRight) << 100 << -100 << 80 << 80 << 20;
+  QTest::newRow("glyph right, spacing -80") << int(taLeftJustify) << int(glGlyphRight) << 100 << -80 << 80 << 80 << 0;
+  QTest::newRow("glyph top wider than text") << int(taLeftJustify) << int(glGlyphTop) << 100 << 4 << 81 << 81 << 9;
+  QTest::newRow("glyph top narrower than text") << int(taLeftJustify) << int(glGlyphTop) << 20 << 4 << 100 << 100 << 0;
+}
+
+void TestKinetextGeometry::lineLeft() {
+  QFETCH(int, alignment);
+  QFETCH(int, layout);
+  QFETCH(int, gw);
+  QFETCH(int, spacing);
+  QFETCH(int, ftw);
+  QFETCH(int, w);
+  QFETCH(int, left);
+  TextPlacement p;
+  p.GlyphPresent = layout >= 0;
+  p.Layout = TGlyphLayout(std::max(layout, 0));
+  p.GlyphWidth = gw;
+  p.GlyphHeight = layout >= 0 ? 12 : 0;
+  p.Spacing = spacing;
+  p.TextWidth = ftw;
+  p.TextHeight = 16;
+  p.Alignment = TTextAlignment(alignment);
+  QCOMPARE(LineLeft(p, w, 0), left);
+  QCOMPARE(LineLeft(p, w, 10), left + 10);
+}
+
+void TestKinetextGeometry::lineTop_data() {
+  QTest::addColumn<int>("layout");
+  QTest::addColumn<int>("gh");
+  QTest::addColumn<int>("th");
+  QTest::addColumn<int>("spacing");
+  QTest::addColumn<int>("shift");
+  QTest::newRow("top, -60 no shift") << int(glGlyphTop) << 60 << 32 << -60 << 0;
+  QTest::newRow("top, -59 shifts 1") << int(glGlyphTop) << 60 << 32 << -59 << 1;
+  QTest::newRow("top, 4 shifts 64") << int(glGlyphTop) << 60 << 32 << 4 << 64;
+  QTest::newRow("bottom, -40 shifts 8") << int(glGlyphBottom) << 60 << 32 << -40 << 8;
+  QTest::newRow("bottom, -32 no shift") << int(glGlyphBottom) << 60 << 32 << -32 << 0;
+  QTest::newRow("left, text taller no shift") << int(glGlyphLeft) << 12 << 32 << 4 << 0;
+  QTest::newRow("left, glyph taller centres text") << int(glGlyphLeft) << 60 << 32 << 4 << 14;
+}
+
+void TestKinetextGeometry::lineTop() {
+  QFETCH(int, layout);
+  QFETCH(int, gh);
+  QFETCH(int, th);
+  QFETCH(int, spacing);
+  QFETCH(int, shift);
+  TextPlacement p;
+  p.GlyphPresent = true;
+  p.Layout = TGlyphLayout(layout);
+  p.GlyphWidth = 40;
+  p.GlyphHeight = gh;
+  p.Spacing = spacing;
+  p.TextWidth = 80;
+  p.TextHeight = th;
+  QCOMPARE(LineTop(p, 100), 100 + shift);
+  p.GlyphPresent = false;
+  QCOMPARE(LineTop(p, 100), 100);
+}
+
+void TestKinetextGeometry::glyphPosition_data() {
+  QTest::addColumn<int>("layout");
+  QTest::addColumn<int>("left");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<int>("gw");
+  QTest::addColumn<int>("gh");
+  QTest::addColumn<int>("cw");
+  QTest::addColumn<int>("ch");
+  QTest::addColumn<int>("spacing");
+  QTest::addColumn<int>("x");
+  QTest::addColumn<int>("y");
+  QTest::newRow("left, spacing 4") << int(glGlyphLeft) << 10 << 20 << 100 << 60 << 184 << 64 << 4 << 10 << 22;
+  QTest::newRow("left, spacing -120") << int(glGlyphLeft) << 10 << 20 << 100 << 60 << 120 << 64 << -120 << 30 << 22;
+  QTest::newRow("right, spacing 14") << int(glGlyphRight) << 0 << 0 << 20 << 12 << 114 << 16 << 14 << 94 << 2;
+  QTest::newRow("right, spacing -30") << int(glGlyphRight) << 0 << 0 << 20 << 12 << 80 << 16 << -30 << 50 << 2;
+  QTest::newRow("top, spacing -20") << int(glGlyphTop) << 0 << 0 << 20 << 12 << 100 << 20 << -20 << 40 << 8;
+  QTest::newRow("bottom, spacing -10") << int(glGlyphBottom) << 0 << 0 << 40 << 30 << 50 << 52 << -10 << 5 << 22;
+}
+
+void TestKinetextGeometry::glyphPosition() {
+  QFETCH(int, layout);
+  QFETCH(int, left);
+  QFETCH(int, top);
+  QFETCH(int, gw);
+  QFETCH(int, gh);
+  QFETCH(int, cw);
+  QFETCH(int, ch);
+  QFETCH(int, spacing);
+  QFETCH(int, x);
+  QFETCH(int, y);
+  const Point at = GlyphPosition(TGlyphLayout(layout), left, top, gw, gh, cw, ch, spacing);
+  QCOMPARE(at.X, x);
+  QCOMPARE(at.Y, y);
+}
+
+void TestKinetextGeometry::linePercentDone_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("w");
+  QTest::addColumn<int>("l");
+  QTest::addColumn<int>("t");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("percent");
+  QTest::newRow("right to left, L 300") << int(sdRightToLeft) << 100 << 300 << 0 << 300 << 200 << 25;
+  QTest::newRow("right to left, L 100") << int(sdRightToLeft) << 100 << 100 << 0 << 300 << 200 << 75;
+  QTest::newRow("right to left, L -100") << int(sdRightToLeft) << 100 << -100 << 0 << 300 << 200 << 125;
+  QTest::newRow("left to right, L -100") << int(sdLeftToRight) << 100 << -100 << 0 << 300 << 200 << 0;
+  QTest::newRow("left to right, L 300") << int(sdLeftToRight) << 100 << 300 << 0 << 300 << 200 << 100;
+  QTest::newRow("bottom to top, t 200") << int(sdBottomToTop) << 100 << 0 << 200 << 300 << 200 << 0;
+  QTest::newRow("bottom to top, t 150") << int(sdBottomToTop) << 100 << 0 << 150 << 300 << 200 << 25;
+  QTest::newRow("bottom to top, t 199") << int(sdBottomToTop) << 100 << 0 << 199 << 300 << 200 << 1;
+  QTest::newRow("bottom to top, t 0") << int(sdBottomToTop) << 100 << 0 << 0 << 300 << 200 << 100;
+  QTest::newRow("bottom to top, t -1") << int(sdBottomToTop) << 100 << 0 << -1 << 300 << 200 << 100;
+  QTest::newRow("bottom to top, t -16") << int(sdBottomToTop) << 100 << 0 << -16 << 300 << 200 << 108;
+  QTest::newRow("top to bottom, t -16") << int(sdTopToBottom) << 100 << 0 << -16 << 300 << 200 << 0;
+  QTest::newRow("top to bottom, t 92") << int(sdTopToBottom) << 100 << 0 << 92 << 300 << 200 << 50;
+  QTest::newRow("static, t 200") << int(sdStatic) << 100 << 0 << 200 << 300 << 200 << 100;
+  QTest::newRow("zero width and empty line") << int(sdRightToLeft) << 0 << 0 << 0 << 0 << 200 << 0;
+  QTest::newRow("zero height, bottom to top") << int(sdBottomToTop) << 100 << 0 << 10 << 300 << 0 << 100;
+}
+
+void TestKinetextGeometry::linePercentDone() {
+  QFETCH(int, direction);
+  QFETCH(int, w);
+  QFETCH(int, l);
+  QFETCH(int, t);
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(int, percent);
+  QCOMPARE(LinePercentDone(TScrollDirection(direction), w, l, t, 16, width, height), percent);
+}
+
+void TestKinetextGeometry::glyphPercentDone_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("gx");
+  QTest::addColumn<int>("gy");
+  QTest::addColumn<int>("gw");
+  QTest::addColumn<int>("gh");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("percent");
+  QTest::newRow("right to left, gx 300") << int(sdRightToLeft) << 300 << 0 << 100 << 60 << 200 << 0;
+  QTest::newRow("right to left, gx 100") << int(sdRightToLeft) << 100 << 0 << 100 << 60 << 200 << 50;
+  QTest::newRow("right to left, gx -100") << int(sdRightToLeft) << -100 << 0 << 100 << 60 << 200 << 100;
+  QTest::newRow("bottom to top, gy 200") << int(sdBottomToTop) << 0 << 200 << 100 << 60 << 200 << 0;
+  QTest::newRow("bottom to top, gy 70") << int(sdBottomToTop) << 0 << 70 << 100 << 60 << 200 << 50;
+  QTest::newRow("bottom to top, gy -60") << int(sdBottomToTop) << 0 << -60 << 100 << 60 << 200 << 100;
+  QTest::newRow("static, height 57") << int(sdStatic) << 0 << 3 << 20 << 12 << 57 << 21;
+  QTest::newRow("left to right, gx -100") << int(sdLeftToRight) << -100 << 0 << 100 << 60 << 200 << 0;
+}
+
+void TestKinetextGeometry::glyphPercentDone() {
+  QFETCH(int, direction);
+  QFETCH(int, gx);
+  QFETCH(int, gy);
+  QFETCH(int, gw);
+  QFETCH(int, gh);
+  QFETCH(int, height);
+  QFETCH(int, percent);
+  QCOMPARE(GlyphPercentDone(TScrollDirection(direction), gx, gy, gw, gh, 300, height), percent);
+}
+
+QTEST_APPLESS_MAIN(TestKinetextGeometry)
+#include "tst_kinetextgeometry.moc"

@@ -1,0 +1,389 @@
+// Composed frames checked pixel by pixel where the display fixes the pixels:
+// stacking order, glyph transparency, the style passes, what the drawing
+// hooks may change, and what happens when a hook throws.
+
+#include <QApplication>
+#include <QPalette>
+#include <QSet>
+#include <QtTest>
+
+#include "probekinetext.h"
+#include "tapplication.h"
+
+namespace {
+
+constexpr TColor kBackground = clYellow;
+
+// Points of an image in one exact colour.
+QSet<QPoint> PixelsOf(const QImage& image, TColor color) {
+  QSet<QPoint> points;
+  const QRgb wanted = ToQRgb(color);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == wanted) points.insert(QPoint(x, y));
+  return points;
+}
+
+QSet<QPoint> Shifted(const QSet<QPoint>& points, QPoint by) {
+  QSet<QPoint> moved;
+  for (const QPoint& p : points) moved.insert(p + by);
+  return moved;
+}
+
+QRect Bounds(const QSet<QPoint>& points) {
+  QRect r;
+  for (const QPoint& p : points) r |= QRect(p, QSize(1, 1));
+  return r;
+}
+
+// A still display with one line in a large black font on a yellow ground.
+void MakeStill(TKinetext& k, const QString& line = QStringLiteral("Hi")) {
+  k.SetScrollDirection(sdStatic);
+  k.SetColor(kBackground);
+  k.Font()->SetSize(28);
+  k.Font()->SetStyle(fsBold);
+  k.Items()->SetStrings(0, line);
+}
+
+// A picture of one colour with another in its bottom-left pixel.
+void FillGlyph(TBitmap& glyph, int w, int h, TColor fill, TColor corner) {
+  glyph.SetWidth(w);
+  glyph.SetHeight(h);
+  glyph.Canvas()->Brush()->SetColor(fill);
+  glyph.Canvas()->FillRect(Rect(0, 0, w, h));
+  glyph.SetPixel(0, h - 1, corner);
+}
+
+QImage Frame(TKinetext& k) {
+  k.Paint();
+  return k.Buffer()->Image();
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+}  // namespace
+
+class TestKinetextPaint : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void topObjectOrder_data();
+  void topObjectOrder();
+  void glyphTransparency_data();
+  void glyphTransparency();
+  void stylePasses_data();
+  void stylePasses();
+  void hookReplacesTextOrEnlargesFont();
+  void hookThrows_data();
+  void hookThrows();
+  void resizedGlyphCopyIsStretched();
+  void directPaintReachesScreenAtOnce();
+  void hiddenPageStillComposesInvisibleDoesNot();
+  void hookArgumentsAndStoredGlyphUntouched();
+};
+
+void TestKinetextPaint::initTestCase() {
+  TFont::SetAntialiasing(false);
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+  palette.setColor(QPalette::Light, Qt::white);
+  palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+  QApplication::setPalette(palette);
+}
+
+void TestKinetextPaint::topObjectOrder_data() {
+  QTest::addColumn<int>("topObject");
+  QTest::addColumn<bool>("textVisibleOverGlyph");
+  QTest::newRow("glyph on top covers the text") << int(taGlyph) << false;
+  QTest::newRow("text on top covers the glyph") << int(tsText) << true;
+}
+
+void TestKinetextPaint::topObjectOrder() {
+  QFETCH(int, topObject);
+  QFETCH(bool, textVisibleOverGlyph);
+  ProbeKinetext k(nullptr);
+  MakeStill(k, QStringLiteral("MMMM"));
+  TBitmap glyph;
+  FillGlyph(glyph, 40, 30, clRed, clAqua);  // aqua is see-through
+  k.SetGlyph(&glyph);
+  k.SetSpacing(-40);  // the text starts where the glyph does
+  k.SetTopObject(TTopObject(topObject));
+  const QImage frame = Frame(k);
+  QVERIFY(!PixelsOf(frame, clRed).isEmpty());
+  // Text pixels inside the glyph's rectangle.
+  int textInGlyph = 0;
+  const QPoint glyphTopLeft = Bounds(PixelsOf(frame, clRed)).topLeft();
+  const QRect area(glyphTopLeft, QSize(40, 30));
+  for (const QPoint& p : PixelsOf(frame, clBlack)) textInGlyph += area.contains(p) ? 1 : 0;
+  QCOMPARE(textInGlyph > 0, textVisibleOverGlyph);
+  // The see-through corner shows the background, never the text beneath.
+  if (!textVisibleOverGlyph)
+    QCOMPARE(frame.pixel(area.bottomLeft()), ToQRgb(kBackground));
+}
+
+void TestKinetextPaint::glyphTransparency_data() {
+  QTest::addColumn<bool>("transparent");
+  QTest::addColumn<bool>("hookRepaintsCorner");
+  QTest::addColumn<int>("aquaBecomes");
+  QTest::addColumn<int>("navyBecomes");
+  QTest::newRow("transparent: corner colour shows the background")
+      << true << false << int(kBackground) << int(clNavy);
+  QTest::newRow("opaque: every pixel as it is") << false << false << int(clAqua) << int(clNavy);
+  QTest::newRow("hook repaints the corner navy: navy becomes see-through")
+      << true << true << int(clAqua) << int(kBackground);
+}
+
+void TestKinetextPaint::glyphTransparency() {
+  QFETCH(bool, transparent);
+  QFETCH(bool, hookRepaintsCorner);
+  QFETCH(int, aquaBecomes);
+  QFETCH(int, navyBecomes);
+  ProbeKinetext k(nullptr);
+  MakeStill(k);
+  k.Items()->Clear();
+  TBitmap glyph;
+  FillGlyph(glyph, 20, 10, clAqua, clAqua);
+  glyph.Canvas()->Brush()->SetColor(clNavy);
+  glyph.Canvas()->FillRect(Rect(10, 0, 20, 5));  // navy top-right quarter
+  k.SetGlyph(&glyph);
+  k.SetGlyphTransparent(transparent);
+  if (hookRepaintsCorner)
+    k.SetOnDrawGlyph([](TObject*, TBitmap* copy, double) { copy->SetPixel(0, 9, clNavy); });
+  const QImage frame = Frame(k);
+  const QPoint at(k.HomeLeft(), k.HomeTop());  // the block is the glyph alone
+  QCOMPARE(FromQRgb(frame.pixel(at + QPoint(2, 7))), TColor(aquaBecomes));
+  QCOMPARE(FromQRgb(frame.pixel(at + QPoint(15, 2))), TColor(navyBecomes));
+  QCOMPARE(FromQRgb(frame.pixel(at + QPoint(-1, -1))), kBackground);
+}
+
+void TestKinetextPaint::stylePasses_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("depth");
+  QTest::newRow("normal") << int(tsNormal) << 3;
+  QTest::newRow("raised depth 1") << int(tsRaised) << 1;
+  QTest::newRow("raised depth 3") << int(tsRaised) << 3;
+  QTest::newRow("lowered depth 2") << int(tsLowered) << 2;
+  QTest::newRow("shadow depth 1") << int(tsShaddow) << 1;
+  QTest::newRow("shadow depth 3") << int(tsShaddow) << 3;
+  QTest::newRow("raised depth 0") << int(tsRaised) << 0;
+}
+
+// The frame must equal the flat text's pixels laid down again at the style's
+// offsets, in the style's colours and order, with the text itself on top.
+void TestKinetextPaint::stylePasses() {
+  QFETCH(int, style);
+  QFETCH(int, depth);
+  ProbeKinetext flat(nullptr);
+  MakeStill(flat, QStringLiteral("Ag"));
+  flat.SetTextAlignment(taLeftJustify);
+  const QImage flatFrame = Frame(flat);
+  const QSet<QPoint> ink = PixelsOf(flatFrame, clBlack);
+  QVERIFY(ink.size() > 50);
+
+  ProbeKinetext k(nullptr);
+  MakeStill(k, QStringLiteral("Ag"));
+  k.SetTextAlignment(taLeftJustify);
+  k.SetTextStyle(TTextStyle(style));
+  k.SetDepth(depth);
+  const QImage frame = Frame(k);
+  const QSet<QPoint> text =
+      Shifted(ink, QPoint(k.HomeLeft() - flat.HomeLeft(), k.HomeTop() - flat.HomeTop()));
+
+  QImage expected(frame.size(), QImage::Format_RGB32);
+  expected.fill(ToQRgb(kBackground));
+  auto lay = [&](const QSet<QPoint>& points, TColor color) {
+    for (const QPoint& p : points)
+      if (expected.rect().contains(p)) expected.setPixel(p, ToQRgb(color));
+  };
+  for (int d = 1; d <= depth; ++d) {
+    const QPoint back(-d, -d), front(d, d);
+    switch (TTextStyle(style)) {
+      case tsRaised:
+        lay(Shifted(text, back), clWhite);
+        lay(Shifted(text, front), clGray);
+        break;
+      case tsLowered:
+        lay(Shifted(text, back), clGray);
+        lay(Shifted(text, front), clWhite);
+        break;
+      case tsShaddow: lay(Shifted(text, front), clGray); break;
+      case tsNormal: break;
+    }
+  }
+  lay(text, clBlack);
+  QCOMPARE(frame, expected);
+}
+
+void TestKinetextPaint::hookReplacesTextOrEnlargesFont() {
+  ProbeKinetext plain(nullptr);
+  MakeStill(plain, QStringLiteral("Wide line"));
+  plain.Items()->Add(QStringLiteral("second"));
+  plain.SetTextAlignment(taRightJustify);
+  const QImage plainFrame = Frame(plain);
+
+  ProbeKinetext k(nullptr);
+  MakeStill(k, QStringLiteral("Wide line"));
+  k.Items()->Add(QStringLiteral("second"));
+  k.SetTextAlignment(taRightJustify);
+  k.SetOnDrawTextLine([](TObject*, QString& text, TFont* font, TTextStyle, int index, double) {
+    if (index == 0) {
+      text = QStringLiteral("W");
+      font->SetSize(40);
+      font->SetColor(clRed);
+    }
+  });
+  const QImage frame = Frame(k);
+  QCOMPARE(k.Items()->Strings(0), QStringLiteral("Wide line"));  // Items unchanged
+
+  // The replaced line is right-justified by its own new width...
+  const QRect big = Bounds(PixelsOf(frame, clRed));
+  const QRect wide = Bounds(PixelsOf(plainFrame, clBlack));
+  QVERIFY2(std::abs(big.right() - wide.right()) <= 4,
+           qPrintable(QStringLiteral("%1 vs %2").arg(big.right()).arg(wide.right())));
+  // ...while the second line keeps its place: tops do not follow the font.
+  const int lineTwoTop = k.HomeTop() + k.LineHeight();
+  QSet<QPoint> plainSecond, hookedSecond;
+  for (const QPoint& p : PixelsOf(plainFrame, clBlack))
+    if (p.y() >= lineTwoTop) plainSecond.insert(p);
+  for (const QPoint& p : PixelsOf(frame, clBlack))
+    if (p.y() >= lineTwoTop) hookedSecond.insert(p);
+  QVERIFY(!plainSecond.isEmpty());
+  QCOMPARE(hookedSecond, plainSecond);
+}
+
+void TestKinetextPaint::hookThrows_data() {
+  QTest::addColumn<bool>("inGlyphHook");
+  QTest::newRow("line hook throws on the second line") << false;
+  QTest::newRow("glyph hook throws") << true;
+}
+
+void TestKinetextPaint::hookThrows() {
+  QFETCH(bool, inGlyphHook);
+  ProbeKinetext k(nullptr);
+  MakeStill(k, QStringLiteral("One"));
+  k.Items()->Add(QStringLiteral("Two"));
+  TBitmap glyph;
+  FillGlyph(glyph, 20, 10, clRed, clAqua);
+  k.SetGlyph(&glyph);
+  k.SetTopObject(taGlyph);  // lines first, then the glyph
+  k.SetOnDrawTextLine([&](TObject*, QString&, TFont*, TTextStyle, int index, double) {
+    if (!inGlyphHook && index == 1) throw std::runtime_error("line hook failed");
+  });
+  k.SetOnDrawGlyph([&](TObject*, TBitmap*, double) {
+    if (inGlyphHook) throw std::runtime_error("glyph hook failed");
+  });
+  k.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&k));
+  QCoreApplication::processEvents();
+  PaintCounter screen(&k);
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error, k.Paint());
+  QCOMPARE(screen.count, 0);  // nothing reached the screen
+  const QImage frame = k.Buffer()->Image();
+  const QRect ink = Bounds(PixelsOf(frame, clBlack));
+  const int secondLineTop = k.HomeTop() + k.LineHeight();
+  QVERIFY(!ink.isEmpty());
+  if (inGlyphHook) {
+    QVERIFY(ink.bottom() > secondLineTop);  // both lines were drawn first
+  } else {
+    QVERIFY(ink.bottom() < secondLineTop);  // the second line was not drawn
+  }
+  QVERIFY(PixelsOf(frame, clRed).isEmpty());  // the glyph was never drawn
+}
+
+void TestKinetextPaint::resizedGlyphCopyIsStretched() {
+  ProbeKinetext k(nullptr);
+  MakeStill(k);
+  k.Items()->Clear();
+  k.SetGlyphTransparent(false);
+  TBitmap glyph;
+  FillGlyph(glyph, 20, 10, clRed, clRed);
+  glyph.Canvas()->Brush()->SetColor(clBlue);
+  glyph.Canvas()->FillRect(Rect(10, 0, 20, 10));
+  k.SetGlyph(&glyph);
+  k.SetOnDrawGlyph([](TObject*, TBitmap* copy, double) { copy->SetWidth(10); });  // red half
+  const QImage frame = Frame(k);
+  const QPoint at(k.HomeLeft(), k.HomeTop());
+  for (int x = 0; x < 20; ++x) QCOMPARE(FromQRgb(frame.pixel(at + QPoint(x, 5))), clRed);
+  QCOMPARE(FromQRgb(frame.pixel(at + QPoint(20, 5))), kBackground);
+  QCOMPARE(k.Glyph()->Width(), 20);  // the stored glyph is untouched
+}
+
+void TestKinetextPaint::directPaintReachesScreenAtOnce() {
+  ProbeKinetext k(nullptr);
+  MakeStill(k);
+  k.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&k));
+  QCoreApplication::processEvents();
+  PaintCounter screen(&k);
+  k.log.clear();
+  k.SetCurrentStep(5);
+  QCOMPARE(screen.count, 1);  // copied before the setter returned
+  QCOMPARE(k.TakeLog(), QStringLiteral("P5"));
+  // A repaint that Qt asks for composes the frame itself.
+  k.update();
+  QTRY_VERIFY(k.log.contains(QStringLiteral("P5")));
+  const QImage onScreen = k.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(onScreen.pixel(1, 1), ToQRgb(kBackground));
+}
+
+void TestKinetextPaint::hiddenPageStillComposesInvisibleDoesNot() {
+  QWidget page;
+  auto* k = new ProbeKinetext(nullptr, &page);
+  MakeStill(*k);
+  int lineHooks = 0;
+  k->SetOnDrawTextLine([&](TObject*, QString&, TFont*, TTextStyle, int, double) { ++lineHooks; });
+  page.hide();
+  k->SetCurrentStep(3);
+  QCOMPARE(lineHooks, 1);
+  QVERIFY(!k->Buffer()->Empty());
+  k->SetVisible(false);
+  k->SetCurrentStep(4);
+  QCOMPARE(lineHooks, 1);
+  delete k;
+}
+
+void TestKinetextPaint::hookArgumentsAndStoredGlyphUntouched() {
+  ProbeKinetext k(nullptr);
+  MakeStill(k);
+  k.SetTextStyle(tsShaddow);
+  TBitmap glyph;
+  FillGlyph(glyph, 20, 10, clRed, clAqua);
+  k.SetGlyph(&glyph);
+  QList<int> indexes;
+  TTextStyle seenStyle = tsNormal;
+  TObject* seenSender = nullptr;
+  k.SetOnDrawTextLine([&](TObject* sender, QString& text, TFont* font, TTextStyle style, int index,
+                          double) {
+    seenSender = sender;
+    seenStyle = style;
+    indexes << index;
+    QCOMPARE(text, QStringLiteral("Hi"));
+    QVERIFY(font != k.Font());
+    QCOMPARE(font->Size(), 28);
+  });
+  k.SetOnDrawGlyph([&](TObject*, TBitmap* copy, double) {
+    copy->Canvas()->Brush()->SetColor(clGreen);
+    copy->Canvas()->FillRect(Rect(0, 0, 20, 10));
+  });
+  Frame(k);
+  QCOMPARE(seenSender, static_cast<TObject*>(&k));
+  QCOMPARE(seenStyle, tsShaddow);
+  QCOMPARE(indexes, QList<int>{0});
+  QCOMPARE(k.Glyph()->Pixel(5, 5), clRed);  // drawing on the copy left the glyph alone
+  QCOMPARE(glyph.Pixel(5, 5), clRed);
+}
+
+QTEST_MAIN(TestKinetextPaint)
+#include "tst_kinetextpaint.moc"
