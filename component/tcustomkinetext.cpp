@@ -295,24 +295,22 @@ void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canva
   Canvas->Brush()->SetStyle(bsClear);
 
   TFont* font = Canvas->Font();
+  auto copyAt = [&](TColor color, int offset) {
+    font->SetColor(color);
+    Canvas->TextOut(Wrap(static_cast<std::int64_t>(left) + offset),
+                    Wrap(static_cast<std::int64_t>(top) + offset), lineText);
+  };
   for (int k = 1; k <= FDepth && style != tsNormal; ++k) {
     switch (style) {
       case tsRaised:
-        font->SetColor(clBtnHighlight);
-        Canvas->TextOut(left - k, top - k, lineText);
-        font->SetColor(clBtnShadow);
-        Canvas->TextOut(left + k, top + k, lineText);
+        copyAt(clBtnHighlight, -k);
+        copyAt(clBtnShadow, k);
         break;
       case tsLowered:
-        font->SetColor(clBtnShadow);
-        Canvas->TextOut(left - k, top - k, lineText);
-        font->SetColor(clBtnHighlight);
-        Canvas->TextOut(left + k, top + k, lineText);
+        copyAt(clBtnShadow, -k);
+        copyAt(clBtnHighlight, k);
         break;
-      case tsShaddow:
-        font->SetColor(clBtnShadow);
-        Canvas->TextOut(left + k, top + k, lineText);
-        break;
+      case tsShaddow: copyAt(clBtnShadow, k); break;
       case tsNormal: break;
     }
   }
@@ -327,7 +325,8 @@ void TCustomKinetext::PaintGlyph(int Left, int Top) {
   if (gw == 0 || gh == 0) return;
   const Point at =
       GlyphPosition(FGlyphLayout, Left, Top, gw, gh, FContentWidth, FContentHeight, FSpacing);
-  const TRect dest = Rect(at.X, at.Y, at.X + gw, at.Y + gh);
+  const TRect dest = Rect(at.X, at.Y, Wrap(static_cast<std::int64_t>(at.X) + gw),
+                          Wrap(static_cast<std::int64_t>(at.Y) + gh));
 
   // A fresh copy per frame: the hook may draw on it, the stored glyph stays.
   auto copy = std::make_unique<TBitmap>();

@@ -1,8 +1,25 @@
 #include "tcanvas.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <cstdint>
 
 #include "tbitmap.h"
+
+namespace {
+
+// Drawing far outside any surface shows nothing; keeping coordinates within
+// this range spares Qt's own arithmetic from overflowing.
+constexpr int kFar = 1 << 24;
+
+bool Far(std::int64_t v) { return v < -kFar || v > kFar; }
+
+QRect Clamped(const TRect& r) {
+  auto c = [](int v) { return std::clamp(v, -kFar, kFar); };
+  return QRect(QPoint(c(r.Left), c(r.Top)), QPoint(c(r.Right) - 1, c(r.Bottom) - 1));
+}
+
+}  // namespace
 
 TCanvas::TCanvas() {
   FFont.SetOnChange([this](TObject*) { FMetrics.reset(); });
@@ -25,12 +42,12 @@ QPainter* TCanvas::PreparedPainter() {
 
 void TCanvas::FillRect(const TRect& R) {
   if (FBrush.Style() == bsClear) return;
-  if (QPainter* p = PreparedPainter()) p->fillRect(R.ToQRect(), ToQColor(FBrush.Color()));
+  if (QPainter* p = PreparedPainter()) p->fillRect(Clamped(R), ToQColor(FBrush.Color()));
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
   QPainter* p = PreparedPainter();
-  if (!p) return;
+  if (!p || Far(X) || Far(static_cast<std::int64_t>(Y) + TextHeight())) return;
   if (FBrush.Style() == bsSolid)
     p->fillRect(QRect(X, Y, TextWidth(Text), TextHeight()), ToQColor(FBrush.Color()));
   p->setFont(FFont.ToQFont());
@@ -49,6 +66,7 @@ void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Sou
   if (!p || Image.isNull()) return;
   if (Dest.Width() == 0 || Dest.Height() == 0 || Source.Width() == 0 || Source.Height() == 0)
     return;
+  if (Far(Dest.Left) || Far(Dest.Top) || Far(Dest.Right) || Far(Dest.Bottom)) return;
   p->drawImage(Dest.ToQRect(), Image, Source.ToQRect());
 }
 
@@ -74,7 +92,7 @@ void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source,
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   QPainter* p = PreparedPainter();
-  if (!p) return;
+  if (!p || Far(X1) || Far(X2) || Far(Y1) || Far(Y2)) return;
   const QRect box = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)),
                           QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
   p->setPen(QPen(ToQColor(FPen.Color()), 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <cstdint>
 
 /// A rectangle by its edges; Right and Bottom lie just outside it.
 struct TRect {
@@ -9,8 +10,10 @@ struct TRect {
   int Right = 0;
   int Bottom = 0;
 
-  constexpr int Width() const { return Right - Left; }
-  constexpr int Height() const { return Bottom - Top; }
+  // Formed wide: the edges of a rectangle far off a surface may lie more
+  // than the int range apart.
+  constexpr int Width() const { return static_cast<int>(static_cast<std::int64_t>(Right) - Left); }
+  constexpr int Height() const { return static_cast<int>(static_cast<std::int64_t>(Bottom) - Top); }
   constexpr bool operator==(const TRect&) const = default;
   QRect ToQRect() const { return QRect(Left, Top, Width(), Height()); }
   static TRect FromQRect(const QRect& r) {
