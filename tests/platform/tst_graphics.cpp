@@ -1,0 +1,311 @@
+// Colours, bitmaps and canvases: the pixel semantics the display and the
+// demonstration rely on.
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPalette>
+#include <QtTest>
+
+#include "exceptions.h"
+#include "tbitmap.h"
+#include "tcolor.h"
+
+namespace {
+
+TBitmap* Solid(TBitmap& b, int w, int h, TColor color) {
+  b.SetWidth(w);
+  b.SetHeight(h);
+  b.Canvas()->Brush()->SetColor(color);
+  b.Canvas()->FillRect(Rect(0, 0, w, h));
+  return &b;
+}
+
+// A 4-bit BMP image in the standard 16-colour palette, rows given top down
+// as palette indexes.
+QByteArray Bmp4(const QList<QList<int>>& rows) {
+  static const quint32 palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                      0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                      0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  const int h = rows.size(), w = rows.first().size();
+  const int stride = ((w * 4 + 31) / 32) * 4;
+  QByteArray out;
+  QDataStream s(&out, QIODevice::WriteOnly);
+  s.setByteOrder(QDataStream::LittleEndian);
+  const quint32 offset = 14 + 40 + 64;
+  s << quint8('B') << quint8('M') << quint32(offset + stride * h) << quint32(0) << offset;
+  s << quint32(40) << qint32(w) << qint32(h) << quint16(1) << quint16(4) << quint32(0)
+    << quint32(stride * h) << qint32(3780) << qint32(3780) << quint32(16) << quint32(0);
+  for (quint32 rgb : palette) s << quint8(rgb & 0xFF) << quint8(rgb >> 8) << quint8(rgb >> 16) << quint8(0);
+  for (int y = h - 1; y >= 0; --y) {
+    QByteArray line(stride, 0);
+    for (int x = 0; x < w; ++x)
+      line[x / 2] = char(line[x / 2] | (x % 2 ? rows[y][x] : rows[y][x] << 4));
+    s.writeRawData(line.constData(), line.size());
+  }
+  return out;
+}
+
+}  // namespace
+
+class TestGraphics : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void colorToRgb_data();
+  void colorToRgb();
+  void sameColorIgnoresPaletteFlag();
+  void assignSharesUntilDrawnOn();
+  void assignNilEmpties();
+  void transparentColor();
+  void handleAdoptsAndEmpties();
+  void zeroWidthKeepsHeight();
+  void loadsSixteenColourBmp();
+  void refusesBadBmpAndKeepsPicture_data();
+  void refusesBadBmpAndKeepsPicture();
+  void brushCopyReplacesOneColour_data();
+  void brushCopyReplacesOneColour();
+  void copyRectStretches();
+  void ellipseStaysInsideItsBox();
+  void textTopIsAtY();
+  void settingBrushColourMakesItSolid();
+};
+
+void TestGraphics::initTestCase() {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+  palette.setColor(QPalette::Light, Qt::white);
+  palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+  palette.setColor(QPalette::WindowText, QColor(0x10, 0x20, 0x30));
+  QApplication::setPalette(palette);
+}
+
+void TestGraphics::colorToRgb_data() {
+  QTest::addColumn<int>("color");
+  QTest::addColumn<int>("rgb");
+  QTest::newRow("red") << int(clRed) << 0x0000FF;
+  QTest::newRow("navy") << int(clNavy) << 0x800000;
+  QTest::newRow("palette-relative aqua") << int(clAqua | PaletteRelativeFlag) << 0xFFFF00;
+  QTest::newRow("button face") << int(clBtnFace) << 0xC0C0C0;
+  QTest::newRow("button shadow") << int(clBtnShadow) << 0x808080;
+  QTest::newRow("button highlight") << int(clBtnHighlight) << 0xFFFFFF;
+  QTest::newRow("window text") << int(clWindowText) << 0x302010;
+}
+
+void TestGraphics::colorToRgb() {
+  QFETCH(int, color);
+  QFETCH(int, rgb);
+  QCOMPARE(ColorToRGB(color), rgb);
+  QCOMPARE(FromQRgb(ToQRgb(color)), rgb);
+}
+
+void TestGraphics::sameColorIgnoresPaletteFlag() {
+  QVERIFY(SameColor(clGray | PaletteRelativeFlag, clGray));
+  QVERIFY(!SameColor(clGray, clSilver));
+  QVERIFY(!SameColor(clBtnFace, clSilver));  // a system colour is not its value
+}
+
+void TestGraphics::assignSharesUntilDrawnOn() {
+  TBitmap original;
+  Solid(original, 8, 4, clRed);
+  TBitmap copy;
+  copy.Assign(&original);
+  QCOMPARE(copy.Image().constBits(), original.Image().constBits());  // shared
+  copy.Canvas()->Brush()->SetColor(clBlue);
+  copy.Canvas()->FillRect(Rect(0, 0, 8, 4));
+  QCOMPARE(copy.Pixel(3, 2), clBlue);
+  QCOMPARE(original.Pixel(3, 2), clRed);
+  // Drawing on the original after the copy was taken leaves the copy alone.
+  TBitmap second;
+  second.Assign(&original);
+  original.Canvas()->Brush()->SetColor(clLime);
+  original.Canvas()->FillRect(Rect(0, 0, 8, 4));
+  QCOMPARE(second.Pixel(3, 2), clRed);
+}
+
+void TestGraphics::assignNilEmpties() {
+  TBitmap b;
+  Solid(b, 8, 4, clRed);
+  b.Assign(nullptr);
+  QVERIFY(b.Empty());
+  QCOMPARE(b.Width(), 0);
+  QCOMPARE(b.Height(), 0);
+}
+
+void TestGraphics::transparentColor() {
+  TBitmap b;
+  Solid(b, 8, 4, clRed);
+  b.SetPixel(0, 3, clAqua);
+  QCOMPARE(b.TransparentColor(), clAqua | PaletteRelativeFlag);
+  auto mono = std::make_unique<QImage>(4, 4, QImage::Format_Mono);
+  mono->fill(0);
+  b.SetHandle(std::move(mono));
+  QVERIFY(b.Monochrome());
+  QCOMPARE(b.TransparentColor(), clWhite | PaletteRelativeFlag);
+}
+
+void TestGraphics::handleAdoptsAndEmpties() {
+  TBitmap b;
+  auto image = std::make_unique<QImage>(5, 3, QImage::Format_ARGB32);
+  image->fill(QColor(Qt::blue));
+  b.SetHandle(std::move(image));
+  QCOMPARE(b.Width(), 5);
+  QCOMPARE(b.Height(), 3);
+  QCOMPARE(b.Image().format(), QImage::Format_RGB32);
+  QCOMPARE(b.Pixel(4, 2), clBlue);
+  b.SetHandle(nullptr);
+  QVERIFY(b.Empty());
+}
+
+void TestGraphics::zeroWidthKeepsHeight() {
+  TBitmap b;
+  b.SetHeight(12);
+  QCOMPARE(b.Width(), 0);
+  QCOMPARE(b.Height(), 12);
+  QVERIFY(b.Empty());
+  b.Canvas()->Brush()->SetColor(clRed);
+  b.Canvas()->FillRect(Rect(0, 0, 5, 5));  // nothing to draw on: no fault
+  QCOMPARE(b.TransparentColor(), clBlack | PaletteRelativeFlag);
+}
+
+void TestGraphics::loadsSixteenColourBmp() {
+  TBitmap b;
+  b.LoadFromBmpData(Bmp4({{12, 12, 9}, {8, 14, 15}}));
+  QCOMPARE(b.Width(), 3);
+  QCOMPARE(b.Height(), 2);
+  QCOMPARE(b.Pixel(0, 0), clBlue);
+  QCOMPARE(b.Pixel(2, 0), clRed);
+  QCOMPARE(b.Pixel(1, 1), clAqua);
+  QCOMPARE(b.TransparentColor(), clGray | PaletteRelativeFlag);
+  QCOMPARE(b.Image().format(), QImage::Format_RGB32);
+}
+
+void TestGraphics::refusesBadBmpAndKeepsPicture_data() {
+  QTest::addColumn<QByteArray>("data");
+  const QByteArray good = Bmp4({{12, 12, 9}, {8, 14, 15}});
+  QTest::newRow("empty") << QByteArray();
+  QTest::newRow("not a bitmap") << QByteArray("GIF89a not a bitmap at all");
+  QTest::newRow("header only") << good.left(20);
+  QByteArray huge = good;
+  huge[18] = char(0xFF);
+  huge[19] = char(0xFF);
+  huge[20] = char(0xFF);
+  huge[21] = char(0x7F);
+  QTest::newRow("absurd width") << huge;
+}
+
+void TestGraphics::refusesBadBmpAndKeepsPicture() {
+  QFETCH(QByteArray, data);
+  TBitmap b;
+  Solid(b, 4, 4, clRed);
+  QVERIFY_THROWS_EXCEPTION(EReadError, b.LoadFromBmpData(data));
+  QCOMPARE(b.Width(), 4);
+  QCOMPARE(b.Pixel(1, 1), clRed);
+}
+
+void TestGraphics::brushCopyReplacesOneColour_data() {
+  QTest::addColumn<int>("replaced");
+  QTest::addColumn<int>("redBecomes");
+  QTest::addColumn<int>("silverBecomes");
+  QTest::newRow("red replaced") << int(clRed) << int(clLime) << int(clSilver);
+  QTest::newRow("palette-relative red replaced") << int(clRed | PaletteRelativeFlag) << int(clLime)
+                                                 << int(clSilver);
+  QTest::newRow("button face matches its value") << int(clBtnFace) << int(clRed) << int(clLime);
+  QTest::newRow("absent colour changes nothing") << int(clNavy) << int(clRed) << int(clSilver);
+}
+
+void TestGraphics::brushCopyReplacesOneColour() {
+  QFETCH(int, replaced);
+  QFETCH(int, redBecomes);
+  QFETCH(int, silverBecomes);
+  TBitmap b;
+  Solid(b, 10, 4, clRed);
+  b.Canvas()->Brush()->SetColor(clSilver);
+  b.Canvas()->FillRect(Rect(5, 0, 10, 4));
+  // Replace on the bitmap's own canvas, as the glyph effects do.
+  TCanvas* c = b.Canvas();
+  c->Brush()->SetColor(clLime);
+  c->BrushCopy(c->ClipRect(), &b, c->ClipRect(), replaced);
+  QCOMPARE(b.Pixel(1, 1), TColor(redBecomes));
+  QCOMPARE(b.Pixel(8, 1), TColor(silverBecomes));
+}
+
+void TestGraphics::copyRectStretches() {
+  TBitmap source;
+  Solid(source, 2, 2, clRed);
+  source.SetPixel(1, 0, clBlue);
+  TBitmap target;
+  Solid(target, 6, 6, clWhite);
+  target.Canvas()->CopyRect(Rect(1, 1, 5, 5), source.Canvas(), Rect(0, 0, 2, 2));
+  QCOMPARE(target.Pixel(1, 1), clRed);
+  QCOMPARE(target.Pixel(2, 2), clRed);
+  QCOMPARE(target.Pixel(3, 1), clBlue);
+  QCOMPARE(target.Pixel(4, 2), clBlue);
+  QCOMPARE(target.Pixel(4, 4), clRed);
+  QCOMPARE(target.Pixel(5, 5), clWhite);
+  QCOMPARE(target.Pixel(0, 0), clWhite);
+}
+
+void TestGraphics::ellipseStaysInsideItsBox() {
+  TBitmap b;
+  Solid(b, 100, 60, clWhite);
+  TCanvas* c = b.Canvas();
+  c->Brush()->SetColor(clNavy);
+  c->Pen()->SetColor(clRed);
+  c->Ellipse(35, 24, 70, 54);
+  QCOMPARE(b.Pixel(52, 39), clNavy);  // filled with the brush
+  QCOMPARE(b.Pixel(35, 39), clRed);   // outline on the box's left column
+  QCOMPARE(b.Pixel(34, 39), clWhite);
+  QCOMPARE(b.Pixel(69, 39), clRed);   // and on its last column
+  QCOMPARE(b.Pixel(70, 39), clWhite);
+  QCOMPARE(b.Pixel(52, 24), clRed);
+  QCOMPARE(b.Pixel(52, 23), clWhite);
+  QCOMPARE(b.Pixel(52, 53), clRed);
+  QCOMPARE(b.Pixel(52, 54), clWhite);
+  QCOMPARE(b.Pixel(36, 25), clWhite);  // the corners stay outside
+}
+
+void TestGraphics::textTopIsAtY() {
+  TFont::SetAntialiasing(false);
+  TBitmap b;
+  Solid(b, 200, 100, clWhite);
+  TCanvas* c = b.Canvas();
+  c->Font()->SetName("Arial");
+  c->Font()->SetHeight(-40);
+  c->Font()->SetColor(clBlack);
+  c->Brush()->SetStyle(bsClear);
+  c->TextOut(10, 30, "H");
+  int top = -1, bottom = -1;
+  for (int y = 0; y < 100 && top < 0; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (b.Pixel(x, y) == clBlack) {
+        top = y;
+        break;
+      }
+  for (int y = 99; y >= 0 && bottom < 0; --y)
+    for (int x = 0; x < 200; ++x)
+      if (b.Pixel(x, y) == clBlack) {
+        bottom = y;
+        break;
+      }
+  const QFontMetrics m(c->Font()->ToQFont());
+  QCOMPARE(c->TextHeight(), m.ascent() + m.descent());
+  // A capital sits on the baseline, ascent below the top of the cell.
+  QVERIFY2(std::abs(bottom + 1 - (30 + m.ascent())) <= 1, qPrintable(QString::number(bottom)));
+  QVERIFY(top > 30);
+  TFont::SetAntialiasing(true);
+}
+
+void TestGraphics::settingBrushColourMakesItSolid() {
+  TBitmap b;
+  Solid(b, 4, 4, clWhite);
+  TCanvas* c = b.Canvas();
+  c->Brush()->SetStyle(bsClear);
+  c->Brush()->SetColor(clRed);
+  QCOMPARE(c->Brush()->Style(), bsSolid);
+  c->FillRect(Rect(0, 0, 4, 4));
+  QCOMPARE(b.Pixel(2, 2), clRed);
+}
+
+QTEST_MAIN(TestGraphics)
+#include "tst_graphics.moc"

@@ -1,0 +1,147 @@
+// Font sizes in points and pixels, change notifications, and the stand-in
+// faces for the Windows names the forms use.
+
+#include <QFontInfo>
+#include <QtTest>
+
+#include "exceptions.h"
+#include "tfont.h"
+#include "tstringlist.h"
+
+using Change = void (*)(TFont&);
+Q_DECLARE_METATYPE(Change)
+
+class TestTFont : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sizeAndHeight_data();
+  void sizeAndHeight();
+  void heightToSize_data();
+  void heightToSize();
+  void everyAttributeNotifies_data();
+  void everyAttributeNotifies();
+  void assignCopiesAndNotifiesOnce();
+  void assignRefusesOtherClasses();
+  void standInFaces_data();
+  void standInFaces();
+  void unknownFaceFallsBack();
+};
+
+void TestTFont::sizeAndHeight_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<int>("height");
+  QTest::newRow("8 points") << 8 << -11;
+  QTest::newRow("10 points") << 10 << -13;
+  QTest::newRow("12 points") << 12 << -16;
+  QTest::newRow("18 points") << 18 << -24;
+  QTest::newRow("22 points") << 22 << -29;
+}
+
+void TestTFont::sizeAndHeight() {
+  QFETCH(int, size);
+  QFETCH(int, height);
+  TFont font;
+  font.SetSize(size);
+  QCOMPARE(font.Height(), height);
+  QCOMPARE(font.Size(), size);
+  QCOMPARE(font.ToQFont().pixelSize(), -height);
+}
+
+void TestTFont::heightToSize_data() {
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("size");
+  QTest::newRow("-21 pixels") << -21 << 16;
+  QTest::newRow("cell height 29 gives a negative size") << 29 << -22;
+  QTest::newRow("INT_MIN does not overflow") << INT_MIN << 1610612736;
+}
+
+void TestTFont::heightToSize() {
+  QFETCH(int, height);
+  QFETCH(int, size);
+  TFont font;
+  font.SetHeight(height);
+  QCOMPARE(font.Size(), size);
+  QVERIFY(font.ToQFont().pixelSize() >= 1);
+}
+
+void TestTFont::everyAttributeNotifies_data() {
+  QTest::addColumn<Change>("change");
+  QTest::newRow("name") << Change([](TFont& f) { f.SetName("Courier New"); });
+  QTest::newRow("height") << Change([](TFont& f) { f.SetHeight(-30); });
+  QTest::newRow("size") << Change([](TFont& f) { f.SetSize(30); });
+  QTest::newRow("style") << Change([](TFont& f) { f.SetStyle(fsBold | fsItalic); });
+  QTest::newRow("pitch") << Change([](TFont& f) { f.SetPitch(fpFixed); });
+  QTest::newRow("colour") << Change([](TFont& f) { f.SetColor(clRed); });
+}
+
+void TestTFont::everyAttributeNotifies() {
+  QFETCH(Change, change);
+  TFont font;
+  TFont before;
+  before.Assign(&font);
+  int raised = 0;
+  font.SetOnChange([&](TObject*) { ++raised; });
+  change(font);
+  QCOMPARE(raised, 1);
+  QVERIFY(!font.SameAs(before));
+  change(font);  // the same value again
+  QCOMPARE(raised, 1);
+}
+
+void TestTFont::assignCopiesAndNotifiesOnce() {
+  TFont source;
+  source.SetName("Times New Roman");
+  source.SetHeight(-24);
+  source.SetStyle(fsBold | fsUnderline);
+  source.SetPitch(fpVariable);
+  source.SetColor(clNavy);
+  TFont target;
+  int raised = 0;
+  target.SetOnChange([&](TObject*) { ++raised; });
+  target.Assign(&source);
+  QCOMPARE(raised, 1);
+  QVERIFY(target.SameAs(source));
+  QVERIFY(target.ToQFont().bold());
+  QVERIFY(target.ToQFont().underline());
+}
+
+void TestTFont::assignRefusesOtherClasses() {
+  TFont font;
+  font.SetColor(clRed);
+  TStringList lines;
+  QVERIFY_THROWS_EXCEPTION(EConvertError, font.Assign(nullptr));
+  QVERIFY_THROWS_EXCEPTION(EConvertError, font.Assign(&lines));
+  QCOMPARE(font.Color(), clRed);
+}
+
+void TestTFont::standInFaces_data() {
+  QTest::addColumn<QString>("face");
+  QTest::addColumn<QString>("standIn");
+  QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+  QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+  QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+  QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+  QTest::newRow("Garamond") << "Garamond" << "EB Garamond";
+  QTest::newRow("Book Antiqua") << "Book Antiqua" << "P052";
+  QTest::newRow("Matura MT Script Capitals") << "Matura MT Script Capitals" << "Z003";
+}
+
+void TestTFont::standInFaces() {
+  QFETCH(QString, face);
+  QFETCH(QString, standIn);
+  TFont font;
+  font.SetName(face);
+  // Some faces carry their foundry: "P052 [UKWN]".
+  const QString family = QFontInfo(font.ToQFont()).family();
+  QVERIFY2(family == standIn || family.startsWith(standIn + " ["), qPrintable(family));
+}
+
+void TestTFont::unknownFaceFallsBack() {
+  TFont font;
+  font.SetName("No Such Face Anywhere");
+  QVERIFY(!QFontInfo(font.ToQFont()).family().isEmpty());
+}
+
+QTEST_MAIN(TestTFont)
+#include "tst_tfont.moc"
