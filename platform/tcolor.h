@@ -28,6 +28,7 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor SystemColor(int index) {
   return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index));
 }
+constexpr TColor clWindow = SystemColor(5);
 constexpr TColor clWindowText = SystemColor(8);
 constexpr TColor clBtnFace = SystemColor(15);
 constexpr TColor clBtnShadow = SystemColor(16);

@@ -20,6 +20,8 @@ enum class TPropKind {
   String,
   Object,       ///< a TPersistent whose contents are stored (font, lines, bitmap)
   Event,        ///< bound by handler name
+  Set,          ///< flags: bit n of the ordinal is Identifiers[n]; stored as a list
+  Component,    ///< a reference to another component of the form, stored by its name
 };
 
 /// One published property of a class: its name, its kind, its stored
@@ -108,6 +110,29 @@ TPropInfo Object(const QString& name, Get get) {
   p.Name = name;
   p.Kind = TPropKind::Object;
   p.GetObject = [get](TComponent& c) -> TPersistent* { return (dynamic_cast<C&>(c).*get)(); };
+  return p;
+}
+
+/// Flags of Identifiers (bit n = Identifiers[n]), read and written as an
+/// unsigned mask.
+template <class C, class Get, class Set>
+TPropInfo Flags(const QString& name, std::vector<QString> identifiers, Get get, Set set,
+                std::optional<std::int64_t> def = {}) {
+  TPropInfo p = Integer<C>(name, get, set, def);
+  p.Kind = TPropKind::Set;
+  p.Identifiers = std::move(identifiers);
+  p.SetOrdinal = [set](TComponent& c, std::int64_t v) {
+    (dynamic_cast<C&>(c).*set)(static_cast<unsigned>(v));
+  };
+  return p;
+}
+
+/// A reference to another component, read and written as that component's
+/// name; an empty name means none.
+template <class C, class Get, class Set>
+TPropInfo Component(const QString& name, Get get, Set set) {
+  TPropInfo p = String<C>(name, get, set);
+  p.Kind = TPropKind::Component;
   return p;
 }
 

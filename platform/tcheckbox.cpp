@@ -1,0 +1,44 @@
+#include "tcheckbox.h"
+
+#include "hostedbuttons_p.h"
+#include "tapplication.h"
+#include "tcontrolproperties.h"
+#include "tstdcontrolproperties.h"
+
+TCheckBox::TCheckBox(TComponent* AOwner, QWidget* AParent)
+    : TStdControl(AOwner, AParent), FBox(new WholeAreaCheckBox(this)) {
+  SetHosted(FBox);
+  // clicked comes from the user only; the box has already toggled.
+  QObject::connect(FBox, &QCheckBox::clicked, this, [this] { CallGuarded([this] { Click(); }); });
+}
+
+TCheckBox::~TCheckBox() { QObject::disconnect(FBox, nullptr, this, nullptr); }
+
+bool TCheckBox::Checked() const { return FBox->isChecked(); }
+
+void TCheckBox::SetChecked(bool Value) {
+  if (Value == Checked()) return;
+  FBox->setChecked(Value);
+  if (!Loading()) Click();
+}
+
+void TCheckBox::CaptionChanged() { FBox->setText(Caption()); }
+
+const TPropList& TCheckBox::PublishedProperties() {
+  static const TPropList list = [] {
+    using C = TCheckBox;
+    using namespace PropInfo;
+    TPropList l = ControlProperties::Leading();
+    l.push_back(ControlProperties::Align());
+    l.push_back(StdControlProperties::Caption());
+    l.push_back(Boolean<C>("Checked", &C::Checked, &C::SetChecked, false));
+    l.push_back(StdControlProperties::Color());
+    l.push_back(StdControlProperties::Font());
+    l.push_back(StdControlProperties::ParentColor());
+    l.push_back(StdControlProperties::ParentFont());
+    l.push_back(ControlProperties::Visible());
+    l.push_back(ControlProperties::OnClick());
+    return l;
+  }();
+  return list;
+}

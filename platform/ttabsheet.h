@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+
+#include "tpagecontrol.h"
+#include "tpropinfo.h"
+#include "tstdcontrol.h"
+
+/// One page of a TPageControl. Its Caption is the tab's text ("&&" shows
+/// as "&"); the page control gives it its bounds.
+class TTabSheet : public TStdControl {
+ public:
+  explicit TTabSheet(TComponent* AOwner, QWidget* AParent = nullptr);
+
+  /// The page control that shows the page, or nullptr.
+  TPageControl* PageControl() const { return FPageControl.data(); }
+  /// Makes the page the last page of Value.
+  void SetPageControl(TPageControl* Value);
+  /// Position among the page control's pages, -1 when it has none.
+  int PageIndex() const;
+
+  /// The published properties in stream order, with their stored defaults.
+  static const TPropList& PublishedProperties();
+
+ protected:
+  const char* ClassName() const override { return "TTabSheet"; }
+  void CaptionChanged() override;
+  /// A page shows its colour over the whole page.
+  bool FillsBackground() const override { return true; }
+
+ private:
+  friend class TPageControl;
+  QPointer<TPageControl> FPageControl;
+};
