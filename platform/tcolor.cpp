@@ -43,3 +43,35 @@ TColor FromQRgb(QRgb Pixel) {
 bool SameColor(TColor A, TColor B) {
   return (A & ~PaletteRelativeFlag) == (B & ~PaletteRelativeFlag);
 }
+
+namespace {
+struct ColorName {
+  TColor Color;
+  const char* Name;
+};
+constexpr ColorName kColorNames[] = {
+    {clBlack, "clBlack"},     {clMaroon, "clMaroon"},   {clGreen, "clGreen"},
+    {clOlive, "clOlive"},     {clNavy, "clNavy"},       {clPurple, "clPurple"},
+    {clTeal, "clTeal"},       {clGray, "clGray"},       {clSilver, "clSilver"},
+    {clRed, "clRed"},         {clLime, "clLime"},       {clYellow, "clYellow"},
+    {clBlue, "clBlue"},       {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},
+    {clWhite, "clWhite"},     {SystemColor(5), "clWindow"},
+    {clWindowText, "clWindowText"}, {clBtnFace, "clBtnFace"},
+    {clBtnShadow, "clBtnShadow"},   {clBtnHighlight, "clBtnHighlight"},
+};
+}  // namespace
+
+QString ColorToIdent(TColor Color) {
+  for (const ColorName& c : kColorNames)
+    if (c.Color == Color) return QString::fromLatin1(c.Name);
+  return {};
+}
+
+bool IdentToColor(const QString& Ident, TColor* Color) {
+  for (const ColorName& c : kColorNames)
+    if (Ident == QLatin1String(c.Name)) {
+      *Color = c.Color;
+      return true;
+    }
+  return false;
+}

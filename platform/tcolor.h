@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <cstdint>
 
 /// Signed 32-bit colour: 0x00BBGGRR is an RGB colour; the top bit set names
@@ -48,3 +49,8 @@ TColor FromQRgb(QRgb Pixel);
 /// True when two colours are the same, the palette-relative flag ignored.
 /// System colours compare by their identity, not by what they resolve to.
 bool SameColor(TColor A, TColor B);
+
+/// The name of a colour that has one ("clRed", "clBtnFace"), else empty.
+QString ColorToIdent(TColor Color);
+/// The colour a name stands for; false when the name is not a colour's.
+bool IdentToColor(const QString& Ident, TColor* Color);

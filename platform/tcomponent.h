@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "tobject.h"
@@ -29,6 +30,11 @@ class TComponent : public TPersistent {
   int Tag() const { return FTag; }
   void SetTag(int Value) { FTag = Value; }
 
+  /// Names of the handlers a stored form bound to this component's events,
+  /// by event name, so that a form writer can write them back.
+  std::map<QString, QString>& BoundHandlers() { return FBoundHandlers; }
+  const std::map<QString, QString>& BoundHandlers() const { return FBoundHandlers; }
+
   TComponentState ComponentState() const { return FComponentState; }
   bool Designing() const { return (FComponentState & csDesigning) != 0; }
   /// Lets a host such as a form designer mark the component as edited.
@@ -47,4 +53,5 @@ class TComponent : public TPersistent {
   QString FName;
   int FTag = 0;
   TComponentState FComponentState = 0;
+  std::map<QString, QString> FBoundHandlers;
 };

@@ -1,0 +1,268 @@
+// Displays written to and read from form descriptions: the round trip, the
+// stream order, a display stored as running, and bad input.
+
+#include <QtTest>
+#include <nlohmann/json.hpp>
+
+#include "exceptions.h"
+#include "formreader.h"
+#include "registerkinetext.h"
+#include "tkinetext.h"
+
+namespace {
+
+// The published properties of two displays, side by side, as text.
+QString Describe(TKinetext& k) {
+  QStringList parts;
+  for (const TPropInfo& p : TKinetext::PublishedProperties()) {
+    QString value;
+    switch (p.Kind) {
+      case TPropKind::Event: value = p.EventAssigned(k) ? "set" : "unset"; break;
+      case TPropKind::String: value = p.GetString(k); break;
+      case TPropKind::Object:
+        if (auto* font = dynamic_cast<TFont*>(p.GetObject(k)))
+          value = QStringLiteral("%1/%2/%3/%4/%5").arg(font->Name()).arg(font->Height())
+                      .arg(font->Style()).arg(font->Pitch()).arg(font->Color());
+        if (auto* lines = dynamic_cast<TStringList*>(p.GetObject(k)))
+          value = lines->ToStringList().join('|');
+        if (auto* bitmap = dynamic_cast<TBitmap*>(p.GetObject(k)))
+          value = bitmap->Empty() ? QStringLiteral("empty")
+                                  : QString::number(qHashBits(bitmap->Image().constBits(),
+                                                              bitmap->Image().sizeInBytes()));
+        break;
+      default: value = QString::number(p.GetOrdinal(k));
+    }
+    parts << p.Name + "=" + value;
+  }
+  return parts.join(", ");
+}
+
+THandlerTable Handlers(int* steps) {
+  THandlerTable table;
+  table["Counter"] = TNotifyEvent([steps](TObject*) { ++*steps; });
+  table["Nothing"] = TNotifyEvent([](TObject*) {});
+  table["Glyphs"] = TDrawGlyphEvent([](TObject*, TBitmap*, double) {});
+  table["Lines"] = TDrawTextLineEvent([](TObject*, QString&, TFont*, TTextStyle, int, double) {});
+  return table;
+}
+
+void ReadDisplay(TKinetext& k, const QByteArray& text, int* steps) {
+  ReadForm(k, TKinetext::PublishedProperties(), text, "test.json", Handlers(steps));
+}
+
+}  // namespace
+
+class TestFormReading : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { RegisterKinetextClass(); }
+  void roundTrip_data();
+  void roundTrip();
+  void defaultsAreLeftOut();
+  void streamOrderNotFileOrder();
+  void displayStoredAsRunning();
+  void childrenAreCreatedByClass();
+  void badInput_data();
+  void badInput();
+};
+
+void TestFormReading::roundTrip_data() {
+  QTest::addColumn<int>("steps");
+  QTest::addColumn<int>("interval");
+  QTest::newRow("steps 66 and interval 200 survive") << 66 << 200;
+  QTest::newRow("steps 80 and interval 100") << 80 << 100;
+  QTest::newRow("odd values") << -7 << 5000;
+}
+
+void TestFormReading::roundTrip() {
+  QFETCH(int, steps);
+  QFETCH(int, interval);
+  int stepped = 0;
+  TKinetext original(nullptr);
+  original.SetName("Display");
+  original.SetTag(7);
+  original.SetBounds(3, 4, 250, 90);
+  original.SetHint("a hint");
+  original.SetScrollDirection(sdBottomToTop);
+  original.SetTextAlignment(taRightJustify);
+  TBitmap glyph;
+  glyph.SetWidth(5);
+  glyph.SetHeight(3);
+  glyph.Canvas()->Brush()->SetColor(clOlive);
+  glyph.Canvas()->FillRect(Rect(0, 0, 5, 3));
+  glyph.SetPixel(4, 0, 0x123456);
+  original.SetGlyph(&glyph);
+  original.SetGlyphLayout(glGlyphBottom);
+  original.SetTextStyle(tsShaddow);
+  original.SetSpacing(-12);
+  original.SetSteps(steps);
+  original.SetTopObject(taGlyph);
+  original.SetInterval(interval);
+  original.SetColor(0x0080FF);
+  original.SetContinuous(false);
+  original.SetGlyphTransparent(false);
+  original.Font()->SetName("Times New Roman");
+  original.Font()->SetHeight(-24);
+  original.Font()->SetStyle(fsBold | fsItalic);
+  original.Font()->SetColor(clBtnShadow);
+  original.SetDepth(4);
+  TStringList lines;
+  lines.Add("first");
+  lines.Add("");
+  lines.Add("third \"quoted\"");
+  original.SetItems(&lines);
+  original.SetPauseTime(-3);
+  original.SetVisible(false);
+  original.SetShowHint(true);
+  ReadDisplay(original, R"({"Properties": {"OnStep": "Counter", "OnDrawGlyph": "Glyphs"}})",
+              &stepped);
+  if (steps > 2) {
+    original.SetCurrentStep(steps - 1);
+    original.SetPausePosition(steps - 2);
+  }
+
+  const QByteArray text = WriteComponent(original, "TKinetext", TKinetext::PublishedProperties());
+  TKinetext copy(nullptr);
+  ReadDisplay(copy, text, &stepped);
+  QCOMPARE(Describe(copy), Describe(original));
+  QCOMPARE(copy.Name(), QStringLiteral("Display"));
+  QCOMPARE(copy.Glyph()->Pixel(4, 0), 0x123456);
+}
+
+void TestFormReading::defaultsAreLeftOut() {
+  TKinetext k(nullptr);
+  k.SetName("Plain");
+  const auto doc = nlohmann::ordered_json::parse(
+      WriteComponent(k, "TKinetext", TKinetext::PublishedProperties()).toStdString());
+  QStringList written;
+  for (auto it = doc["Properties"].begin(); it != doc["Properties"].end(); ++it)
+    written << QString::fromStdString(it.key());
+  // Always written: no stored default. The glyph is empty and so absent.
+  QCOMPARE(written.join(' '),
+           QStringLiteral("Left Top Width Height TextAlignment TopObject Continuous "
+                          "GlyphTransparent Font Enabled CurrentStep Items PausePosition PauseTime"));
+}
+
+void TestFormReading::streamOrderNotFileOrder() {
+  int stepped = 0;
+  TKinetext k(nullptr);
+  // Written backwards: applied in file order, CurrentStep 90 and
+  // PausePosition 95 would be refused against the default 80 steps.
+  ReadDisplay(k, R"({"Properties": {"PausePosition": 95, "CurrentStep": 90, "Steps": 100}})",
+              &stepped);
+  QCOMPARE(k.Steps(), 100);
+  QCOMPARE(k.CurrentStep(), 90);
+  QCOMPARE(k.PausePosition(), 95);
+}
+
+void TestFormReading::displayStoredAsRunning() {
+  int stepped = 0;
+  TKinetext k(nullptr);
+  ReadDisplay(k, R"({"Properties": {"OnStep": "Counter", "CurrentStep": 10, "Enabled": true}})",
+              &stepped);
+  QVERIFY(k.Enabled());
+  QCOMPARE(k.CurrentStep(), 10);  // applied after the first step
+  QCOMPARE(stepped, 0);           // bound after it
+  k.TimerTick(nullptr);
+  QCOMPARE(stepped, 1);
+}
+
+void TestFormReading::childrenAreCreatedByClass() {
+  int stepped = 0;
+  TKinetext root(nullptr);
+  ReadDisplay(root, R"({"Components": [
+      {"Class": "TKinetext", "Name": "Inner", "Properties": {"Left": 5, "Items": ["x"]}}]})",
+              &stepped);
+  QCOMPARE(root.Components().size(), size_t(2));  // its timer and the new display
+  auto* inner = dynamic_cast<TKinetext*>(root.FindComponent("Inner"));
+  QVERIFY(inner);
+  QCOMPARE(inner->Parent(), static_cast<QWidget*>(&root));
+  QCOMPARE(inner->Left(), 5);
+  QCOMPARE(inner->Items()->Strings(0), QStringLiteral("x"));
+}
+
+void TestFormReading::badInput_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("malformed text") << QByteArray("{\n\"Components\": [\n  {\"Class\": }\n]}")
+                                  << "test.json, line 3:";
+  QTest::newRow("unknown class")
+      << QByteArray("{\"Components\": [\n{\"Class\": \"TNoSuch\", \"Name\": \"A\"}]}")
+      << "test.json, line 2: A: unknown class \"TNoSuch\"";
+  QTest::newRow("unknown property")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\n    \"Speed\": 4}}]}")
+      << "test.json, line 3: A.Speed: unknown property";
+  QTest::newRow("unknown identifier")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"TextStyle\": \"tsShadow\"}}]}")
+      << "test.json, line 2: A.TextStyle: unknown identifier \"tsShadow\"";
+  QTest::newRow("unknown handler")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n\n"
+                    "  \"Properties\": {\"OnStep\": \"Missing\"}}]}")
+      << "test.json, line 3: A.OnStep: unknown handler \"Missing\"";
+  QTest::newRow("handler of the wrong type")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"OnDrawGlyph\": \"Counter\"}}]}")
+      << "A.OnDrawGlyph: handler \"Counter\" is not a TDrawGlyphEvent";
+  QTest::newRow("wrong type")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Steps\": \"many\"}}]}")
+      << "test.json, line 2: A.Steps: expected a whole number";
+  QTest::newRow("out of range")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Spacing\": 4294967296}}]}")
+      << "A.Spacing: value is out of the range of a 32-bit integer";
+  QTest::newRow("fraction for an integer")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Depth\": 2.5}}]}")
+      << "A.Depth: expected a whole number";
+  QTest::newRow("unknown colour")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Color\": \"clMauve\"}}]}")
+      << "A.Color: unknown colour \"clMauve\"";
+  QTest::newRow("bad bitmap data")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Glyph\": {\"Data\": \"Qk0AAAA=\"}}}]}")
+      << "A.Glyph: Bitmap image is not valid";
+  QTest::newRow("unknown bitmap resource")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Glyph\": {\"Resource\": \"NOPE\"}}}]}")
+      << "A.Glyph: no bitmap resource \"NOPE\"";
+  QTest::newRow("bad font attribute")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Font\": {\"Weight\": 700}}}]}")
+      << "A.Font: unknown font attribute \"Weight\"";
+  QTest::newRow("name used twice")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\"},\n"
+                    "  {\"Class\": \"TKinetext\", \"Name\": \"a\"}]}")
+      << "test.json, line 2: a: the name is used twice";
+  QTest::newRow("component without a name")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\"}]}")
+      << "every component needs a name";
+  QTest::newRow("error after good components")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\"},\n"
+                    "  {\"Class\": \"TKinetext\", \"Name\": \"B\", \"Components\": [\n"
+                    "    {\"Class\": \"TKinetext\", \"Name\": \"C\", \"Properties\": {\"Tag\": true}}]}]}")
+      << "test.json, line 3: C.Tag: expected a whole number";
+}
+
+void TestFormReading::badInput() {
+  QFETCH(QByteArray, text);
+  QFETCH(QString, message);
+  int stepped = 0;
+  TKinetext root(nullptr);
+  const size_t before = root.Components().size();
+  try {
+    ReadDisplay(root, text, &stepped);
+    QFAIL("bad input was accepted");
+  } catch (const EReadError& e) {
+    QVERIFY2(e.Message().contains(message), qPrintable(e.Message()));
+  }
+  QCOMPARE(root.Components().size(), before);  // nothing half-built is left
+  QCOMPARE(root.findChildren<QWidget*>().size(), 0);
+}
+
+QTEST_MAIN(TestFormReading)
+#include "tst_formreading.moc"
