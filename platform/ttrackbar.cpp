@@ -1,13 +1,52 @@
 #include "ttrackbar.h"
 
+#include <QKeyEvent>
 #include <QSlider>
 #include <algorithm>
 
 #include "tapplication.h"
 #include "tcontrolproperties.h"
 
+namespace {
+
+/// A slider with the keys of the classic track bar, whatever the
+/// orientation: Left, Up and PageUp go towards Min; Right, Down and PageDown
+/// towards Max.
+class TrackSlider : public QSlider {
+ public:
+  explicit TrackSlider(QWidget* Parent) : QSlider(Qt::Horizontal, Parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* Event) override {
+    const SliderAction action = ActionFor(Event->key());
+    if (action == SliderNoAction) {
+      QSlider::keyPressEvent(Event);
+      return;
+    }
+    triggerAction(action);
+    Event->accept();
+  }
+
+ private:
+  static SliderAction ActionFor(int Key) {
+    switch (Key) {
+      case Qt::Key_Left:
+      case Qt::Key_Up: return SliderSingleStepSub;
+      case Qt::Key_Right:
+      case Qt::Key_Down: return SliderSingleStepAdd;
+      case Qt::Key_PageUp: return SliderPageStepSub;
+      case Qt::Key_PageDown: return SliderPageStepAdd;
+      case Qt::Key_Home: return SliderToMinimum;
+      case Qt::Key_End: return SliderToMaximum;
+      default: return SliderNoAction;
+    }
+  }
+};
+
+}  // namespace
+
 TTrackBar::TTrackBar(TComponent* AOwner, QWidget* AParent)
-    : TStdControl(AOwner, AParent), FSlider(new QSlider(Qt::Horizontal, this)) {
+    : TStdControl(AOwner, AParent), FSlider(new TrackSlider(this)) {
   FSlider->setRange(0, 10);
   FSlider->setPageStep(2);
   FSlider->setSingleStep(1);
@@ -64,6 +103,7 @@ void TTrackBar::SetOrientation(TTrackBarOrientation Value) {
   const bool vertical = FOrientation == trVertical;
   FSlider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
   FSlider->setInvertedAppearance(vertical);
+  // The wheel moves the thumb the way it turns: up is towards the top.
   FSlider->setInvertedControls(vertical);
   ApplyTicks();
 }

@@ -12,7 +12,9 @@ enum TTrackBarOrientation : unsigned char { trHorizontal, trVertical };
 
 /// A slider over the whole numbers Min..Max. OnChange is raised only by the
 /// user (mouse, keys, wheel); Position, Min and Max set from code keep the
-/// position inside Min..Max silently, without OnChange.
+/// position inside Min..Max silently, without OnChange. Left, Up and PageUp
+/// move towards Min, Right, Down and PageDown towards Max, Home and End to
+/// the ends.
 class TTrackBar : public TStdControl {
  public:
   explicit TTrackBar(TComponent* AOwner, QWidget* AParent = nullptr);
