@@ -7,8 +7,27 @@
 
 /// The program-wide services of the component model: the error handler that
 /// every entry from Qt (timer, paint, mouse, widget signals) reports to.
+class TForm;
+
 class TApplication {
  public:
+  /// Sets up what the program's forms were designed for: the classic grey
+  /// look and the standard classes known to form readers. Needs the
+  /// QApplication to exist.
+  void Initialize();
+  /// Creates a form of class F and stores it in Reference; the first form
+  /// created becomes the main form.
+  template <class F>
+  void CreateForm(F*& Reference) {
+    Reference = new F(nullptr);
+    if (!FMainForm) FMainForm = Reference;
+  }
+  TForm* MainForm() const { return FMainForm; }
+  /// Shows the main form and processes messages until it is closed (or the
+  /// process is asked to end with SIGTERM or SIGINT, which closes it); then
+  /// frees it. Returns the program's exit code.
+  int Run();
+
   using TExceptionHandler = std::function<void(const QString& Message)>;
 
   /// Replaces the error handler; an empty handler restores the default one,
@@ -21,6 +40,7 @@ class TApplication {
 
  private:
   TExceptionHandler FOnException;
+  TForm* FMainForm = nullptr;
 };
 
 /// The one application object.

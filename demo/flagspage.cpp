@@ -1,0 +1,84 @@
+// The "Flags" page: a slide show of state flags on their time-zone colours,
+// and the country banner that glides in, pauses and glides out.
+
+#include "flagtables.h"
+#include "kinetextform.h"
+#include "tbitbtn.h"
+#include "tkinetext.h"
+#include "tlabel.h"
+#include "tpagecontrol.h"
+#include "tradiogroup.h"
+#include "ttrackbar.h"
+
+namespace {
+
+// The entry of the shown table for a step, or nullptr outside it (step 0
+// comes up when a stopped show at its last state is started).
+const TFlagInfo* FlagAt(bool aussie, int step) {
+  const int count = aussie ? 8 : 51;
+  if (step < 1 || step > count) return nullptr;
+  return aussie ? &AussieFlags[step] : &USFlags[step];
+}
+
+}  // namespace
+
+void TKinetextForm::FlagsBitBtnClick(TObject*) {
+  if (FlagsKinetext->Enabled()) {
+    FlagsBitBtn->SetCaption(QStringLiteral("Start"));
+    FlagsBitBtn->Font()->SetColor(clLime);
+  } else {
+    FlagsBitBtn->SetCaption(QStringLiteral("Stop"));
+    FlagsBitBtn->Font()->SetColor(clRed);
+  }
+  FlagsKinetext->SetEnabled(!FlagsKinetext->Enabled());
+}
+
+void TKinetextForm::FlagsPageControlChange(TObject*) {
+  if (FlagsPageControl->ActivePage() == AussieStates) {
+    FlagsKinetext->SetSteps(8);
+    CountryKinetext->Items()->SetStrings(0, QStringLiteral("Australia"));
+    LoadGlyph(CountryKinetext, QStringLiteral("ASACT"));
+  } else {
+    FlagsKinetext->SetSteps(51);
+    CountryKinetext->Items()->SetStrings(0, QStringLiteral("United States of America"));
+    LoadGlyph(CountryKinetext, QStringLiteral("USA"));
+  }
+  FlagsKinetext->SetCurrentStep(0);
+  // Toggled twice: one of the two starts the display, whose first step
+  // shows state 1; the running state ends as it was, its period afresh.
+  FlagsKinetext->SetEnabled(!FlagsKinetext->Enabled());
+  FlagsKinetext->SetEnabled(!FlagsKinetext->Enabled());
+  NumberOfFlags->SetCaption(QString::number(FlagsKinetext->Steps()));
+  FlagsTrackBar->SetMax(FlagsKinetext->Steps());
+  FlagsTrackBar->SetPosition(FlagsKinetext->CurrentStep());
+  CountryKinetext->SetCurrentStep(0);
+  CountryKinetext->SetEnabled(true);
+}
+
+void TKinetextForm::FlagsKinetextStep(TObject*) {
+  const TFlagInfo* flag =
+      FlagAt(FlagsPageControl->ActivePage() == AussieStates, FlagsKinetext->CurrentStep());
+  if (!flag) return;
+  LoadGlyph(FlagsKinetext, QString::fromLatin1(flag->BitmapName));
+  FlagsKinetext->Items()->SetStrings(0, QString::fromLatin1(flag->StateName));
+  FlagsKinetext->SetColor(flag->ZoneColor);
+  FlagsTrackBar->SetPosition(FlagsKinetext->CurrentStep());
+}
+
+void TKinetextForm::FlagLayoutClick(TObject*) {
+  static const TGlyphLayout byIndex[] = {glGlyphLeft, glGlyphRight, glGlyphTop, glGlyphBottom};
+  const int index = FlagLayout->ItemIndex();
+  if (index >= 0 && index < 4) FlagsKinetext->SetGlyphLayout(byIndex[index]);
+}
+
+void TKinetextForm::FlagsTrackBarChange(TObject* Sender) {
+  FlagsKinetext->SetCurrentStep(FlagsTrackBar->Position());
+  FlagsKinetextStep(Sender);
+}
+
+void TKinetextForm::CountryKinetextStep(TObject*) {
+  if (CountryKinetext->CurrentStep() == 1)
+    CountryKinetext->SetScrollDirection(sdRightToLeft);
+  else if (CountryKinetext->CurrentStep() == CountryKinetext->Steps() / 2)
+    CountryKinetext->Reverse();  // back out the way it came, after the pause
+}

@@ -1,0 +1,186 @@
+// The "General  Demo" page: a control for nearly every property of the
+// general display, and the display's own events put to use.
+
+#include "kinetextform.h"
+#include "tcheckbox.h"
+#include "tfontdialog.h"
+#include "tkinetext.h"
+#include "tlabel.h"
+#include "tradiobutton.h"
+#include "tradiogroup.h"
+#include "tspeedbutton.h"
+#include "ttrackbar.h"
+
+const TColor CycleColors[10] = {clBlack, clRed,  clYellow, clLime,   clGreen,
+                                clAqua,  clNavy, clBlue,   clSilver, clFuchsia};
+
+namespace {
+
+const QString kStart = QStringLiteral("Start");
+const QString kStop = QStringLiteral("Stop");
+
+int TagOf(TObject* Sender) {
+  auto* component = dynamic_cast<TComponent*>(Sender);
+  return component ? component->Tag() : -1;
+}
+
+}  // namespace
+
+void TKinetextForm::StopStartBtnClick(TObject*) {
+  // The caption names what a press does, so it is also the state.
+  const bool starting = StopStartBtn->Caption() == kStart;
+  KinetextGeneral->SetEnabled(starting);
+  if (starting) {
+    StopStartBtn->SetCaption(kStop);
+    StopStartBtn->Font()->SetColor(clRed);
+  } else {
+    StopStartBtn->SetCaption(kStart);
+    StopStartBtn->Font()->SetColor(clLime);
+  }
+}
+
+void TKinetextForm::ContinuousClick(TObject*) {
+  KinetextGeneral->SetContinuous(Continuous->Checked());
+}
+
+void TKinetextForm::SpeedChange(TObject*) {
+  // Right is faster: the interval runs the other way from the thumb.
+  KinetextGeneral->SetInterval(Speed->Max() + Speed->Min() - Speed->Position());
+}
+
+void TKinetextForm::ScrollDirectionClick(TObject*) {
+  static const TScrollDirection byIndex[] = {sdBottomToTop, sdBottomToTop, sdLeftToRight,
+                                             sdRightToLeft, sdStatic,      sdTopToBottom};
+  const int index = ScrollDirection->ItemIndex();
+  if (index >= 0 && index < 6) KinetextGeneral->SetScrollDirection(byIndex[index]);
+}
+
+void TKinetextForm::DepthChange(TObject*) {
+  KinetextGeneral->SetDepth(Depth->Position());
+  DepthLbl->SetCaption(QString::number(Depth->Position()));
+}
+
+void TKinetextForm::ShaddowClick(TObject* Sender) {
+  static const TTextStyle byTag[] = {tsLowered, tsNormal, tsRaised, tsShaddow};
+  const int tag = TagOf(Sender);
+  if (tag >= 0 && tag < 4) KinetextGeneral->SetTextStyle(byTag[tag]);
+}
+
+void TKinetextForm::Kinetext3Click(TObject* Sender) {
+  // Checking the radio button raises its own click, which sets the style.
+  TRadioButton* byTag[] = {Lowered, Normal, Raised, Shaddow};
+  const int tag = TagOf(Sender);
+  if (tag >= 0 && tag < 4) byTag[tag]->SetChecked(true);
+}
+
+void TKinetextForm::TextAlignmentClick(TObject*) {
+  static const TTextAlignment byIndex[] = {taCenter, taLeftJustify, taRightJustify};
+  const int index = TextAlignment->ItemIndex();
+  if (index >= 0 && index < 3) KinetextGeneral->SetTextAlignment(byIndex[index]);
+}
+
+void TKinetextForm::ColorBlueClick(TObject* Sender) {
+  static const TColor byTag[] = {clBlue, clNavy, clRed, clSilver};
+  const int tag = TagOf(Sender);
+  if (tag >= 0 && tag < 4) KinetextGeneral->Font()->SetColor(byTag[tag]);
+}
+
+void TKinetextForm::FontBtnClick(TObject*) {
+  FontDialog1->SetFont(KinetextGeneral->Font());
+  if (!FontDialog1->Execute()) return;
+  KinetextGeneral->SetFont(FontDialog1->Font());
+  const TColor color = KinetextGeneral->Font()->Color();
+  TRadioButton* match = nullptr;
+  if (color == clRed) match = ColorRed;
+  else if (color == clNavy) match = ColorNavy;
+  else if (color == clSilver) match = ColorSilver;
+  else if (color == clBlue) match = ColorBlue;
+  if (match) {
+    match->SetChecked(true);
+    return;
+  }
+  // A colour without a button: none is selected, and no click handler runs.
+  for (TRadioButton* button : {ColorBlue, ColorNavy, ColorRed, ColorSilver, MultiColor})
+    button->SetChecked(false);
+}
+
+void TKinetextForm::ShowTextClick(TObject*) {
+  KinetextGeneral->Items()->Clear();
+  if (!ShowText->Checked()) return;
+  TStringList* lines = KinetextGeneral->Items();
+  lines->Add(QStringLiteral("TKinetext component"));
+  lines->Add(QStringLiteral("by"));
+  lines->Add(QStringLiteral("Tobin Marsh"));
+  lines->Add(QStringLiteral("(tobin.marsh@example.com)"));
+}
+
+void TKinetextForm::ShowImageClick(TObject*) {
+  KinetextGeneral->SetGlyph(ShowImage->Checked() ? FGeneralGlyph.get() : nullptr);
+}
+
+void TKinetextForm::GlyphTransparentClick(TObject*) {
+  KinetextGeneral->SetGlyphTransparent(GlyphTransparent->Checked());
+}
+
+void TKinetextForm::GlyphLayoutClick(TObject*) {
+  static const TGlyphLayout byIndex[] = {glGlyphLeft, glGlyphRight, glGlyphTop, glGlyphBottom};
+  const int index = GlyphLayout->ItemIndex();
+  if (index >= 0 && index < 4) KinetextGeneral->SetGlyphLayout(byIndex[index]);
+}
+
+void TKinetextForm::SpacingChange(TObject*) {
+  KinetextGeneral->SetSpacing(Spacing->Position());
+  SpacingLbl->SetCaption(QString::number(Spacing->Position()));
+}
+
+void TKinetextForm::VaryingSpacingClick(TObject*) {
+  SpacingVaries = !SpacingVaries;
+  VaryingSpacing->SetDown(SpacingVaries);
+  VaryingSpacing->Font()->SetColor(SpacingVaries ? clLime : clRed);
+}
+
+void TKinetextForm::KinetextGeneralStep(TObject*) {
+  const int step = KinetextGeneral->CurrentStep();
+  if (MultiColor->Checked() && step % 15 == 0) {
+    ColorIndex = (ColorIndex + 1) % 10;
+    KinetextGeneral->Font()->SetColor(CycleColors[ColorIndex]);
+  }
+  if (SpacingVaries && step % 3 == 0) {
+    int position = Spacing->Position() + SpacingDelta;
+    if (position > Spacing->Max()) {
+      SpacingDelta = -5;
+      position = Spacing->Max() - 5;
+    } else if (position < Spacing->Min()) {
+      SpacingDelta = 5;
+      position = Spacing->Min() + 5;
+    }
+    // Set from code the track bar stays quiet, so pass the value on here.
+    Spacing->SetPosition(position);
+    SpacingChange(this);
+  }
+}
+
+void TKinetextForm::KinetextGeneralAfterLastStep(TObject*) {
+  if (ScrollDirection->ItemIndex() == 0) {
+    // The tour of directions while "All" is selected.
+    switch (KinetextGeneral->ScrollDirection()) {
+      case sdRightToLeft: KinetextGeneral->Reverse(); break;
+      case sdLeftToRight: KinetextGeneral->SetScrollDirection(sdBottomToTop); break;
+      case sdBottomToTop: KinetextGeneral->Reverse(); break;
+      case sdTopToBottom: KinetextGeneral->SetScrollDirection(sdRightToLeft); break;
+      case sdStatic: break;
+    }
+  }
+  // The opposite caption, so that the click below leaves the display as
+  // Continuous says.
+  StopStartBtn->SetCaption(KinetextGeneral->Continuous() ? kStart : kStop);
+  StopStartBtnClick(this);
+}
+
+void TKinetextForm::KinetextGeneralDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
+                                                int LineIndex, double) {
+  if (LineIndex == 1)
+    LineFont->SetSize(LineFont->Size() - 1);
+  else if (LineIndex == 3)
+    LineFont->SetName(QStringLiteral("Courier New"));
+}

@@ -1,0 +1,104 @@
+// The "Imagination" page: a five-scene script played by one display, driven
+// by its events.
+
+#include "kinetextform.h"
+#include "sound.h"
+#include "tkinetext.h"
+
+void TKinetextForm::ImaginationKinetextBeforeFirstStep(TObject*) {
+  ImaginationScene = (ImaginationScene + 1) % 5;
+  TKinetext* k = ImaginationKinetext;
+  switch (ImaginationScene) {
+    case 0:  // "With a bit of..." glides in and pauses
+      k->SetTextStyle(tsRaised);
+      k->SetVisible(true);
+      k->SetSteps(50);
+      LoadGlyph(k, QString());
+      k->Items()->SetStrings(0, QStringLiteral("With a bit of..."));
+      k->SetScrollDirection(sdRightToLeft);
+      k->SetPauseTime(20);
+      k->Font()->SetColor(clBlue);
+      k->Font()->SetSize(18);
+      break;
+    case 1:  // "...imagination..." with the bulb, then a fade
+      k->SetSteps(100);
+      k->Items()->SetStrings(0, QStringLiteral("...imagination..."));
+      k->SetScrollDirection(sdLeftToRight);
+      k->SetPauseTime(0);
+      break;
+    case 2:  // the misspelt phrase grows and corrects itself
+      k->SetSteps(130);
+      LoadGlyph(k, QString());
+      k->Items()->SetStrings(0, QStringLiteral("...who nos what..."));
+      k->Font()->SetSize(1);
+      break;
+    case 3:  // the last phrase leaves the stage
+      k->SetSteps(100);
+      k->Items()->SetStrings(0, QStringLiteral("...can be achieved?"));
+      k->SetTextStyle(tsNormal);
+      k->Font()->SetColor(clRed);
+      k->Font()->SetSize(21);
+      break;
+    case 4:  // a pause with nothing shown
+      k->SetSteps(50);
+      k->SetVisible(false);
+      break;
+    default: break;
+  }
+}
+
+void TKinetextForm::ImaginationKinetextStep(TObject*) {
+  TKinetext* k = ImaginationKinetext;
+  switch (ImaginationScene) {
+    case 1: {
+      if (k->CurrentStep() == 50) {
+        k->SetScrollDirection(sdStatic);  // stop in the middle
+        k->SetSteps(150);
+      }
+      const int s = k->CurrentStep();
+      if (s == 1) LoadGlyph(k, QStringLiteral("BulbOff"));
+      else if (s == 100) LoadGlyph(k, QString());
+      else if (s >= 60 && s <= 99) {
+        if (s % 20 == 0) LoadGlyph(k, QStringLiteral("BulbOff"));
+        else if (s % 10 == 0) LoadGlyph(k, QStringLiteral("BulbOn"));
+      }
+      break;
+    }
+    case 2: {
+      k->Font()->SetColor(clSilver);
+      k->SetTextStyle(tsRaised);
+      const int s = k->CurrentStep();
+      // Synchronous: the animation waits until the clip is over.
+      if (s == 65) sndPlaySound(QStringLiteral("DOH"), SND_SYNC | SND_RESOURCE);
+      if (s < 50) {
+        k->Font()->SetSize(s / 3 + 2);
+      } else {
+        QString line = QStringLiteral("...who knows what...");
+        if (s < 70) line = QStringLiteral("...who nos what...");
+        else if (s < 80) line = QStringLiteral("...who noes what...");
+        else if (s < 90) line = QStringLiteral("...who nos what...");
+        else if (s < 100) line = QStringLiteral("...who nows what...");
+        k->Items()->SetStrings(0, line);
+      }
+      break;
+    }
+    case 3:
+      if (k->Steps() / 2 == k->CurrentStep()) k->SetScrollDirection(sdLeftToRight);
+      break;
+    default: break;
+  }
+}
+
+void TKinetextForm::ImaginationKinetextDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
+                                                    int, double) {
+  if (ImaginationScene != 1) return;
+  const int s = ImaginationKinetext->CurrentStep();
+  if (s > 100) LineFont->SetSize((150 - s) / 3 + 2);  // fade by shrinking
+  if (s > 95) {
+    // Silver on silver: only the raised edges still show.
+    LineFont->SetColor(clSilver);
+    ImaginationKinetext->SetTextStyle(tsRaised);
+  } else {
+    LineFont->SetColor(clBlack);
+  }
+}

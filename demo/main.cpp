@@ -1,0 +1,23 @@
+// The demonstration program: one window whose pages show TKinetext at work.
+
+#include <QApplication>
+#include <cstdio>
+
+#include "kinetextform.h"
+#include "registerkinetext.h"
+#include "tapplication.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qtApplication(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kinetext demonstration"));
+  Application()->Initialize();
+  RegisterKinetextClass();
+  try {
+    Application()->CreateForm(KinetextForm);
+  } catch (const std::exception& e) {
+    // Without its window the program has nothing to show.
+    std::fprintf(stderr, "The main window could not be built: %s\n", e.what());
+    return 1;
+  }
+  return Application()->Run();
+}
