@@ -58,7 +58,8 @@ void TForm::showEvent(QShowEvent* Event) {
   if (!FShown && !Event->spontaneous()) {
     FShown = true;
     if ((FPosition == poScreenCenter || FPosition == poDesktopCenter) && screen()) {
-      QRect r = geometry();
+      // The frame, where the window system has told its size already.
+      QRect r = frameGeometry();
       r.moveCenter(screen()->availableGeometry().center());
       move(r.topLeft());
     }

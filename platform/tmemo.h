@@ -17,6 +17,8 @@ class TMemo : public TStdControl {
   explicit TMemo(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TMemo() override;
 
+  /// The lines. Their OnChange is the memo's own link to the screen; leave
+  /// it alone.
   TStringList* Lines() const { return FLines.get(); }
   /// Copies Value into Lines.
   void SetLines(const TStringList* Value);

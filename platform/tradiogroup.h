@@ -23,7 +23,8 @@ class TRadioGroup : public TStdControl {
   explicit TRadioGroup(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TRadioGroup() override;
 
-  /// The captions of the buttons; every change rebuilds them.
+  /// The captions of the buttons; every change rebuilds them. Their
+  /// OnChange is the group's own link to the buttons; leave it alone.
   TStringList* Items() const { return FItems.get(); }
   /// Copies Value into Items.
   void SetItems(const TStringList* Value);
