@@ -1,0 +1,159 @@
+// The main window as the program opens it, and what changing the main page
+// does to the displays of the other pages.
+
+#include <QtTest>
+
+#include "demoform.h"
+#include "demoinput.h"
+#include "tbitbtn.h"
+#include "tkinetext.h"
+#include "tlabel.h"
+#include "tmemo.h"
+#include "tpagecontrol.h"
+#include "tspeedbutton.h"
+#include "ttabsheet.h"
+#include "ttrackbar.h"
+
+class TestMainForm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windowAndPages();
+  void startUpState();
+  void starWarsRunsOnlyOnItsPage();
+  void imaginationRestartsAtFirstScene();
+  void everyPageChangeResetsTheFlags_data();
+  void everyPageChangeResetsTheFlags();
+  void informationPage();
+  void generalDisplayIgnoresPageChanges();
+};
+
+void TestMainForm::windowAndPages() {
+  DemoForm f;
+  QCOMPARE(f->Caption(), QStringLiteral("Demonstrate TKinetext"));
+  QCOMPARE(f->windowTitle(), QStringLiteral("Demonstrate TKinetext"));
+  QCOMPARE(f->ClientWidth(), 419);
+  QCOMPARE(f->ClientHeight(), 395);
+  QCOMPARE(f->BorderStyle(), bsSingle);
+  QCOMPARE(f->BorderIcons(), TBorderIcons(biSystemMenu));
+  QCOMPARE(f->minimumSize(), f->maximumSize());  // the user cannot resize it
+  QStringList captions;
+  for (int i = 0; i < f->PageControl2->PageCount(); ++i)
+    captions << f->PageControl2->Pages(i)->Caption();
+  QCOMPARE(captions, QStringList({"General  Demo", "Star Wars Effect", "Flags", "Imagination",
+                                  "Information"}));
+  QCOMPARE(f->Font()->Name(), QStringLiteral("MS Sans Serif"));
+  QCOMPARE(f->Font()->Height(), -11);
+}
+
+void TestMainForm::startUpState() {
+  DemoForm f;
+  QCOMPARE(f->PageControl2->ActivePage(), f->TabSheet1);
+  QCOMPARE(f->PageControl1->ActivePage(), f->TabSheet2);
+  QCOMPARE(f->FlagsPageControl->ActivePage(), f->AussieStates);
+  TKinetext* general = f->KinetextGeneral;
+  QVERIFY(general->Enabled());
+  QCOMPARE(general->Interval(), 90);
+  QCOMPARE(general->ScrollDirection(), sdRightToLeft);
+  QCOMPARE(general->CurrentStep(), 51);  // stored at 50, started once
+  QCOMPARE(f->SpacingLbl->Caption(), QStringLiteral("5"));
+  QCOMPARE(f->Spacing->Position(), 5);
+  QCOMPARE(ColorIndex, 0);
+  QCOMPARE(SpacingDelta, -5);
+  QVERIFY(!SpacingVaries);
+  QVERIFY(!f->StarWarsKinetext->Enabled());
+  QCOMPARE(f->StarWarsKinetext->CurrentStep(), 0);
+  QVERIFY(!f->FlagsKinetext->Enabled());
+  QCOMPARE(f->FlagsKinetext->CurrentStep(), 0);
+  QCOMPARE(f->FlagsKinetext->Glyph()->Width(), 20);  // "ASACT"
+  QCOMPARE(f->FlagsKinetext->Items()->Strings(0), QStringLiteral("Australian Capital Territory"));
+  QVERIFY(!f->CountryKinetext->Enabled());
+  QCOMPARE(f->CountryKinetext->CurrentStep(), 0);
+  QVERIFY(!f->ImaginationKinetext->Enabled());
+  QCOMPARE(f->StopStartBtn->Caption(), QStringLiteral("Stop"));
+  QCOMPARE(f->FlagsBitBtn->Caption(), QStringLiteral("Start"));
+}
+
+void TestMainForm::starWarsRunsOnlyOnItsPage() {
+  DemoForm f;
+  TKinetext* crawl = f->StarWarsKinetext;
+  crawl->SetInterval(5000);  // the test takes the steps, not the clock
+  ClickTab(f->PageControl2, f->StarWarsTS);
+  QCOMPARE(f->PageControl2->ActivePage(), f->StarWarsTS);
+  QVERIFY(crawl->Enabled());
+  QCOMPARE(crawl->CurrentStep(), 1);
+  for (int i = 0; i < 9; ++i) crawl->TimerTick(nullptr);
+  QCOMPARE(crawl->CurrentStep(), 10);
+  ClickTab(f->PageControl2, f->TabSheet7);
+  QVERIFY(!crawl->Enabled());
+  QCOMPARE(crawl->CurrentStep(), 10);
+  ClickTab(f->PageControl2, f->StarWarsTS);
+  QVERIFY(crawl->Enabled());
+  QCOMPARE(crawl->CurrentStep(), 11);  // goes on from where it stopped
+}
+
+void TestMainForm::imaginationRestartsAtFirstScene() {
+  DemoForm f;
+  TKinetext* k = f->ImaginationKinetext;
+  k->SetInterval(5000);
+  for (int visit = 0; visit < 2; ++visit) {
+    ClickTab(f->PageControl2, f->ImaginationTS);
+    QVERIFY(k->Enabled());
+    QCOMPARE(k->CurrentStep(), 0);
+    QCOMPARE(ImaginationScene, 4);
+    k->TimerTick(nullptr);  // the first tick starts the first scene
+    QCOMPARE(ImaginationScene, 0);
+    QCOMPARE(k->Items()->Strings(0), QStringLiteral("With a bit of..."));
+    for (int i = 0; i < 30; ++i) k->TimerTick(nullptr);
+    ClickTab(f->PageControl2, f->TabSheet5);
+    QVERIFY(!k->Enabled());
+  }
+}
+
+void TestMainForm::everyPageChangeResetsTheFlags_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::newRow("general to information") << 0 << 4;
+  QTest::newRow("general to flags") << 0 << 2;
+  QTest::newRow("general to star wars") << 0 << 1;
+}
+
+void TestMainForm::everyPageChangeResetsTheFlags() {
+  QFETCH(int, from);
+  QFETCH(int, to);
+  DemoForm f;
+  ClickTab(f->PageControl2, f->PageControl2->Pages(from));
+  f->FlagsKinetext->SetCurrentStep(5);
+  f->CountryKinetext->SetCurrentStep(70);
+  ClickTab(f->PageControl2, f->PageControl2->Pages(to));
+  QCOMPARE(f->FlagsKinetext->CurrentStep(), 1);  // first state shown again
+  QVERIFY(!f->FlagsKinetext->Enabled());          // and still stopped
+  QCOMPARE(f->FlagsKinetext->Items()->Strings(0), QStringLiteral("Australian Capital Territory"));
+  QVERIFY(f->CountryKinetext->Enabled());  // the banner glides in again
+  QCOMPARE(f->CountryKinetext->CurrentStep(), 1);
+  QCOMPARE(f->NumberOfFlags->Caption(), QStringLiteral("8"));
+}
+
+void TestMainForm::informationPage() {
+  DemoForm f;
+  QCOMPARE(f->Label4->Caption(), QStringLiteral("Version 1.01"));
+  QVERIFY(f->Label3->Caption().contains(QLatin1String("TKinetext")));
+  QCOMPARE(f->Memo2->Lines()->Count(), 2);
+  const QString description = f->Memo1->Lines()->ToStringList().join('\n');
+  for (const char* word : {"OnDrawTextLine", "OnDrawGlyph", "Tobin Marsh", "design time"})
+    QVERIFY2(description.contains(QLatin1String(word)), word);
+  QVERIFY(f->Memo1->Lines()->Count() >= 15);
+}
+
+void TestMainForm::generalDisplayIgnoresPageChanges() {
+  DemoForm f;
+  f->KinetextGeneral->SetInterval(5000);  // the test takes the steps, not the clock
+  const int step = f->KinetextGeneral->CurrentStep();
+  ClickTab(f->PageControl2, f->StarWarsTS);
+  ClickTab(f->PageControl2, f->TabSheet5);
+  QVERIFY(f->KinetextGeneral->Enabled());
+  QCOMPARE(f->KinetextGeneral->CurrentStep(), step);
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
