@@ -1,0 +1,182 @@
+// A long run of the real main form: every page visited, random user actions
+// between bursts of timer ticks. Checks that no error escaped to the error
+// handler and (in builds without sanitizers) that memory stays flat after
+// warm-up; prints its figures.
+//   soak [--ticks N] [--seed S] [--no-memory-check]
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+#include <cstdio>
+#include <random>
+
+#include "kinetextform.h"
+#include "registerkinetext.h"
+#include "sound.h"
+#include "tapplication.h"
+#include "tfontdialog.h"
+#include "tkinetext.h"
+#include "tpagecontrol.h"
+#include "tspeedbutton.h"
+
+namespace {
+
+long ResidentKiB() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+struct Options {
+  long ticks = 100000;
+  unsigned seed = 20261215;
+  bool memoryCheck = true;
+};
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--ticks" && i + 1 < argc) o.ticks = std::atol(argv[++i]);
+    else if (a == "--seed" && i + 1 < argc) o.seed = static_cast<unsigned>(std::atol(argv[++i]));
+    else if (a == "--no-memory-check") o.memoryCheck = false;
+  }
+  return o;
+}
+
+class Soak {
+ public:
+  Soak(TKinetextForm& form, unsigned seed) : FForm(form), FRandom(seed) {
+    for (TComponent* c : form.Components())
+      if (auto* k = dynamic_cast<TKinetext*>(c)) {
+        k->SetInterval(5000);  // the soak takes the steps, not the clock
+        FDisplays.push_back(k);
+      }
+  }
+
+  // One random thing a user might do.
+  void Act() {
+    switch (Pick(6)) {
+      case 0: ClickTab(FForm.PageControl2); break;
+      case 1: ClickTab(FForm.PageControl1); break;
+      case 2: ClickTab(FForm.FlagsPageControl); break;
+      case 3: ClickAButton(); break;
+      case 4: PressKeyOnASlider(); break;
+      case 5: ChooseAFont(); break;
+    }
+  }
+
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i)
+      for (TKinetext* k : FDisplays) k->TimerTick(nullptr);
+    FTicks += count;
+    QCoreApplication::processEvents();
+  }
+
+  long TicksTaken() const { return FTicks; }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
+
+  void ClickTab(TPageControl* pages) {
+    QTabBar* bar = pages->findChild<QTabBar*>();
+    if (!bar || !bar->isVisible() || bar->count() == 0) return;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Pick(bar->count())).center());
+  }
+
+  // A visible button, check box or radio button of the shown pages.
+  void ClickAButton() {
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : FForm.findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && !qobject_cast<QTabBar*>(b->parentWidget())) buttons << b;
+    if (buttons.isEmpty()) return;
+    QAbstractButton* b = buttons[Pick(buttons.size())];
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
+
+  void PressKeyOnASlider() {
+    QList<QSlider*> sliders;
+    for (QSlider* s : FForm.findChildren<QSlider*>())
+      if (s->isVisible()) sliders << s;
+    if (sliders.isEmpty()) return;
+    static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
+                                   Qt::Key_Home, Qt::Key_End};
+    QTest::keyClick(sliders[Pick(sliders.size())], keys[Pick(6)]);
+  }
+
+  void ChooseAFont() {
+    static const char* faces[] = {"Arial", "Times New Roman", "Courier New", "Garamond",
+                                  "No Such Face", "Book Antiqua"};
+    static const TColor colors[] = {clRed, clGreen, clNavy, clSilver, clBlue, clBlack};
+    const char* face = faces[Pick(6)];
+    const TColor color = colors[Pick(6)];
+    const int size = 4 + Pick(40);
+    const bool accept = Pick(4) != 0;
+    TFontDialog::SetExecuteHook([=](TFont& choice) {
+      choice.SetName(QString::fromLatin1(face));
+      choice.SetSize(size);
+      choice.SetColor(color);
+      return accept;
+    });
+    FForm.FontBtnClick(FForm.FontBtn);
+    TFontDialog::SetExecuteHook({});
+  }
+
+  TKinetextForm& FForm;
+  std::mt19937 FRandom;
+  std::vector<TKinetext*> FDisplays;
+  long FTicks = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const Options options = Parse(argc, argv);
+  QApplication app(argc, argv);
+  Application()->Initialize();
+  RegisterKinetextClass();
+  QStringList errors;
+  Application()->SetOnException([&](const QString& message) { errors << message; });
+  SetSoundPlayer([](const TWaveFile&) { return true; });
+
+  Application()->CreateForm(KinetextForm);
+  KinetextForm->Show();
+  Soak soak(*KinetextForm, options.seed);
+
+  const long warmUpTicks = std::max(1L, options.ticks / 10);
+  long residentAfterWarmUp = 0;
+  while (soak.TicksTaken() < options.ticks) {
+    soak.Act();
+    soak.Ticks(50);
+    if (!residentAfterWarmUp && soak.TicksTaken() >= warmUpTicks) residentAfterWarmUp = ResidentKiB();
+  }
+  const long residentAtEnd = ResidentKiB();
+
+  KinetextForm->DoDestroy();
+  delete KinetextForm;
+  KinetextForm = nullptr;
+  SetSoundPlayer({});
+
+  const double growth = residentAfterWarmUp
+                            ? 100.0 * double(residentAtEnd - residentAfterWarmUp) / residentAfterWarmUp
+                            : 0.0;
+  std::printf("soak: %ld ticks, seed %u, %lld errors reported\n", soak.TicksTaken(), options.seed,
+              static_cast<long long>(errors.size()));
+  std::printf("soak: resident %ld KiB after warm-up, %ld KiB at the end (%+.1f%%)\n",
+              residentAfterWarmUp, residentAtEnd, growth);
+  for (const QString& e : errors.mid(0, 5)) std::printf("soak: error: %s\n", qPrintable(e));
+  bool ok = errors.isEmpty();
+  if (options.memoryCheck && growth > 5.0) {
+    std::printf("soak: FAIL memory grew by more than 5%% after warm-up\n");
+    ok = false;
+  }
+  std::printf("soak: %s\n", ok ? "PASS" : "FAIL");
+  return ok ? 0 : 1;
+}
