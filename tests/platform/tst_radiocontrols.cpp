@@ -53,6 +53,14 @@ struct Buttons {
   }
 };
 
+// The click log as text: Qt 6.4 compares two empty QLists through a null
+// pointer, which the sanitizer build rejects.
+QString Log(const QList<int>& clicks) {
+  QStringList items;
+  for (int tag : clicks) items << QString::number(tag);
+  return items.join(' ');
+}
+
 void ClickButton(QWidget* button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, button->height() / 2));
 }
@@ -109,12 +117,12 @@ void TestRadioControls::checkedFromCode_data() {
   QTest::addColumn<int>("button");
   QTest::addColumn<bool>("checked");
   QTest::addColumn<QString>("selection");
-  QTest::addColumn<QList<int>>("clicks");
+  QTest::addColumn<QString>("clicks");
 
-  QTest::newRow("select another") << 0 << true << "1000" << QList<int>{0};
-  QTest::newRow("select the selected") << 2 << true << "0010" << QList<int>{};
-  QTest::newRow("deselect the selected") << 2 << false << "0000" << QList<int>{};
-  QTest::newRow("deselect another") << 1 << false << "0010" << QList<int>{};
+  QTest::newRow("select another") << 0 << true << "1000" << "0";
+  QTest::newRow("select the selected") << 2 << true << "0010" << "";
+  QTest::newRow("deselect the selected") << 2 << false << "0000" << "";
+  QTest::newRow("deselect another") << 1 << false << "0010" << "";
 }
 
 void TestRadioControls::checkedFromCode() {
@@ -123,7 +131,7 @@ void TestRadioControls::checkedFromCode() {
   Buttons b;
   b.buttons[button]->SetChecked(checked);
   QTEST(b.Selection(), "selection");
-  QTEST(b.clicks, "clicks");
+  QTEST(Log(b.clicks), "clicks");
   // Buttons of another parent are not siblings.
   QVERIFY(b.other->Checked());
 }
@@ -131,10 +139,10 @@ void TestRadioControls::checkedFromCode() {
 void TestRadioControls::userClick_data() {
   QTest::addColumn<int>("button");
   QTest::addColumn<QString>("selection");
-  QTest::addColumn<QList<int>>("clicks");
+  QTest::addColumn<QString>("clicks");
 
-  QTest::newRow("unselected button") << 3 << "0001" << QList<int>{3};
-  QTest::newRow("selected button") << 2 << "0010" << QList<int>{};
+  QTest::newRow("unselected button") << 3 << "0001" << "3";
+  QTest::newRow("selected button") << 2 << "0010" << "";
 }
 
 void TestRadioControls::userClick() {
@@ -142,7 +150,7 @@ void TestRadioControls::userClick() {
   Buttons b;
   ClickButton(b.buttons[button]->findChild<QRadioButton*>());
   QTEST(b.Selection(), "selection");
-  QTEST(b.clicks, "clicks");
+  QTEST(Log(b.clicks), "clicks");
   QVERIFY(b.other->Checked());
 }
 
