@@ -15,7 +15,7 @@ namespace {
 // The entry of the shown table for a step, or nullptr outside it (step 0
 // comes up when a stopped show at its last state is started).
 const TFlagInfo* FlagAt(bool aussie, int step) {
-  const int count = aussie ? 8 : 51;
+  const int count = aussie ? AussieFlagCount : USFlagCount;
   if (step < 1 || step > count) return nullptr;
   return aussie ? &AussieFlags[step] : &USFlags[step];
 }
@@ -35,11 +35,11 @@ void TKinetextForm::FlagsBitBtnClick(TObject*) {
 
 void TKinetextForm::FlagsPageControlChange(TObject*) {
   if (FlagsPageControl->ActivePage() == AussieStates) {
-    FlagsKinetext->SetSteps(8);
+    FlagsKinetext->SetSteps(AussieFlagCount);
     CountryKinetext->Items()->SetStrings(0, QStringLiteral("Australia"));
     LoadGlyph(CountryKinetext, QStringLiteral("ASACT"));
   } else {
-    FlagsKinetext->SetSteps(51);
+    FlagsKinetext->SetSteps(USFlagCount);
     CountryKinetext->Items()->SetStrings(0, QStringLiteral("United States of America"));
     LoadGlyph(CountryKinetext, QStringLiteral("USA"));
   }

@@ -3,7 +3,7 @@
 
 #include "flagtables.h"
 
-const TFlagInfo AussieFlags[9] = {
+const TFlagInfo AussieFlags[AussieFlagCount + 1] = {
     {"", "", clBlack},  // index 0 is not used
     {"ASACT", "Australian Capital Territory", clAqua},
     {"ASNSW", "New South Wales", clAqua},
@@ -15,7 +15,7 @@ const TFlagInfo AussieFlags[9] = {
     {"ASWA", "Western Australia", clWhite},
 };
 
-const TFlagInfo USFlags[52] = {
+const TFlagInfo USFlags[USFlagCount + 1] = {
     {"", "", clBlack},  // index 0 is not used
     {"USALABAMA", "Alabama", clAqua},
     {"USALASKA", "Alaska", clRed},

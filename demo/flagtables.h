@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "tcolor.h"
 
 /// One slide of the flags page.
@@ -11,7 +9,12 @@ struct TFlagInfo {
   TColor ZoneColor;        ///< the background: the state's time zone
 };
 
+/// Slides in each table; a table is indexed 1 to its count by the display's
+/// step, so the page's step count must be the table's.
+constexpr int AussieFlagCount = 8;
+constexpr int USFlagCount = 51;
+
 /// The eight Australian states and territories, indexed 1 to 8.
-extern const TFlagInfo AussieFlags[9];
+extern const TFlagInfo AussieFlags[AussieFlagCount + 1];
 /// The fifty-one United States entries, indexed 1 to 51.
-extern const TFlagInfo USFlags[52];
+extern const TFlagInfo USFlags[USFlagCount + 1];

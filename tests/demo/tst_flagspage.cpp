@@ -1,0 +1,524 @@
+// The "Flags" page driven as a user drives it: its inner tabs, the start
+// button, the track bar, the layout choices, the country banner's glide,
+// and the slide show through both tables of states.
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "demoform.h"
+#include "demoinput.h"
+#include "flagtables.h"
+#include "loadbitmap.h"
+#include "tbitbtn.h"
+#include "tkinetext.h"
+#include "tlabel.h"
+#include "tpagecontrol.h"
+#include "tradiogroup.h"
+#include "ttabsheet.h"
+#include "ttrackbar.h"
+
+namespace {
+
+// The picture of a bitmap resource, as a glyph holds it.
+QImage Picture(const QString& Name) {
+  TBitmap bitmap;
+  bitmap.SetHandle(LoadBitmap(Name));
+  return bitmap.Image();
+}
+
+// The main form on its flags page, as a user finds it after clicking the
+// page's tab. The test takes the displays' steps, not the clock.
+struct FlagsPage {
+  FlagsPage() {
+    f->FlagsKinetext->SetInterval(5000);
+    f->CountryKinetext->SetInterval(5000);
+    ClickTab(f->PageControl2, f->TabSheet7);
+  }
+
+  TKinetext* Flags() const { return f->FlagsKinetext; }
+  TKinetext* Country() const { return f->CountryKinetext; }
+
+  void ChooseCountry(bool us) { ClickTab(f->FlagsPageControl, us ? f->USStates : f->AussieStates); }
+  void ClickButton() {
+    auto* button = f->FlagsBitBtn->findChild<QPushButton*>();
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void ClickLayout(int index) {
+    const auto buttons = f->FlagLayout->findChildren<QRadioButton*>();
+    QVERIFY(index < buttons.size());
+    QCOMPARE(buttons[index]->text(), f->FlagLayout->Items()->Strings(index));
+    // On the round mark: a click beside a short caption misses the button.
+    QTest::mouseClick(buttons[index], Qt::LeftButton, {}, {6, buttons[index]->height() / 2});
+  }
+  // Moves the track bar with the keyboard, from its left end to position.
+  void MoveTrackBarTo(int position) {
+    QTest::keyClick(f->FlagsTrackBar, Qt::Key_Home);
+    for (int i = 1; i < position; ++i) QTest::keyClick(f->FlagsTrackBar, Qt::Key_Right);
+    QCOMPARE(f->FlagsTrackBar->Position(), position);
+  }
+  void Tick(TKinetext* display, int times = 1) {
+    for (int i = 0; i < times; ++i) display->TimerTick(nullptr);
+  }
+
+  DemoForm f;
+};
+
+// Checks that the flags display shows entry: its name, its picture on its
+// zone colour, and the track bar at its place.
+void VerifyShows(const FlagsPage& p, const TFlagInfo& entry, int position) {
+  QCOMPARE(p.Flags()->Items()->Strings(0), QString::fromLatin1(entry.StateName));
+  QCOMPARE(p.Flags()->Color(), entry.ZoneColor);
+  QCOMPARE(p.Flags()->Glyph()->Image(), Picture(QString::fromLatin1(entry.BitmapName)));
+  QCOMPARE(p.f->FlagsTrackBar->Position(), position);
+}
+
+const TFlagInfo& Entry(bool us, int index) {
+  return us ? USFlags[index] : AussieFlags[index];
+}
+
+// The rectangle where glyph lies in frame pixel for pixel, or a null one.
+QRect FindGlyph(const QImage& frame, const QImage& glyph) {
+  const QImage f = frame.convertToFormat(QImage::Format_RGB32);
+  const QImage g = glyph.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y + g.height() <= f.height(); ++y)
+    for (int x = 0; x + g.width() <= f.width(); ++x) {
+      bool same = true;
+      for (int gy = 0; same && gy < g.height(); ++gy)
+        for (int gx = 0; same && gx < g.width(); ++gx)
+          same = f.pixel(x + gx, y + gy) == g.pixel(gx, gy);
+      if (same) return QRect(x, y, g.width(), g.height());
+    }
+  return {};
+}
+
+// The bounding box of the pixels outside skip that differ from background.
+QRect InkOutside(const QImage& frame, QRgb background, const QRect& skip) {
+  QRect box;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x)
+      if (!skip.contains(x, y) && frame.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+}  // namespace
+
+class TestFlagsPage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tableEntries_data();
+  void tableEntries();
+  void innerTabsSetUpTheShow_data();
+  void innerTabsSetUpTheShow();
+  void buttonStartsAndStops_data();
+  void buttonStartsAndStops();
+  void trackBarShowsChosenState_data();
+  void trackBarShowsChosenState();
+  void zoneColours_data();
+  void zoneColours();
+  void layoutMovesTheFlag_data();
+  void layoutMovesTheFlag();
+  void countryGlidesInPausesAndOut();
+  void startingAtTheLastStateWaitsForStepOne_data();
+  void startingAtTheLastStateWaitsForStepOne();
+  void slideShowRunsThroughTheTable_data();
+  void slideShowRunsThroughTheTable();
+};
+
+void TestFlagsPage::tableEntries_data() {
+  QTest::addColumn<bool>("us");
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("bitmap");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("zone");
+  struct Row {
+    const char* bitmap;
+    const char* name;
+    TColor zone;
+  };
+  static const Row oz[] = {
+      {"ASACT", "Australian Capital Territory", clAqua},
+      {"ASNSW", "New South Wales", clAqua},
+      {"ASNT", "Northern Territory", clYellow},
+      {"ASQLD", "Queensland", clAqua},
+      {"ASSA", "South Australia", clYellow},
+      {"ASTAS", "Tasmania", clAqua},
+      {"ASVIC", "Victoria", clAqua},
+      {"ASWA", "Western Australia", clWhite},
+  };
+  static const Row us[] = {
+      {"USALABAMA", "Alabama", clAqua},
+      {"USALASKA", "Alaska", clRed},
+      {"USARIZONA", "Arizona", clWhite},
+      {"USARKANSAS", "Arkansas", clYellow},
+      {"USCALIFORNIA", "California", clLime},
+      {"USCOLORADO", "Colorado", clWhite},
+      {"USCONNECTICUT", "Connecticut", clAqua},
+      {"USDELAWARE", "Delaware", clAqua},
+      {"USDISTRICTOFCOLUMBIA", "District of Columbia", clAqua},
+      {"USFLORIDA", "Florida", clAqua},
+      {"USGEORGIA", "Georgia", clAqua},
+      {"USHAWAII", "Hawaii", clRed},
+      {"USIDAHO", "Idaho", clWhite},
+      {"USILLINOIS", "Illinois", clYellow},
+      {"USINDIANNA", "Indianna", clAqua},
+      {"USIOWA", "Iowa", clYellow},
+      {"USKANSAS", "Kansas", clYellow},
+      {"USKENTUCKY", "Kentucky", clAqua},
+      {"USLOISIANA", "Louisiana", clAqua},
+      {"USMAINE", "Maine", clAqua},
+      {"USMARYLAND", "Maryland", clAqua},
+      {"USMASSACHUSETTS", "Massachusetts", clAqua},
+      {"USMICHIGAN", "Michigan", clAqua},
+      {"USMINNESOTA", "Minnesota", clAqua},
+      {"USMISSISSIPPI", "Mississippi", clAqua},
+      {"USMISSOURI", "Missouri", clYellow},
+      {"USMONTANA", "Montana", clWhite},
+      {"USNEBRASKA", "Nebraska", clAqua},
+      {"USNEVADA", "Nevada", clWhite},
+      {"USNEWHAMPSHIRE", "New Hampshire", clAqua},
+      {"USNEWJERSEY", "New Jersey", clAqua},
+      {"USNEWMEXICO", "New Mexico", clWhite},
+      {"USNEWYORK", "New York", clAqua},
+      {"USNORTHCAROLINA", "North Carolina", clAqua},
+      {"USNORTHDAKOTA", "North Dakota", clYellow},
+      {"USOHIO", "Ohio", clAqua},
+      {"USOKLAHOMA", "Oklahoma", clYellow},
+      {"USOREGON", "Oregon", clLime},
+      {"USPENNSYLVANIA", "Pennsylvania", clAqua},
+      {"USRHODEISLAND", "Rhode Island", clAqua},
+      {"USSOUTHCAROLINA", "South Carolina", clAqua},
+      {"USSOUTHDAKOTA", "South Dakota", clYellow},
+      {"USTENNESSEE", "Tennessee", clAqua},
+      {"USTEXAS", "Texas", clAqua},
+      {"USUTAH", "Utah", clWhite},
+      {"USVERMONT", "Vermont", clAqua},
+      {"USVIRGINIA", "Virginia", clAqua},
+      {"USWASHINGTON", "Washington", clLime},
+      {"USWESTVIRGINIA", "West Virginia", clAqua},
+      {"USWISCONSIN", "Wisconsin", clYellow},
+      {"USWYOMING", "Wyoming", clWhite},
+  };
+  int index = 0;
+  for (const Row& r : oz)
+    QTest::newRow(r.name) << false << ++index << r.bitmap << r.name << int(r.zone);
+  index = 0;
+  for (const Row& r : us)
+    QTest::newRow(r.name) << true << ++index << r.bitmap << r.name << int(r.zone);
+}
+
+void TestFlagsPage::tableEntries() {
+  QFETCH(bool, us);
+  QFETCH(int, index);
+  QFETCH(QString, bitmap);
+  QFETCH(QString, name);
+  QFETCH(int, zone);
+  const TFlagInfo& entry = Entry(us, index);
+  QCOMPARE(QString::fromLatin1(entry.BitmapName), bitmap);
+  QCOMPARE(QString::fromLatin1(entry.StateName), name);
+  QCOMPARE(entry.ZoneColor, zone);
+  HBITMAP picture = LoadBitmap(bitmap);
+  QVERIFY2(picture, qPrintable(bitmap));
+  QCOMPARE(picture->size(), bitmap == QLatin1String("USALABAMA") ? QSize(12, 12) : QSize(20, 12));
+}
+
+void TestFlagsPage::innerTabsSetUpTheShow_data() {
+  QTest::addColumn<bool>("us");
+  QTest::addColumn<bool>("running");
+  QTest::addColumn<bool>("countryDone");
+  QTest::newRow("US States, stopped, banner gliding") << true << false << false;
+  QTest::newRow("US States, running, banner done") << true << true << true;
+  QTest::newRow("back to Oz, stopped, banner done") << false << false << true;
+  QTest::newRow("back to Oz, running, banner gliding") << false << true << false;
+}
+
+void TestFlagsPage::innerTabsSetUpTheShow() {
+  QFETCH(bool, us);
+  QFETCH(bool, running);
+  QFETCH(bool, countryDone);
+  FlagsPage p;
+  if (!us) p.ChooseCountry(true);  // leave from the other tab
+  if (running) {
+    p.ClickButton();
+    p.Tick(p.Flags(), 3);
+  } else {
+    p.MoveTrackBarTo(4);
+  }
+  // A finished glide leaves the banner stopped, turned left to right.
+  p.Tick(p.Country(), countryDone ? 1000 : 20);
+  QCOMPARE(p.Country()->Enabled(), !countryDone);
+
+  p.ChooseCountry(us);
+  const int count = us ? 51 : 8;
+  QCOMPARE(p.Flags()->Steps(), count);
+  QCOMPARE(p.f->NumberOfFlags->Caption(), QString::number(count));
+  QCOMPARE(p.f->FlagsTrackBar->Min(), 1);
+  QCOMPARE(p.f->FlagsTrackBar->Max(), count);
+  QCOMPARE(p.Flags()->Enabled(), running);
+  QCOMPARE(p.f->FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Stop" : "Start"));
+  QCOMPARE(p.Flags()->CurrentStep(), 1);
+  QCOMPARE(p.Flags()->Items()->Strings(0),
+           QString::fromLatin1(us ? "Alabama" : "Australian Capital Territory"));
+  QCOMPARE(p.Flags()->Color(), clAqua);
+  QCOMPARE(p.Flags()->Glyph()->Image(), Picture(us ? "USALABAMA" : "ASACT"));
+  QCOMPARE(p.Flags()->Glyph()->Width(), us ? 12 : 20);
+  QCOMPARE(p.Flags()->Glyph()->Height(), 12);
+  QCOMPARE(p.f->FlagsTrackBar->Position(), 1);
+
+  // The banner starts again: at once when it had stopped, from step 0 on
+  // the next tick when it was still gliding.
+  QCOMPARE(p.Country()->Items()->Strings(0),
+           QString::fromLatin1(us ? "United States of America" : "Australia"));
+  QCOMPARE(p.Country()->Glyph()->Image(), Picture(us ? "USA" : "ASACT"));
+  QCOMPARE(p.Country()->Glyph()->Width(), 20);
+  QVERIFY(p.Country()->Enabled());
+  QCOMPARE(p.Country()->CurrentStep(), countryDone ? 1 : 0);
+  if (!countryDone) p.Tick(p.Country());
+  QCOMPARE(p.Country()->CurrentStep(), 1);
+  QCOMPARE(p.Country()->ScrollDirection(), sdRightToLeft);
+}
+
+void TestFlagsPage::buttonStartsAndStops_data() {
+  QTest::addColumn<bool>("running");
+  QTest::newRow("from stopped") << false;
+  QTest::newRow("from running") << true;
+}
+
+void TestFlagsPage::buttonStartsAndStops() {
+  QFETCH(bool, running);
+  FlagsPage p;
+  if (running) p.ClickButton();
+  QCOMPARE(p.Flags()->Enabled(), running);
+  const QString caption = p.f->FlagsBitBtn->Caption();
+  const TColor colour = p.f->FlagsBitBtn->Font()->Color();
+
+  p.ClickButton();
+  QCOMPARE(p.Flags()->Enabled(), !running);
+  // The caption names what the next click does.
+  QCOMPARE(p.f->FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Start" : "Stop"));
+  QCOMPARE(p.f->FlagsBitBtn->Font()->Color(), running ? clLime : clRed);
+
+  p.ClickButton();
+  QCOMPARE(p.Flags()->Enabled(), running);
+  QCOMPARE(p.f->FlagsBitBtn->Caption(), caption);
+  QCOMPARE(p.f->FlagsBitBtn->Font()->Color(), colour);
+}
+
+void TestFlagsPage::trackBarShowsChosenState_data() {
+  QTest::addColumn<bool>("us");
+  QTest::addColumn<bool>("running");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("nextName");
+  QTest::newRow("stopped, right arrow")
+      << false << false << int(Qt::Key_Right) << 2 << "New South Wales"
+      << "";
+  QTest::newRow("stopped, end") << false << false << int(Qt::Key_End) << 8 << "Western Australia"
+                                << "";
+  QTest::newRow("stopped, US end") << true << false << int(Qt::Key_End) << 51 << "Wyoming"
+                                   << "";
+  // Started, the show stands at state 2; the key moves it from there.
+  QTest::newRow("running, right arrow")
+      << false << true << int(Qt::Key_Right) << 3 << "Northern Territory"
+      << "Queensland";
+  QTest::newRow("running, US home") << true << true << int(Qt::Key_Home) << 1 << "Alabama"
+                                    << "Alaska";
+}
+
+void TestFlagsPage::trackBarShowsChosenState() {
+  QFETCH(bool, us);
+  QFETCH(bool, running);
+  QFETCH(int, key);
+  QFETCH(int, step);
+  QFETCH(QString, name);
+  QFETCH(QString, nextName);
+  FlagsPage p;
+  if (us) p.ChooseCountry(true);
+  if (running) p.ClickButton();
+
+  QTest::keyClick(p.f->FlagsTrackBar, static_cast<Qt::Key>(key));
+  QCOMPARE(p.Flags()->CurrentStep(), step);
+  QCOMPARE(p.Flags()->Items()->Strings(0), name);
+  VerifyShows(p, Entry(us, step), step);
+  QCOMPARE(p.Flags()->Enabled(), running);
+  QCOMPARE(p.f->FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Stop" : "Start"));
+  if (!running) return;
+  p.Tick(p.Flags());  // the show goes on from the chosen state
+  QCOMPARE(p.Flags()->CurrentStep(), step + 1);
+  QCOMPARE(p.Flags()->Items()->Strings(0), nextName);
+  QCOMPARE(p.f->FlagsTrackBar->Position(), step + 1);
+}
+
+void TestFlagsPage::zoneColours_data() {
+  QTest::addColumn<bool>("us");
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("zone");
+  QTest::newRow("Western Australia") << false << 8 << "Western Australia" << int(clWhite);
+  QTest::newRow("Northern Territory") << false << 3 << "Northern Territory" << int(clYellow);
+  QTest::newRow("South Australia") << false << 5 << "South Australia" << int(clYellow);
+  QTest::newRow("Alaska") << true << 2 << "Alaska" << int(clRed);
+  QTest::newRow("Hawaii") << true << 12 << "Hawaii" << int(clRed);
+  QTest::newRow("California") << true << 5 << "California" << int(clLime);
+  QTest::newRow("Oregon") << true << 38 << "Oregon" << int(clLime);
+  QTest::newRow("Washington") << true << 48 << "Washington" << int(clLime);
+  QTest::newRow("Indianna") << true << 15 << "Indianna" << int(clAqua);
+  QTest::newRow("Louisiana") << true << 19 << "Louisiana" << int(clAqua);
+}
+
+void TestFlagsPage::zoneColours() {
+  QFETCH(bool, us);
+  QFETCH(int, position);
+  QFETCH(QString, name);
+  QFETCH(int, zone);
+  FlagsPage p;
+  if (us) p.ChooseCountry(true);
+  p.MoveTrackBarTo(position);
+  QCOMPARE(p.Flags()->Items()->Strings(0), name);
+  QCOMPARE(p.Flags()->Color(), zone);
+}
+
+void TestFlagsPage::layoutMovesTheFlag_data() {
+  QTest::addColumn<int>("choice");
+  QTest::addColumn<int>("layout");
+  QTest::newRow("glGlyphLeft") << 0 << int(glGlyphLeft);
+  QTest::newRow("glGlyphRight") << 1 << int(glGlyphRight);
+  QTest::newRow("glGlyphTop") << 2 << int(glGlyphTop);
+  QTest::newRow("glGlyphBottom") << 3 << int(glGlyphBottom);
+}
+
+void TestFlagsPage::layoutMovesTheFlag() {
+  QFETCH(int, choice);
+  QFETCH(int, layout);
+  FlagsPage p;
+  p.ClickLayout((choice + 1) % 4);  // from another choice, so that each click is a change
+  p.ClickLayout(choice);
+  QCOMPARE(p.f->FlagLayout->ItemIndex(), choice);
+  QCOMPARE(int(p.Flags()->GlyphLayout()), layout);
+
+  // On the next frame, the flag sits on that side of the name.
+  const QImage frame = p.Flags()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect flag = FindGlyph(frame, Picture("ASACT"));
+  QVERIFY(!flag.isNull());
+  const QRect text = InkOutside(frame, qRgb(0, 255, 255), flag);  // on clAqua
+  QVERIFY(!text.isNull());
+  switch (layout) {
+    case glGlyphLeft:
+      QVERIFY(flag.right() < text.left());
+      break;
+    case glGlyphRight:
+      QVERIFY(flag.left() > text.right());
+      break;
+    case glGlyphTop:
+      QVERIFY(flag.bottom() < text.top());
+      break;
+    case glGlyphBottom:
+      QVERIFY(flag.top() > text.bottom());
+      break;
+  }
+}
+
+void TestFlagsPage::countryGlidesInPausesAndOut() {
+  FlagsPage p;
+  TKinetext* country = p.Country();
+  QVERIFY(country->Enabled());
+  QCOMPARE(country->CurrentStep(), 1);
+  QCOMPARE(country->ScrollDirection(), sdRightToLeft);
+  p.Tick(country, 48);
+  QCOMPARE(country->CurrentStep(), 49);
+  QCOMPARE(country->ScrollDirection(), sdRightToLeft);
+
+  // In the middle it turns round, its step mirrored onto itself.
+  p.Tick(country);
+  QCOMPARE(country->CurrentStep(), 50);
+  QCOMPARE(country->ScrollDirection(), sdLeftToRight);
+  int held = 0;
+  for (; held < 1000 && country->CurrentStep() == 50; ++held) p.Tick(country);
+  QCOMPARE(held, 51);  // 50 ticks of pause, then the step to 51
+  QCOMPARE(country->CurrentStep(), 51);
+  QCOMPARE(country->ScrollDirection(), sdLeftToRight);
+
+  // Out again, and it stays out: the banner does not repeat.
+  p.Tick(country, 48);
+  QCOMPARE(country->CurrentStep(), 99);
+  QVERIFY(country->Enabled());
+  p.Tick(country);
+  QVERIFY(!country->Enabled());
+  QCOMPARE(country->CurrentStep(), 0);
+  p.Tick(country, 5);
+  QCOMPARE(country->CurrentStep(), 0);
+
+  // Reset by the inner tab, step 1 turns it back to right to left.
+  p.ChooseCountry(true);
+  QVERIFY(country->Enabled());
+  QCOMPARE(country->CurrentStep(), 1);
+  QCOMPARE(country->ScrollDirection(), sdRightToLeft);
+}
+
+void TestFlagsPage::startingAtTheLastStateWaitsForStepOne_data() {
+  QTest::addColumn<bool>("us");
+  QTest::addColumn<QString>("last");
+  QTest::addColumn<QString>("first");
+  QTest::newRow("Oz") << false << "Western Australia"
+                      << "Australian Capital Territory";
+  QTest::newRow("US") << true << "Wyoming"
+                      << "Alabama";
+}
+
+void TestFlagsPage::startingAtTheLastStateWaitsForStepOne() {
+  QFETCH(bool, us);
+  QFETCH(QString, last);
+  QFETCH(QString, first);
+  FlagsPage p;
+  if (us) p.ChooseCountry(true);
+  const int count = us ? 51 : 8;
+  QTest::keyClick(p.f->FlagsTrackBar, Qt::Key_End);
+  QCOMPARE(p.Flags()->CurrentStep(), count);
+
+  // Starting wraps the step to 0, which no state has: the last one stays.
+  p.ClickButton();
+  QVERIFY(p.Flags()->Enabled());
+  QCOMPARE(p.Flags()->CurrentStep(), 0);
+  QCOMPARE(p.Flags()->Items()->Strings(0), last);
+  VerifyShows(p, Entry(us, count), count);
+
+  p.Tick(p.Flags());
+  QCOMPARE(p.Flags()->CurrentStep(), 1);
+  QCOMPARE(p.Flags()->Items()->Strings(0), first);
+  VerifyShows(p, Entry(us, 1), 1);
+}
+
+void TestFlagsPage::slideShowRunsThroughTheTable_data() {
+  QTest::addColumn<bool>("us");
+  QTest::newRow("Oz") << false;
+  QTest::newRow("US") << true;
+}
+
+void TestFlagsPage::slideShowRunsThroughTheTable() {
+  QFETCH(bool, us);
+  FlagsPage p;
+  if (us) p.ChooseCountry(true);
+  const int count = us ? 51 : 8;
+  p.ClickButton();  // starting moves on from state 1 at once
+  for (int step = 2; step < count; ++step) {
+    QCOMPARE(p.Flags()->CurrentStep(), step);
+    VerifyShows(p, Entry(us, step), step);
+    p.Tick(p.Flags());
+  }
+  // The tick that shows the last state also ends the pass at step 0; the
+  // show goes on with state 1.
+  QVERIFY(p.Flags()->Enabled());
+  QCOMPARE(p.Flags()->CurrentStep(), 0);
+  VerifyShows(p, Entry(us, count), count);
+  p.Tick(p.Flags());
+  QCOMPARE(p.Flags()->CurrentStep(), 1);
+  VerifyShows(p, Entry(us, 1), 1);
+  p.Tick(p.Flags());
+  VerifyShows(p, Entry(us, 2), 2);
+}
+
+QTEST_MAIN(TestFlagsPage)
+#include "tst_flagspage.moc"
