@@ -1,6 +1,8 @@
 #include "tcanvas.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdint>
 
@@ -21,15 +23,46 @@ QRect Clamped(const TRect& r) {
 
 }  // namespace
 
-TCanvas::TCanvas() {
-  FFont.SetOnChange([this](TObject*) { FMetrics.reset(); });
-}
+/// A line of text shaped once: its glyphs, where its baseline lies below
+/// the layout's top, and its advance width.
+struct TCanvas::ShapedText {
+  QList<QGlyphRun> Runs;
+  qreal Ascent = 0;
+  int Width = 0;
+};
+
+TCanvas::TCanvas() = default;
 
 TCanvas::~TCanvas() = default;
 
 const QFontMetrics& TCanvas::Metrics() const {
-  if (!FMetrics) FMetrics = std::make_unique<QFontMetrics>(FFont.ToQFont());
+  const QFont& font = FFont.ToQFont();
+  if (!FMetrics || FMetricsFont != font) {
+    FMetrics = std::make_unique<QFontMetrics>(font);
+    FMetricsFont = font;
+  }
   return *FMetrics;
+}
+
+const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {
+  const QFont& font = FFont.ToQFont();
+  const auto key = qMakePair(font, Text);
+  if (const auto it = FShapes.constFind(key); it != FShapes.constEnd()) return **it;
+  // Bounded: a display that changes its lines' fonts as they move (shrinking
+  // as they rise, say) meets each size once per pass.
+  if (FShapes.size() >= 512) FShapes.clear();
+  auto shaped = std::make_shared<ShapedText>();
+  QTextLayout layout(Text, font);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (line.isValid()) {
+    shaped->Runs = line.glyphRuns();
+    shaped->Ascent = line.ascent();
+  }
+  shaped->Width = Text.isEmpty() ? 0 : Metrics().horizontalAdvance(Text);
+  return **FShapes.insert(key, std::move(shaped));
 }
 
 QPainter* TCanvas::PreparedPainter() {
@@ -50,13 +83,15 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
   if (!p || Far(X) || Far(static_cast<std::int64_t>(Y) + TextHeight())) return;
   if (FBrush.Style() == bsSolid)
     p->fillRect(QRect(X, Y, TextWidth(Text), TextHeight()), ToQColor(FBrush.Color()));
-  p->setFont(FFont.ToQFont());
   p->setPen(ToQColor(FFont.Color()));
-  p->drawText(X, Y + Metrics().ascent(), Text);
+  const ShapedText& shaped = Shape(Text);
+  // The glyphs sit on the baseline the font's metrics give, ascent below Y.
+  const QPointF origin(X, Y + Metrics().ascent() - shaped.Ascent);
+  for (const QGlyphRun& run : shaped.Runs) p->drawGlyphRun(origin, run);
 }
 
 int TCanvas::TextWidth(const QString& Text) const {
-  return Text.isEmpty() ? 0 : Metrics().horizontalAdvance(Text);
+  return Shape(Text).Width;
 }
 
 int TCanvas::TextHeight() const { return Metrics().ascent() + Metrics().descent(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
+#include <QPair>
 #include <QPainter>
 #include <memory>
 
@@ -86,9 +88,15 @@ class TCanvas {
  private:
   QPainter* PreparedPainter();
   const QFontMetrics& Metrics() const;
+  struct ShapedText;
+  /// Text laid out in the current font, kept for reuse: a display draws and
+  /// measures the same lines in the same fonts frame after frame.
+  const ShapedText& Shape(const QString& Text) const;
 
   TFont FFont;
   TBrush FBrush;
   TPen FPen;
   mutable std::unique_ptr<QFontMetrics> FMetrics;
+  mutable QFont FMetricsFont;
+  mutable QHash<QPair<QFont, QString>, std::shared_ptr<ShapedText>> FShapes;
 };

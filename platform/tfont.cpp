@@ -57,7 +57,8 @@ void TFont::SetPitch(TFontPitch Value) {
 void TFont::SetColor(TColor Value) {
   if (Value == FColor) return;
   FColor = Value;
-  Changed();
+  // The colour is not part of the Qt font: keep the one already made.
+  if (FOnChange) FOnChange(this);
 }
 
 void TFont::Assign(const TPersistent* Source) {
