@@ -11,7 +11,9 @@
 #include "tcolor.h"
 
 /// Height of the caption line, which the frame's top edge runs through.
-inline int GroupCaptionHeight(const QWidget& Widget) { return QFontMetrics(Widget.font()).height(); }
+inline int GroupCaptionHeight(const QWidget& Widget) {
+  return QFontMetrics(Widget.font()).height();
+}
 
 /// Fills Widget with Background and draws the frame and Caption in
 /// TextColor.

@@ -17,9 +17,7 @@ class WholeAreaCheckBox : public QCheckBox {
 /// Not auto-exclusive: the controls keep "one selected, or none" themselves.
 class WholeAreaRadioButton : public QRadioButton {
  public:
-  explicit WholeAreaRadioButton(QWidget* Parent) : QRadioButton(Parent) {
-    setAutoExclusive(false);
-  }
+  explicit WholeAreaRadioButton(QWidget* Parent) : QRadioButton(Parent) { setAutoExclusive(false); }
 
  protected:
   bool hitButton(const QPoint& Pos) const override { return rect().contains(Pos); }

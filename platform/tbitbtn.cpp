@@ -14,11 +14,17 @@ TBitBtn::TBitBtn(TComponent* AOwner, QWidget* AParent)
                    [this] { CallGuarded([this] { Click(); }); });
 }
 
-TBitBtn::~TBitBtn() { QObject::disconnect(FButton, nullptr, this, nullptr); }
+TBitBtn::~TBitBtn() {
+  QObject::disconnect(FButton, nullptr, this, nullptr);
+}
 
-void TBitBtn::SetNumGlyphs(int Value) { FNumGlyphs = std::clamp(Value, 1, 4); }
+void TBitBtn::SetNumGlyphs(int Value) {
+  FNumGlyphs = std::clamp(Value, 1, 4);
+}
 
-void TBitBtn::CaptionChanged() { FButton->setText(Caption()); }
+void TBitBtn::CaptionChanged() {
+  FButton->setText(Caption());
+}
 
 const TPropList& TBitBtn::PublishedProperties() {
   static const TPropList list = [] {

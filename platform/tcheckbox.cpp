@@ -12,9 +12,13 @@ TCheckBox::TCheckBox(TComponent* AOwner, QWidget* AParent)
   QObject::connect(FBox, &QCheckBox::clicked, this, [this] { CallGuarded([this] { Click(); }); });
 }
 
-TCheckBox::~TCheckBox() { QObject::disconnect(FBox, nullptr, this, nullptr); }
+TCheckBox::~TCheckBox() {
+  QObject::disconnect(FBox, nullptr, this, nullptr);
+}
 
-bool TCheckBox::Checked() const { return FBox->isChecked(); }
+bool TCheckBox::Checked() const {
+  return FBox->isChecked();
+}
 
 void TCheckBox::SetChecked(bool Value) {
   if (Value == Checked()) return;
@@ -22,7 +26,9 @@ void TCheckBox::SetChecked(bool Value) {
   if (!Loading()) Click();
 }
 
-void TCheckBox::CaptionChanged() { FBox->setText(Caption()); }
+void TCheckBox::CaptionChanged() {
+  FBox->setText(Caption());
+}
 
 const TPropList& TCheckBox::PublishedProperties() {
   static const TPropList list = [] {

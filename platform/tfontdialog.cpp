@@ -27,10 +27,10 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"Black", clBlack}, {"Maroon", clMaroon}, {"Green", clGreen},     {"Olive", clOlive},
-    {"Navy", clNavy},   {"Purple", clPurple}, {"Teal", clTeal},       {"Gray", clGray},
-    {"Silver", clSilver}, {"Red", clRed},     {"Lime", clLime},       {"Yellow", clYellow},
-    {"Blue", clBlue},   {"Fuchsia", clFuchsia}, {"Aqua", clAqua},     {"White", clWhite},
+    {"Black", clBlack},   {"Maroon", clMaroon},   {"Green", clGreen}, {"Olive", clOlive},
+    {"Navy", clNavy},     {"Purple", clPurple},   {"Teal", clTeal},   {"Gray", clGray},
+    {"Silver", clSilver}, {"Red", clRed},         {"Lime", clLime},   {"Yellow", clYellow},
+    {"Blue", clBlue},     {"Fuchsia", clFuchsia}, {"Aqua", clAqua},   {"White", clWhite},
 };
 
 QIcon Swatch(TColor Color) {
@@ -61,7 +61,9 @@ TFontDialog::TFontDialog(TComponent* AOwner)
 
 TFontDialog::~TFontDialog() = default;
 
-void TFontDialog::SetExecuteHook(TExecuteHook Hook_) { Hook() = std::move(Hook_); }
+void TFontDialog::SetExecuteHook(TExecuteHook Hook_) {
+  Hook() = std::move(Hook_);
+}
 
 bool TFontDialog::Execute() {
   TFont choice;
@@ -109,7 +111,8 @@ bool TFontDialog::RunDialog(TFont& Choice) const {
 
   auto* fonts = new QFontDialog(&dialog);
   fonts->setWindowFlags(Qt::Widget);
-  QFontDialog::FontDialogOptions options = QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog;
+  QFontDialog::FontDialogOptions options =
+      QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog;
   if (FOptions & fdTrueTypeOnly) options |= QFontDialog::ScalableFonts;
   if (FOptions & fdFixedPitchOnly) options |= QFontDialog::MonospacedFonts;
   fonts->setOptions(options);

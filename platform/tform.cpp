@@ -67,7 +67,9 @@ void TForm::showEvent(QShowEvent* Event) {
   TStdControl::showEvent(Event);
 }
 
-bool TForm::FixedSize() const { return FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin; }
+bool TForm::FixedSize() const {
+  return FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin;
+}
 
 void TForm::ApplyWindowFlags() {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
@@ -103,7 +105,8 @@ TPropList MakeProperties() {
                           &C::BorderIcons, &C::SetBorderIcons,
                           biSystemMenu | biMinimize | biMaximize));
   list.push_back(Enumeration<C, TFormBorderStyle>(
-      "BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
+      "BorderStyle",
+      {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
       &C::BorderStyle, &C::SetBorderStyle, bsSizeable));
   list.push_back(StdControlProperties::Caption());
   // After Width and Height, so that the client size wins when both are stored.

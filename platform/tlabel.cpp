@@ -77,9 +77,15 @@ int TLabel::TextFlags() const {
   int flags = Qt::AlignTop | Qt::TextShowMnemonic;
   flags |= FWordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
   switch (FAlignment) {
-    case TAlignment::taLeftJustify: flags |= Qt::AlignLeft; break;
-    case TAlignment::taRightJustify: flags |= Qt::AlignRight; break;
-    case TAlignment::taCenter: flags |= Qt::AlignHCenter; break;
+    case TAlignment::taLeftJustify:
+      flags |= Qt::AlignLeft;
+      break;
+    case TAlignment::taRightJustify:
+      flags |= Qt::AlignRight;
+      break;
+    case TAlignment::taCenter:
+      flags |= Qt::AlignHCenter;
+      break;
   }
   return flags;
 }
@@ -119,10 +125,9 @@ const TPropList& TLabel::PublishedProperties() {
     using namespace PropInfo;
     TPropList l = ControlProperties::Leading();
     l.push_back(ControlProperties::Align());
-    l.push_back(Enumeration<C, TAlignment>("Alignment",
-                                           {"taLeftJustify", "taRightJustify", "taCenter"},
-                                           &C::Alignment, &C::SetAlignment,
-                                           TAlignment::taLeftJustify));
+    l.push_back(
+        Enumeration<C, TAlignment>("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
+                                   &C::Alignment, &C::SetAlignment, TAlignment::taLeftJustify));
     // AutoSize before Caption, so that a stored width survives when the
     // label does not size itself.
     l.push_back(Boolean<C>("AutoSize", &C::AutoSize, &C::SetAutoSize, true));

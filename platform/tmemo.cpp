@@ -19,9 +19,13 @@ TMemo::TMemo(TComponent* AOwner, QWidget* AParent)
   QObject::connect(FEdit, &QPlainTextEdit::textChanged, this, [this] { TextEdited(); });
 }
 
-TMemo::~TMemo() { QObject::disconnect(FEdit, nullptr, this, nullptr); }
+TMemo::~TMemo() {
+  QObject::disconnect(FEdit, nullptr, this, nullptr);
+}
 
-void TMemo::SetLines(const TStringList* Value) { FLines->Assign(Value); }
+void TMemo::SetLines(const TStringList* Value) {
+  FLines->Assign(Value);
+}
 
 void TMemo::SetAlignment(TAlignment Value) {
   FAlignment = Value;
@@ -34,8 +38,12 @@ void TMemo::SetBorderStyle(TBorderStyle Value) {
                                               : QFrame::StyledPanel | QFrame::Sunken);
 }
 
-bool TMemo::ReadOnly() const { return FEdit->isReadOnly(); }
-void TMemo::SetReadOnly(bool Value) { FEdit->setReadOnly(Value); }
+bool TMemo::ReadOnly() const {
+  return FEdit->isReadOnly();
+}
+void TMemo::SetReadOnly(bool Value) {
+  FEdit->setReadOnly(Value);
+}
 
 void TMemo::SetScrollBars(TScrollStyle Value) {
   FScrollBars = Value;
@@ -60,9 +68,15 @@ void TMemo::ApplyWrapping() {
   QTextOption option = FEdit->document()->defaultTextOption();
   option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   switch (FAlignment) {
-    case TAlignment::taLeftJustify: option.setAlignment(Qt::AlignLeft); break;
-    case TAlignment::taRightJustify: option.setAlignment(Qt::AlignRight); break;
-    case TAlignment::taCenter: option.setAlignment(Qt::AlignHCenter); break;
+    case TAlignment::taLeftJustify:
+      option.setAlignment(Qt::AlignLeft);
+      break;
+    case TAlignment::taRightJustify:
+      option.setAlignment(Qt::AlignRight);
+      break;
+    case TAlignment::taCenter:
+      option.setAlignment(Qt::AlignHCenter);
+      break;
   }
   FEdit->document()->setDefaultTextOption(option);
   FEdit->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -91,12 +105,11 @@ const TPropList& TMemo::PublishedProperties() {
     using namespace PropInfo;
     TPropList l = ControlProperties::Leading();
     l.push_back(ControlProperties::Align());
-    l.push_back(Enumeration<C, TAlignment>("Alignment",
-                                           {"taLeftJustify", "taRightJustify", "taCenter"},
-                                           &C::Alignment, &C::SetAlignment,
-                                           TAlignment::taLeftJustify));
-    l.push_back(Enumeration<C, TBorderStyle>("BorderStyle", {"bsNone", "bsSingle"},
-                                             &C::BorderStyle, &C::SetBorderStyle, bsSingle));
+    l.push_back(
+        Enumeration<C, TAlignment>("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
+                                   &C::Alignment, &C::SetAlignment, TAlignment::taLeftJustify));
+    l.push_back(Enumeration<C, TBorderStyle>("BorderStyle", {"bsNone", "bsSingle"}, &C::BorderStyle,
+                                             &C::SetBorderStyle, bsSingle));
     l.push_back(StdControlProperties::Color(clWindow));
     l.push_back(StdControlProperties::Font());
     l.push_back(Object<C>("Lines", &C::Lines));

@@ -52,14 +52,18 @@ void TPageControl::SetActivePage(TTabSheet* Page) {
   FTabs->setCurrentWidget(Page);
 }
 
-int TPageControl::ActivePageIndex() const { return FTabs->currentIndex(); }
+int TPageControl::ActivePageIndex() const {
+  return FTabs->currentIndex();
+}
 
 void TPageControl::SetActivePageIndex(int Index) {
   if (Index < 0 || Index >= PageCount()) return;
   SetActivePage(Pages(Index));
 }
 
-int TPageControl::PageCount() const { return FTabs->count(); }
+int TPageControl::PageCount() const {
+  return FTabs->count();
+}
 
 TTabSheet* TPageControl::Pages(int Index) const {
   if (Index < 0 || Index >= PageCount())

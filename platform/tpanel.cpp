@@ -28,10 +28,14 @@ QRect Bevel(QPainter& Painter, const QRect& R, TBevelCut Cut, int Width) {
   const QColor light = ToQColor(clBtnHighlight);
   const QColor dark = ToQColor(clBtnShadow);
   switch (Cut) {
-    case bvNone: return R;
-    case bvRaised: return Frame3D(Painter, R, light, dark, Width);
-    case bvLowered: return Frame3D(Painter, R, dark, light, Width);
-    case bvSpace: return R.adjusted(Width, Width, -Width, -Width);
+    case bvNone:
+      return R;
+    case bvRaised:
+      return Frame3D(Painter, R, light, dark, Width);
+    case bvLowered:
+      return Frame3D(Painter, R, dark, light, Width);
+    case bvSpace:
+      return R.adjusted(Width, Width, -Width, -Width);
   }
   return R;
 }
@@ -111,13 +115,13 @@ const TPropList& TPanel::PublishedProperties() {
     const std::vector<QString> cuts = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
     TPropList l = ControlProperties::Leading();
     l.push_back(ControlProperties::Align());
-    l.push_back(Enumeration<C, TBevelCut>("BevelInner", cuts, &C::BevelInner, &C::SetBevelInner,
-                                          bvNone));
-    l.push_back(Enumeration<C, TBevelCut>("BevelOuter", cuts, &C::BevelOuter, &C::SetBevelOuter,
-                                          bvRaised));
+    l.push_back(
+        Enumeration<C, TBevelCut>("BevelInner", cuts, &C::BevelInner, &C::SetBevelInner, bvNone));
+    l.push_back(
+        Enumeration<C, TBevelCut>("BevelOuter", cuts, &C::BevelOuter, &C::SetBevelOuter, bvRaised));
     l.push_back(Integer<C>("BevelWidth", &C::BevelWidth, &C::SetBevelWidth, 1));
-    l.push_back(Enumeration<C, TBorderStyle>("BorderStyle", {"bsNone", "bsSingle"},
-                                             &C::BorderStyle, &C::SetBorderStyle, bsNone));
+    l.push_back(Enumeration<C, TBorderStyle>("BorderStyle", {"bsNone", "bsSingle"}, &C::BorderStyle,
+                                             &C::SetBorderStyle, bsNone));
     l.push_back(Integer<C>("BorderWidth", &C::BorderWidth, &C::SetBorderWidth, 0));
     l.push_back(StdControlProperties::Caption());
     l.push_back(StdControlProperties::Color());

@@ -12,7 +12,9 @@ TRadioButton::TRadioButton(TComponent* AOwner, QWidget* AParent)
                    [this] { CallGuarded([this] { UserClicked(); }); });
 }
 
-TRadioButton::~TRadioButton() { QObject::disconnect(FButton, nullptr, this, nullptr); }
+TRadioButton::~TRadioButton() {
+  QObject::disconnect(FButton, nullptr, this, nullptr);
+}
 
 void TRadioButton::SetChecked(bool Value) {
   if (Value == FChecked) return;
@@ -28,7 +30,9 @@ void TRadioButton::SetChecked(bool Value) {
   if (!Loading()) Click();
 }
 
-void TRadioButton::CaptionChanged() { FButton->setText(Caption()); }
+void TRadioButton::CaptionChanged() {
+  FButton->setText(Caption());
+}
 
 void TRadioButton::UserClicked() {
   // The Qt button has toggled by itself; the state is ours to decide.

@@ -30,13 +30,14 @@ TRadioGroup::~TRadioGroup() {
   for (QRadioButton* button : FButtons) QObject::disconnect(button, nullptr, this, nullptr);
 }
 
-void TRadioGroup::SetItems(const TStringList* Value) { FItems->Assign(Value); }
+void TRadioGroup::SetItems(const TStringList* Value) {
+  FItems->Assign(Value);
+}
 
 void TRadioGroup::SetItemIndex(int Value) {
   if (Value < -1 || Value >= FItems->Count())
-    throw EInvalidOperation(QStringLiteral("ItemIndex %1 is outside -1..%2")
-                                .arg(Value)
-                                .arg(FItems->Count() - 1));
+    throw EInvalidOperation(
+        QStringLiteral("ItemIndex %1 is outside -1..%2").arg(Value).arg(FItems->Count() - 1));
   FItemIndex = Value;
   ShowSelection();
 }
@@ -62,7 +63,9 @@ void TRadioGroup::resizeEvent(QResizeEvent* Event) {
   ArrangeButtons();
 }
 
-void TRadioGroup::mouseReleaseEvent(QMouseEvent* Event) { QWidget::mouseReleaseEvent(Event); }
+void TRadioGroup::mouseReleaseEvent(QMouseEvent* Event) {
+  QWidget::mouseReleaseEvent(Event);
+}
 
 void TRadioGroup::RebuildButtons() {
   // Later, not now: a handler of one of these buttons' clicks may be what
@@ -92,11 +95,13 @@ void TRadioGroup::ArrangeButtons() {
   const QRect area(8, captionHeight + 2, std::max(0, width() - 16),
                    std::max(0, height() - captionHeight - 8));
   const int count = static_cast<int>(FButtons.size());
-  for (int i = 0; i < count; ++i) FButtons[i]->setGeometry(RadioGroupCell(area, count, FColumns, i));
+  for (int i = 0; i < count; ++i)
+    FButtons[i]->setGeometry(RadioGroupCell(area, count, FColumns, i));
 }
 
 void TRadioGroup::ShowSelection() {
-  for (int i = 0; i < static_cast<int>(FButtons.size()); ++i) FButtons[i]->setChecked(i == FItemIndex);
+  for (int i = 0; i < static_cast<int>(FButtons.size()); ++i)
+    FButtons[i]->setChecked(i == FItemIndex);
 }
 
 void TRadioGroup::UserClicked(int Index) {

@@ -57,11 +57,17 @@ void TShape::paintEvent(QPaintEvent*) {
   const qreal corner = std::min(r.width(), r.height()) / 4;
   switch (FShape) {
     case stRectangle:
-    case stSquare: painter.drawRect(r); break;
+    case stSquare:
+      painter.drawRect(r);
+      break;
     case stRoundRect:
-    case stRoundSquare: painter.drawRoundedRect(r, corner, corner); break;
+    case stRoundSquare:
+      painter.drawRoundedRect(r, corner, corner);
+      break;
     case stEllipse:
-    case stCircle: painter.drawEllipse(r); break;
+    case stCircle:
+      painter.drawEllipse(r);
+      break;
   }
 }
 
@@ -77,7 +83,8 @@ const TPropList& TShape::PublishedProperties() {
     l.push_back(PropInfo::Color<C>("Pen.Color", &C::PenColor, &C::SetPenColor, clBlack));
     l.push_back(Integer<C>("Pen.Width", &C::PenWidth, &C::SetPenWidth, 1));
     l.push_back(Enumeration<C, TShapeType>(
-        "Shape", {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"},
+        "Shape",
+        {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"},
         &C::Shape, &C::SetShape, stRectangle));
     l.push_back(ControlProperties::Visible());
     l.push_back(ControlProperties::OnClick());

@@ -17,17 +17,25 @@ TSpeedButton::TSpeedButton(TComponent* AOwner, QWidget* AParent)
                    [this] { CallGuarded([this] { UserClicked(); }); });
 }
 
-TSpeedButton::~TSpeedButton() { QObject::disconnect(FButton, nullptr, this, nullptr); }
+TSpeedButton::~TSpeedButton() {
+  QObject::disconnect(FButton, nullptr, this, nullptr);
+}
 
 void TSpeedButton::SetDown(bool Value) {
   FDown = Value;
   FButton->setChecked(FDown);
 }
 
-bool TSpeedButton::Flat() const { return FButton->autoRaise(); }
-void TSpeedButton::SetFlat(bool Value) { FButton->setAutoRaise(Value); }
+bool TSpeedButton::Flat() const {
+  return FButton->autoRaise();
+}
+void TSpeedButton::SetFlat(bool Value) {
+  FButton->setAutoRaise(Value);
+}
 
-void TSpeedButton::CaptionChanged() { FButton->setText(Caption()); }
+void TSpeedButton::CaptionChanged() {
+  FButton->setText(Caption());
+}
 
 void TSpeedButton::UserClicked() {
   // The Qt button has toggled its checked state; Down says what shows.

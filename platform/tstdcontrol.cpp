@@ -25,7 +25,9 @@ void TStdControl::SetCaption(const QString& Value) {
   CaptionChanged();
 }
 
-void TStdControl::SetFont(const TFont* Value) { FFont->Assign(Value); }
+void TStdControl::SetFont(const TFont* Value) {
+  FFont->Assign(Value);
+}
 
 void TStdControl::SetParentFont(bool Value) {
   if (Value == FParentFont) return;

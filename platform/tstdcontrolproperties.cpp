@@ -7,10 +7,20 @@ namespace StdControlProperties {
 using C = TStdControl;
 using namespace PropInfo;
 
-TPropInfo Caption() { return String<C>("Caption", &C::Caption, &C::SetCaption); }
-TPropInfo Color(TColor Default) { return PropInfo::Color<C>("Color", &C::Color, &C::SetColor, Default); }
-TPropInfo Font() { return Object<C>("Font", &C::Font); }
-TPropInfo ParentColor() { return Boolean<C>("ParentColor", &C::ParentColor, &C::SetParentColor); }
-TPropInfo ParentFont() { return Boolean<C>("ParentFont", &C::ParentFont, &C::SetParentFont); }
+TPropInfo Caption() {
+  return String<C>("Caption", &C::Caption, &C::SetCaption);
+}
+TPropInfo Color(TColor Default) {
+  return PropInfo::Color<C>("Color", &C::Color, &C::SetColor, Default);
+}
+TPropInfo Font() {
+  return Object<C>("Font", &C::Font);
+}
+TPropInfo ParentColor() {
+  return Boolean<C>("ParentColor", &C::ParentColor, &C::SetParentColor);
+}
+TPropInfo ParentFont() {
+  return Boolean<C>("ParentFont", &C::ParentFont, &C::SetParentFont);
+}
 
 }  // namespace StdControlProperties

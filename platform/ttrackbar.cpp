@@ -31,14 +31,21 @@ class TrackSlider : public QSlider {
   static SliderAction ActionFor(int Key) {
     switch (Key) {
       case Qt::Key_Left:
-      case Qt::Key_Up: return SliderSingleStepSub;
+      case Qt::Key_Up:
+        return SliderSingleStepSub;
       case Qt::Key_Right:
-      case Qt::Key_Down: return SliderSingleStepAdd;
-      case Qt::Key_PageUp: return SliderPageStepSub;
-      case Qt::Key_PageDown: return SliderPageStepAdd;
-      case Qt::Key_Home: return SliderToMinimum;
-      case Qt::Key_End: return SliderToMaximum;
-      default: return SliderNoAction;
+      case Qt::Key_Down:
+        return SliderSingleStepAdd;
+      case Qt::Key_PageUp:
+        return SliderPageStepSub;
+      case Qt::Key_PageDown:
+        return SliderPageStepAdd;
+      case Qt::Key_Home:
+        return SliderToMinimum;
+      case Qt::Key_End:
+        return SliderToMaximum;
+      default:
+        return SliderNoAction;
     }
   }
 };
@@ -58,9 +65,13 @@ TTrackBar::TTrackBar(TComponent* AOwner, QWidget* AParent)
   QObject::connect(FSlider, &QSlider::valueChanged, this, [this] { ValueChanged(); });
 }
 
-TTrackBar::~TTrackBar() { QObject::disconnect(FSlider, nullptr, this, nullptr); }
+TTrackBar::~TTrackBar() {
+  QObject::disconnect(FSlider, nullptr, this, nullptr);
+}
 
-int TTrackBar::Min() const { return FSlider->minimum(); }
+int TTrackBar::Min() const {
+  return FSlider->minimum();
+}
 
 void TTrackBar::SetMin(int Value) {
   FUserAction = false;
@@ -68,7 +79,9 @@ void TTrackBar::SetMin(int Value) {
   ApplyTicks();
 }
 
-int TTrackBar::Max() const { return FSlider->maximum(); }
+int TTrackBar::Max() const {
+  return FSlider->maximum();
+}
 
 void TTrackBar::SetMax(int Value) {
   FUserAction = false;
@@ -76,17 +89,27 @@ void TTrackBar::SetMax(int Value) {
   ApplyTicks();
 }
 
-int TTrackBar::Position() const { return FSlider->value(); }
+int TTrackBar::Position() const {
+  return FSlider->value();
+}
 
 void TTrackBar::SetPosition(int Value) {
   FUserAction = false;
   FSlider->setValue(Value);
 }
 
-int TTrackBar::PageSize() const { return FSlider->pageStep(); }
-void TTrackBar::SetPageSize(int Value) { FSlider->setPageStep(Value); }
-int TTrackBar::LineSize() const { return FSlider->singleStep(); }
-void TTrackBar::SetLineSize(int Value) { FSlider->setSingleStep(Value); }
+int TTrackBar::PageSize() const {
+  return FSlider->pageStep();
+}
+void TTrackBar::SetPageSize(int Value) {
+  FSlider->setPageStep(Value);
+}
+int TTrackBar::LineSize() const {
+  return FSlider->singleStep();
+}
+void TTrackBar::SetLineSize(int Value) {
+  FSlider->setSingleStep(Value);
+}
 
 void TTrackBar::SetFrequency(int Value) {
   FFrequency = Value;

@@ -35,7 +35,9 @@ void ClickAt(QWidget* control, QPoint pos) {
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(control, pos));
 }
 
-void ClickRight(QWidget* control) { ClickAt(control, {control->width() - 3, control->height() / 2}); }
+void ClickRight(QWidget* control) {
+  ClickAt(control, {control->width() - 3, control->height() / 2});
+}
 
 // One kind of user entry: how to make the control, bind its event, and do
 // the user's N-th action (each a real change).
@@ -53,7 +55,9 @@ C* Made(TComponent* owner, int width = 90, int height = 25) {
   return c;
 }
 
-void BindClick(TControl* c, TNotifyEvent e) { c->SetOnClick(std::move(e)); }
+void BindClick(TControl* c, TNotifyEvent e) {
+  c->SetOnClick(std::move(e));
+}
 
 const std::vector<EntryCase>& EntryCases() {
   static const std::vector<EntryCase> cases = {
@@ -74,7 +78,9 @@ const std::vector<EntryCase>& EntryCases() {
          for (auto* b : panel->findChildren<QWidget*>())
            if (auto* r = dynamic_cast<TRadioButton*>(b)) r->SetOnClick(e);
        },
-       [](TControl* panel, int n) { ClickAt(panel, {80, 12 + 22 * (n % 2)}); }},
+       [](TControl* panel, int n) {
+         ClickAt(panel, {80, 12 + 22 * (n % 2)});
+       }},
       {"radio group click",
        [](TComponent* o) {
          auto* g = Made<TRadioGroup>(o, 120, 100);
@@ -118,7 +124,9 @@ const std::vector<EntryCase>& EntryCases() {
          }
          return pc;
        },
-       [](TControl* c, TNotifyEvent e) { dynamic_cast<TPageControl*>(c)->SetOnChange(std::move(e)); },
+       [](TControl* c, TNotifyEvent e) {
+         dynamic_cast<TPageControl*>(c)->SetOnChange(std::move(e));
+       },
        [](TControl* c, int n) {
          QTabBar* bar = c->findChild<QTabBar*>();
          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1 + n % 2).center());

@@ -14,9 +14,13 @@
 
 namespace {
 
-QRgb Rgb(TColor c) { return ToQRgb(c); }
+QRgb Rgb(TColor c) {
+  return ToQRgb(c);
+}
 
-QImage Grab(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Grab(QWidget& w) {
+  return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -114,10 +118,11 @@ void TestPaintedControls::panelBevels_data() {
                           << QList<TColor>{light, face} << QList<TColor>{dark, face};
   QTest::newRow("raised outside, lowered inside, width 2")
       << int(bvRaised) << int(bvLowered) << 2 << int(bsNone)
-      << QList<TColor>{light, light, dark, dark, face} << QList<TColor>{dark, dark, light, light, face};
-  QTest::newRow("framed, no bevel") << int(bvNone) << int(bvNone) << 1 << int(bsSingle)
-                                    << QList<TColor>{dark, clBlack, face}
-                                    << QList<TColor>{light, face, face};
+      << QList<TColor>{light, light, dark, dark, face}
+      << QList<TColor>{dark, dark, light, light, face};
+  QTest::newRow("framed, no bevel")
+      << int(bvNone) << int(bvNone) << 1 << int(bsSingle) << QList<TColor>{dark, clBlack, face}
+      << QList<TColor>{light, face, face};
 }
 
 void TestPaintedControls::panelBevels() {
@@ -150,7 +155,8 @@ void TestPaintedControls::shapeOutlineOfPenWidth() {
   for (QPoint p : {QPoint(0, 0), QPoint(1, 1), QPoint(24, 16), QPoint(23, 15), QPoint(12, 0),
                    QPoint(12, 16), QPoint(0, 8), QPoint(24, 8)})
     QCOMPARE(image.pixel(p), Rgb(clBlack));
-  for (QPoint p : {QPoint(2, 2), QPoint(22, 14), QPoint(12, 8)}) QCOMPARE(image.pixel(p), Rgb(clAqua));
+  for (QPoint p : {QPoint(2, 2), QPoint(22, 14), QPoint(12, 8)})
+    QCOMPARE(image.pixel(p), Rgb(clAqua));
 }
 
 void TestPaintedControls::imageAtOwnSizeOrStretched() {

@@ -36,7 +36,8 @@ struct Buttons {
     b->SetBounds(8, top, 100, 17);
     b->SetTag(tag);
     b->SetCaption(QStringLiteral("Button %1").arg(tag));
-    b->SetOnClick([this](TObject* sender) { clicks << dynamic_cast<TRadioButton*>(sender)->Tag(); });
+    b->SetOnClick(
+        [this](TObject* sender) { clicks << dynamic_cast<TRadioButton*>(sender)->Tag(); });
     return b;
   }
 
@@ -119,10 +120,14 @@ void TestRadioControls::checkedFromCode_data() {
   QTest::addColumn<QString>("selection");
   QTest::addColumn<QString>("clicks");
 
-  QTest::newRow("select another") << 0 << true << "1000" << "0";
-  QTest::newRow("select the selected") << 2 << true << "0010" << "";
-  QTest::newRow("deselect the selected") << 2 << false << "0000" << "";
-  QTest::newRow("deselect another") << 1 << false << "0010" << "";
+  QTest::newRow("select another") << 0 << true << "1000"
+                                  << "0";
+  QTest::newRow("select the selected") << 2 << true << "0010"
+                                       << "";
+  QTest::newRow("deselect the selected") << 2 << false << "0000"
+                                         << "";
+  QTest::newRow("deselect another") << 1 << false << "0010"
+                                    << "";
 }
 
 void TestRadioControls::checkedFromCode() {
@@ -141,8 +146,10 @@ void TestRadioControls::userClick_data() {
   QTest::addColumn<QString>("selection");
   QTest::addColumn<QString>("clicks");
 
-  QTest::newRow("unselected button") << 3 << "0001" << "3";
-  QTest::newRow("selected button") << 2 << "0010" << "";
+  QTest::newRow("unselected button") << 3 << "0001"
+                                     << "3";
+  QTest::newRow("selected button") << 2 << "0010"
+                                   << "";
 }
 
 void TestRadioControls::userClick() {

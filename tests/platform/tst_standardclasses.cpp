@@ -19,10 +19,10 @@
 namespace {
 
 const QStringList& ClassNames() {
-  static const QStringList names = {
-      "TForm",  "TPageControl", "TTabSheet", "TTrackBar", "TRadioGroup", "TRadioButton",
-      "TCheckBox", "TSpeedButton", "TBitBtn", "TPanel",  "TGroupBox",   "TLabel",
-      "TShape", "TMemo",        "TImage",    "TFontDialog"};
+  static const QStringList names = {"TForm",       "TPageControl", "TTabSheet", "TTrackBar",
+                                    "TRadioGroup", "TRadioButton", "TCheckBox", "TSpeedButton",
+                                    "TBitBtn",     "TPanel",       "TGroupBox", "TLabel",
+                                    "TShape",      "TMemo",        "TImage",    "TFontDialog"};
   return names;
 }
 
@@ -35,12 +35,16 @@ int IndexOf(const TPropList& list, const QString& name) {
 // A value other than Current that the property must take as it is.
 std::int64_t OtherValue(const TPropInfo& p, std::int64_t current) {
   switch (p.Kind) {
-    case TPropKind::Boolean: return current ? 0 : 1;
+    case TPropKind::Boolean:
+      return current ? 0 : 1;
     case TPropKind::Enumeration:
       return (current + 1) % static_cast<std::int64_t>(p.Identifiers.size());
-    case TPropKind::Color: return current == clRed ? clBlue : clRed;
-    case TPropKind::Set: return current ^ 1;
-    default: return current + 1;
+    case TPropKind::Color:
+      return current == clRed ? clBlue : clRed;
+    case TPropKind::Set:
+      return current ^ 1;
+    default:
+      return current + 1;
   }
 }
 
@@ -135,7 +139,7 @@ void TestStandardClasses::everyPropertyReadsBackWhatWasWritten() {
         break;
       case TPropKind::Object: {
         TPersistent* object = p.GetObject(*c);
-        const bool right = p.Name == "Font"    ? dynamic_cast<TFont*>(object) != nullptr
+        const bool right = p.Name == "Font"      ? dynamic_cast<TFont*>(object) != nullptr
                            : p.Name == "Picture" ? dynamic_cast<TBitmap*>(object) != nullptr
                                                  : dynamic_cast<TStringList*>(object) != nullptr;
         QVERIFY2(right, what.constData());
@@ -157,22 +161,37 @@ void TestStandardClasses::streamOrder_data() {
   QTest::addColumn<QString>("after");
 
   // A stored position must not be clamped into the default range.
-  QTest::newRow("track bar Max before Position") << "TTrackBar" << "Max" << "Position";
-  QTest::newRow("track bar Min before Position") << "TTrackBar" << "Min" << "Position";
-  QTest::newRow("radio group Items before ItemIndex") << "TRadioGroup" << "Items" << "ItemIndex";
+  QTest::newRow("track bar Max before Position") << "TTrackBar"
+                                                 << "Max"
+                                                 << "Position";
+  QTest::newRow("track bar Min before Position") << "TTrackBar"
+                                                 << "Min"
+                                                 << "Position";
+  QTest::newRow("radio group Items before ItemIndex") << "TRadioGroup"
+                                                      << "Items"
+                                                      << "ItemIndex";
   // A stored width must survive a label that does not size itself.
-  QTest::newRow("label AutoSize before Caption") << "TLabel" << "AutoSize" << "Caption";
-  QTest::newRow("form Width before ClientWidth") << "TForm" << "Width" << "ClientWidth";
-  QTest::newRow("form Height before ClientHeight") << "TForm" << "Height" << "ClientHeight";
+  QTest::newRow("label AutoSize before Caption") << "TLabel"
+                                                 << "AutoSize"
+                                                 << "Caption";
+  QTest::newRow("form Width before ClientWidth") << "TForm"
+                                                 << "Width"
+                                                 << "ClientWidth";
+  QTest::newRow("form Height before ClientHeight") << "TForm"
+                                                   << "Height"
+                                                   << "ClientHeight";
   // Font and Color turn the Parent flags off; the flags must come later.
   for (const QString& c : ClassNames()) {
     const TPropList& list = FindClass(c)->Properties();
     if (IndexOf(list, "ParentFont") >= 0)
-      QTest::newRow(qPrintable(c + " Font before ParentFont")) << c << "Font" << "ParentFont";
+      QTest::newRow(qPrintable(c + " Font before ParentFont")) << c << "Font"
+                                                               << "ParentFont";
     if (IndexOf(list, "ParentColor") >= 0)
-      QTest::newRow(qPrintable(c + " Color before ParentColor")) << c << "Color" << "ParentColor";
+      QTest::newRow(qPrintable(c + " Color before ParentColor")) << c << "Color"
+                                                                 << "ParentColor";
     if (IndexOf(list, "Align") >= 0)
-      QTest::newRow(qPrintable(c + " bounds before Align")) << c << "Height" << "Align";
+      QTest::newRow(qPrintable(c + " bounds before Align")) << c << "Height"
+                                                            << "Align";
   }
 }
 

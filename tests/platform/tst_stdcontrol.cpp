@@ -36,7 +36,9 @@ C* Add(TForm* form, TControl* parent, QRect bounds = {8, 8, 100, 40}) {
   return c;
 }
 
-QColor TextColorOf(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor TextColorOf(QWidget* w) {
+  return w->palette().color(QPalette::WindowText);
+}
 
 }  // namespace
 

@@ -139,8 +139,10 @@ void TestTFontDialog::realDialogOk() {
     auto* fonts = d->findChild<QFontDialog*>();
     auto* colors = d->findChild<QComboBox*>("color");
     QVERIFY(fonts && colors);
-    startedOn = QStringLiteral("%1 %2 %3").arg(colors->currentText()).arg(
-        fonts->currentFont().pointSize()).arg(fonts->currentFont().bold());
+    startedOn = QStringLiteral("%1 %2 %3")
+                    .arg(colors->currentText())
+                    .arg(fonts->currentFont().pointSize())
+                    .arg(fonts->currentFont().bold());
     QFont chosen("DejaVu Serif", 14);
     chosen.setItalic(true);
     fonts->setCurrentFont(chosen);

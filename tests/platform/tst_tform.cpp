@@ -50,8 +50,8 @@ void TestTForm::titleBarButtons_data() {
   QTest::addColumn<bool>("minimize");
   QTest::addColumn<bool>("maximize");
 
-  QTest::newRow("single, system menu only") << int(bsSingle) << unsigned(biSystemMenu) << true
-                                            << false << false;
+  QTest::newRow("single, system menu only")
+      << int(bsSingle) << unsigned(biSystemMenu) << true << false << false;
   QTest::newRow("single, all") << int(bsSingle) << unsigned(biSystemMenu | biMinimize | biMaximize)
                                << true << true << false;
   QTest::newRow("sizeable, all") << int(bsSizeable)
