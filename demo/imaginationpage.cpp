@@ -4,6 +4,28 @@
 #include "kinetextform.h"
 #include "sound.h"
 #include "tkinetext.h"
+#include "ttimer.h"
+
+namespace {
+
+void ShowNoGlyph(TKinetext* Display) {
+  Display->Glyph()->SetHandle(nullptr);
+}
+
+/// Plays the "DOH" clip and returns when it is over. The display's timer is
+/// off meanwhile, so that no tick can take a step while the clip plays, even
+/// with a player that lets messages through.
+void PlayClipHoldingStill(TKinetext* Display) {
+  TTimer* timer = Display->Timer();
+  const bool running = timer->Enabled();
+  timer->SetEnabled(false);
+  sndPlaySound(QStringLiteral("DOH"), SND_SYNC | SND_RESOURCE);
+  // Starting again restarts the period: the next step comes one interval after
+  // the clip. A display stopped during the clip stays stopped.
+  timer->SetEnabled(running && Display->Enabled());
+}
+
+}  // namespace
 
 void TKinetextForm::ImaginationKinetextBeforeFirstStep(TObject*) {
   ImaginationScene = (ImaginationScene + 1) % 5;
@@ -13,7 +35,7 @@ void TKinetextForm::ImaginationKinetextBeforeFirstStep(TObject*) {
       k->SetTextStyle(tsRaised);
       k->SetVisible(true);
       k->SetSteps(50);
-      LoadGlyph(k, QString());
+      ShowNoGlyph(k);
       k->Items()->SetStrings(0, QStringLiteral("With a bit of..."));
       k->SetScrollDirection(sdRightToLeft);
       k->SetPauseTime(20);
@@ -28,7 +50,7 @@ void TKinetextForm::ImaginationKinetextBeforeFirstStep(TObject*) {
       break;
     case 2:  // the misspelt phrase grows and corrects itself
       k->SetSteps(130);
-      LoadGlyph(k, QString());
+      ShowNoGlyph(k);
       k->Items()->SetStrings(0, QStringLiteral("...who nos what..."));
       k->Font()->SetSize(1);
       break;
@@ -43,7 +65,8 @@ void TKinetextForm::ImaginationKinetextBeforeFirstStep(TObject*) {
       k->SetSteps(50);
       k->SetVisible(false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -56,11 +79,15 @@ void TKinetextForm::ImaginationKinetextStep(TObject*) {
         k->SetSteps(150);
       }
       const int s = k->CurrentStep();
-      if (s == 1) LoadGlyph(k, QStringLiteral("BulbOff"));
-      else if (s == 100) LoadGlyph(k, QString());
+      if (s == 1)
+        LoadGlyph(k, QStringLiteral("BulbOff"));
+      else if (s == 100)
+        ShowNoGlyph(k);
       else if (s >= 60 && s <= 99) {
-        if (s % 20 == 0) LoadGlyph(k, QStringLiteral("BulbOff"));
-        else if (s % 10 == 0) LoadGlyph(k, QStringLiteral("BulbOn"));
+        if (s % 20 == 0)
+          LoadGlyph(k, QStringLiteral("BulbOff"));
+        else if (s % 10 == 0)
+          LoadGlyph(k, QStringLiteral("BulbOn"));
       }
       break;
     }
@@ -68,16 +95,19 @@ void TKinetextForm::ImaginationKinetextStep(TObject*) {
       k->Font()->SetColor(clSilver);
       k->SetTextStyle(tsRaised);
       const int s = k->CurrentStep();
-      // Synchronous: the animation waits until the clip is over.
-      if (s == 65) sndPlaySound(QStringLiteral("DOH"), SND_SYNC | SND_RESOURCE);
+      if (s == 65) PlayClipHoldingStill(k);
       if (s < 50) {
         k->Font()->SetSize(s / 3 + 2);
       } else {
         QString line = QStringLiteral("...who knows what...");
-        if (s < 70) line = QStringLiteral("...who nos what...");
-        else if (s < 80) line = QStringLiteral("...who noes what...");
-        else if (s < 90) line = QStringLiteral("...who nos what...");
-        else if (s < 100) line = QStringLiteral("...who nows what...");
+        if (s < 70)
+          line = QStringLiteral("...who nos what...");
+        else if (s < 80)
+          line = QStringLiteral("...who noes what...");
+        else if (s < 90)
+          line = QStringLiteral("...who nos what...");
+        else if (s < 100)
+          line = QStringLiteral("...who nows what...");
         k->Items()->SetStrings(0, line);
       }
       break;
@@ -85,7 +115,8 @@ void TKinetextForm::ImaginationKinetextStep(TObject*) {
     case 3:
       if (k->Steps() / 2 == k->CurrentStep()) k->SetScrollDirection(sdLeftToRight);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -7,8 +7,8 @@
 #include "tkinetext.h"
 #include "tpanel.h"
 
-const TColor RainbowColors[7] = {clRed, 0x0080FF /* orange */, clYellow, clLime,
-                                 clBlue, clPurple, clFuchsia};
+const TColor RainbowColors[7] = {
+    clRed, 0x0080FF /* orange */, clYellow, clLime, clBlue, clPurple, clFuchsia};
 
 using KinetextGeometry::Nearest;
 
@@ -20,11 +20,16 @@ void TKinetextForm::StarWarsKinetextDrawTextLine(TObject*, QString&, TFont* Line
     LineFont->SetSize(size - Nearest(PercentDone / divisor));
     if (LineFont->Size() < 1) LineFont->SetSize(1);
   };
-  if (PercentDone > 95) LineFont->SetSize(1);
-  else if (PercentDone > 60) shrinkBy(6);
-  else if (PercentDone > 45) shrinkBy(7);
-  else if (PercentDone > 35) shrinkBy(8);
-  else if (PercentDone > 20) shrinkBy(10);
+  if (PercentDone > 95)
+    LineFont->SetSize(1);
+  else if (PercentDone > 60)
+    shrinkBy(6);
+  else if (PercentDone > 45)
+    shrinkBy(7);
+  else if (PercentDone > 35)
+    shrinkBy(8);
+  else if (PercentDone > 20)
+    shrinkBy(10);
 
   if (LineIndex == 6) LineFont->SetName(QStringLiteral("Matura MT Script Capitals"));
 
