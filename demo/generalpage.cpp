@@ -3,6 +3,7 @@
 
 #include "kinetextform.h"
 #include "tcheckbox.h"
+#include "tcolor.h"
 #include "tfontdialog.h"
 #include "tkinetext.h"
 #include "tlabel.h"
@@ -89,12 +90,17 @@ void TKinetextForm::FontBtnClick(TObject*) {
   FontDialog1->SetFont(KinetextGeneral->Font());
   if (!FontDialog1->Execute()) return;
   KinetextGeneral->SetFont(FontDialog1->Font());
+  // Compared as colours are, so a palette-relative red is still red.
   const TColor color = KinetextGeneral->Font()->Color();
   TRadioButton* match = nullptr;
-  if (color == clRed) match = ColorRed;
-  else if (color == clNavy) match = ColorNavy;
-  else if (color == clSilver) match = ColorSilver;
-  else if (color == clBlue) match = ColorBlue;
+  if (SameColor(color, clRed))
+    match = ColorRed;
+  else if (SameColor(color, clNavy))
+    match = ColorNavy;
+  else if (SameColor(color, clSilver))
+    match = ColorSilver;
+  else if (SameColor(color, clBlue))
+    match = ColorBlue;
   if (match) {
     match->SetChecked(true);
     return;
@@ -164,11 +170,20 @@ void TKinetextForm::KinetextGeneralAfterLastStep(TObject*) {
   if (ScrollDirection->ItemIndex() == 0) {
     // The tour of directions while "All" is selected.
     switch (KinetextGeneral->ScrollDirection()) {
-      case sdRightToLeft: KinetextGeneral->Reverse(); break;
-      case sdLeftToRight: KinetextGeneral->SetScrollDirection(sdBottomToTop); break;
-      case sdBottomToTop: KinetextGeneral->Reverse(); break;
-      case sdTopToBottom: KinetextGeneral->SetScrollDirection(sdRightToLeft); break;
-      case sdStatic: break;
+      case sdRightToLeft:
+        KinetextGeneral->Reverse();
+        break;
+      case sdLeftToRight:
+        KinetextGeneral->SetScrollDirection(sdBottomToTop);
+        break;
+      case sdBottomToTop:
+        KinetextGeneral->Reverse();
+        break;
+      case sdTopToBottom:
+        KinetextGeneral->SetScrollDirection(sdRightToLeft);
+        break;
+      case sdStatic:
+        break;
     }
   }
   // The opposite caption, so that the click below leaves the display as

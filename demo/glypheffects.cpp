@@ -54,8 +54,12 @@ void BlinkEye(TBitmap* Glyph, double PercentDone) {
 
 void TKinetextForm::KinetextGeneralDrawGlyph(TObject*, TBitmap* Glyph, double PercentDone) {
   switch (DrawingEvent->ItemIndex()) {
-    case 1: BlinkEye(Glyph, PercentDone); break;
-    case 2: ApplyRaisedOutline(Glyph); break;
+    case 1:
+      BlinkEye(Glyph, PercentDone);
+      break;
+    case 2:
+      ApplyRaisedOutline(Glyph);
+      break;
     case 3:
       ApplyRaisedOutline(Glyph);
       // Trade the two system colours by way of fuchsia.
@@ -63,13 +67,16 @@ void TKinetextForm::KinetextGeneralDrawGlyph(TObject*, TBitmap* Glyph, double Pe
       Recolour(Glyph, clBtnHighlight, clBtnShadow);
       Recolour(Glyph, clBtnShadow, clFuchsia);
       break;
-    case 4: ApplyFlat(Glyph); break;
+    case 4:
+      ApplyFlat(Glyph);
+      break;
     case 5:
       ApplyFlat(Glyph);
       Recolour(Glyph, clBlack, clNavy);
       Replace(Glyph, clRed);
       Replace(Glyph, clBlue);
       break;
-    default: break;  // "None", or nothing selected
+    default:
+      break;  // "None", or nothing selected
   }
 }
