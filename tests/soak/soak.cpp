@@ -58,7 +58,9 @@ class Soak {
         k->SetInterval(5000);  // the soak takes the steps, not the clock
         FDisplays.push_back(k);
       }
+    ScriptTheFontDialog();
   }
+  ~Soak() { TFontDialog::SetExecuteHook({}); }
 
   // One random thing a user might do.
   void Act() {
@@ -110,23 +112,21 @@ class Soak {
     QTest::keyClick(sliders[Pick(sliders.size())], keys[Pick(6)]);
   }
 
-  void ChooseAFont() {
-    static const char* faces[] = {"Arial", "Times New Roman", "Courier New", "Garamond",
-                                  "No Such Face", "Book Antiqua"};
-    static const TColor colors[] = {clRed, clGreen, clNavy, clSilver, clBlue, clBlack};
-    const char* face = faces[Pick(6)];
-    const TColor color = colors[Pick(6)];
-    const int size = 4 + Pick(40);
-    const bool accept = Pick(4) != 0;
-    TFontDialog::SetExecuteHook([=](TFont& choice) {
-      choice.SetName(QString::fromLatin1(face));
-      choice.SetSize(size);
-      choice.SetColor(color);
-      return accept;
+  // The font dialog is scripted for the whole run: a click on "Font" from
+  // ClickAButton must not open a real dialog and wait for a person.
+  void ScriptTheFontDialog() {
+    TFontDialog::SetExecuteHook([this](TFont& choice) {
+      static const char* faces[] = {"Arial", "Times New Roman", "Courier New", "Garamond",
+                                    "No Such Face", "Book Antiqua"};
+      static const TColor colors[] = {clRed, clGreen, clNavy, clSilver, clBlue, clBlack};
+      choice.SetName(QString::fromLatin1(faces[Pick(6)]));
+      choice.SetSize(4 + Pick(40));
+      choice.SetColor(colors[Pick(6)]);
+      return Pick(4) != 0;  // now and then the user cancels
     });
-    FForm.FontBtnClick(FForm.FontBtn);
-    TFontDialog::SetExecuteHook({});
   }
+
+  void ChooseAFont() { FForm.FontBtnClick(FForm.FontBtn); }
 
   TKinetextForm& FForm;
   std::mt19937 FRandom;
@@ -150,12 +150,18 @@ int main(int argc, char** argv) {
   KinetextForm->Show();
   Soak soak(*KinetextForm, options.seed);
 
-  const long warmUpTicks = std::max(1L, options.ticks / 10);
+  // Font engines and glyph caches fill up during the first part of the run.
+  const long warmUpTicks = std::max(1L, options.ticks / 3);
   long residentAfterWarmUp = 0;
+  long nextReport = options.ticks / 10;
   while (soak.TicksTaken() < options.ticks) {
     soak.Act();
     soak.Ticks(50);
     if (!residentAfterWarmUp && soak.TicksTaken() >= warmUpTicks) residentAfterWarmUp = ResidentKiB();
+    if (soak.TicksTaken() >= nextReport) {
+      std::printf("soak: %ld ticks, resident %ld KiB\n", soak.TicksTaken(), ResidentKiB());
+      nextReport += options.ticks / 10;
+    }
   }
   const long residentAtEnd = ResidentKiB();
 
