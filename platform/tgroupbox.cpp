@@ -15,12 +15,7 @@ const TPropList& TGroupBox::PublishedProperties() {
     TPropList l = ControlProperties::Leading();
     l.push_back(ControlProperties::Align());
     l.push_back(StdControlProperties::Caption());
-    l.push_back(StdControlProperties::Color());
-    l.push_back(StdControlProperties::Font());
-    l.push_back(StdControlProperties::ParentColor());
-    l.push_back(StdControlProperties::ParentFont());
-    l.push_back(ControlProperties::Visible());
-    l.push_back(ControlProperties::OnClick());
+    StdControlProperties::AppendClickableTail(l);
     return l;
   }();
   return list;

@@ -124,12 +124,7 @@ const TPropList& TPanel::PublishedProperties() {
                                              &C::SetBorderStyle, bsNone));
     l.push_back(Integer<C>("BorderWidth", &C::BorderWidth, &C::SetBorderWidth, 0));
     l.push_back(StdControlProperties::Caption());
-    l.push_back(StdControlProperties::Color());
-    l.push_back(StdControlProperties::Font());
-    l.push_back(StdControlProperties::ParentColor());
-    l.push_back(StdControlProperties::ParentFont());
-    l.push_back(ControlProperties::Visible());
-    l.push_back(ControlProperties::OnClick());
+    StdControlProperties::AppendClickableTail(l);
     return l;
   }();
   return list;

@@ -1,5 +1,7 @@
 #include "tstdcontrolproperties.h"
 
+#include "tcontrolproperties.h"
+
 #include "tstdcontrol.h"
 
 namespace StdControlProperties {
@@ -21,6 +23,15 @@ TPropInfo ParentColor() {
 }
 TPropInfo ParentFont() {
   return Boolean<C>("ParentFont", &C::ParentFont, &C::SetParentFont);
+}
+
+void AppendClickableTail(TPropList& List) {
+  List.push_back(Color());
+  List.push_back(Font());
+  List.push_back(ParentColor());
+  List.push_back(ParentFont());
+  List.push_back(ControlProperties::Visible());
+  List.push_back(ControlProperties::OnClick());
 }
 
 }  // namespace StdControlProperties

@@ -17,4 +17,8 @@ TPropInfo Font();
 TPropInfo ParentColor();
 TPropInfo ParentFont();
 
+/// Appends Color, Font, ParentColor, ParentFont, Visible and OnClick, the
+/// entries that close the lists of the clickable captioned controls.
+void AppendClickableTail(TPropList& List);
+
 }  // namespace StdControlProperties
