@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kinetextform.h"
-#include "registerkinetext.h"
+#include "demoprogram.h"
 #include "tapplication.h"
 
 namespace {
@@ -38,8 +38,7 @@ int RunVariant(int argc, char** argv, bool demo) {
   QApplication app(argc, argv);
   FirstPaint probe;
   if (demo) {
-    Application()->Initialize();
-    RegisterKinetextClass();
+    InitializeDemonstration();
     Application()->CreateForm(KinetextForm);
     KinetextForm->installEventFilter(&probe);
     KinetextForm->Show();

@@ -3,12 +3,17 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(TARGETS kinetext_platform kinetext EXPORT KinetextTargets
+set(kinetext_platform_layers core graphics media controls forms)
+list(TRANSFORM kinetext_platform_layers PREPEND kinetext_platform_ OUTPUT_VARIABLE kinetext_platform_targets)
+install(TARGETS kinetext_platform ${kinetext_platform_targets} kinetext EXPORT KinetextTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kinetext
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kinetext)
-install(DIRECTORY platform/ component/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kinetext
-  FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
+# Public headers go into one folder, so a host includes them by bare name.
+file(GLOB kinetext_public_headers component/*.h)
+list(FILTER kinetext_public_headers EXCLUDE REGEX "_p\\.h$")
+install(FILES ${kinetext_public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kinetext)
 install(EXPORT KinetextTargets NAMESPACE Kinetext::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Kinetext)
 configure_package_config_file(cmake/KinetextConfig.cmake.in

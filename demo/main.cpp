@@ -4,14 +4,13 @@
 #include <cstdio>
 
 #include "kinetextform.h"
-#include "registerkinetext.h"
+#include "demoprogram.h"
 #include "tapplication.h"
 
 int main(int argc, char* argv[]) {
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kinetext demonstration"));
-  Application()->Initialize();
-  RegisterKinetextClass();
+  InitializeDemonstration();
   try {
     Application()->CreateForm(KinetextForm);
   } catch (const std::exception& e) {

@@ -108,6 +108,8 @@ class TestFlagsPage : public QObject {
   Q_OBJECT
 
  private slots:
+  // The table's bitmaps are looked up in the program's resources.
+  void initTestCase() { InitializeDemonstration(); }
   void tableEntries_data();
   void tableEntries();
   void innerTabsSetUpTheShow_data();

@@ -16,7 +16,7 @@
 #include <random>
 
 #include "kinetextform.h"
-#include "registerkinetext.h"
+#include "demoprogram.h"
 #include "sound.h"
 #include "tapplication.h"
 #include "tfontdialog.h"
@@ -140,8 +140,7 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   const Options options = Parse(argc, argv);
   QApplication app(argc, argv);
-  Application()->Initialize();
-  RegisterKinetextClass();
+  InitializeDemonstration();
   QStringList errors;
   Application()->SetOnException([&](const QString& message) { errors << message; });
   SetSoundPlayer([](const TWaveFile&) { return true; });

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "kinetextform.h"
-#include "registerkinetext.h"
+#include "demoprogram.h"
 #include "sound.h"
 #include "tapplication.h"
 #include "tfont.h"
@@ -15,12 +15,7 @@
 class DemoForm {
  public:
   DemoForm() {
-    static const bool initialized = [] {
-      Application()->Initialize();
-      RegisterKinetextClass();
-      return true;
-    }();
-    (void)initialized;
+    InitializeDemonstration();
     SetSoundPlayer([this](const TWaveFile&) {
       ++clipsPlayed;
       return true;

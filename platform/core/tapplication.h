@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <utility>
+
+/// The program-wide services of the component model: the error handler that
+/// every entry from Qt (timer, paint, mouse, widget signals) reports to.
+class TForm;
+
+class TApplication {
+ public:
+  /// Sets up the look the program's forms were designed for: the classic
+  /// grey scheme. Needs the QApplication to exist. Form readers learn the
+  /// standard classes from RegisterStandardClasses, which the program calls.
+  /// Initialize and Run live with the controls (tapplicationrun.cpp): a
+  /// program that shows forms links them.
+  void Initialize();
+  /// Creates a form of class F and stores it in Reference; the first form
+  /// created becomes the main form.
+  template <class F>
+  void CreateForm(F*& Reference) {
+    Reference = new F(nullptr);
+    if (!FMainForm) FMainForm = Reference;
+  }
+  TForm* MainForm() const { return FMainForm; }
+  /// Shows the main form and processes messages until it is closed (or the
+  /// process is asked to end with SIGTERM or SIGINT, which closes it); then
+  /// frees it. Returns the program's exit code.
+  int Run();
+
+  using TExceptionHandler = std::function<void(const QString& Message)>;
+
+  /// Replaces the error handler; an empty handler restores the default one,
+  /// which writes the message to the error output and shows it in a message
+  /// box when there is a screen to show it on.
+  void SetOnException(TExceptionHandler Handler) { FOnException = std::move(Handler); }
+  /// Hands the error that is being handled to the error handler.
+  void HandleException(std::exception_ptr Error);
+  void ShowException(const QString& Message);
+
+ private:
+  TExceptionHandler FOnException;
+  TForm* FMainForm = nullptr;
+};
+
+/// The one application object.
+TApplication* Application();
+
+/// Runs F; an exception that leaves it goes to the application's error
+/// handler instead of into Qt's event loop.
+template <class F>
+void CallGuarded(F&& Body) {
+  try {
+    std::forward<F>(Body)();
+  } catch (...) {
+    Application()->HandleException(std::current_exception());
+  }
+}

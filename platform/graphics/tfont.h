@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+#include "tcolor.h"
+#include "tobject.h"
+
+/// Flags of TFont::Style.
+enum TFontStyle : unsigned {
+  fsBold = 1u << 0,
+  fsItalic = 1u << 1,
+  fsUnderline = 1u << 2,
+  fsStrikeOut = 1u << 3,
+};
+using TFontStyles = unsigned;
+
+enum TFontPitch : unsigned char { fpDefault, fpVariable, fpFixed };
+
+/// Stored identifiers: of the style flags by bit, of the pitches by ordinal.
+inline const std::vector<QString> FontStyleIdentifiers = {"fsBold", "fsItalic", "fsUnderline",
+                                                          "fsStrikeOut"};
+inline const std::vector<QString> FontPitchIdentifiers = {"fpDefault", "fpVariable", "fpFixed"};
+
+/// A font description. Height is in pixels (negative: the character height,
+/// positive: the cell height); Size is in points at 96 pixels per inch.
+/// Every change of an attribute raises OnChange.
+class TFont : public TPersistent {
+ public:
+  TFont();
+
+  const QString& Name() const { return FName; }
+  void SetName(const QString& Value);
+  int Height() const { return FHeight; }
+  void SetHeight(int Value);
+  /// Points at 96 pixels per inch: -Height * 72 / 96, rounded.
+  int Size() const;
+  void SetSize(int Value);
+  TFontStyles Style() const { return FStyle; }
+  void SetStyle(TFontStyles Value);
+  TFontPitch Pitch() const { return FPitch; }
+  void SetPitch(TFontPitch Value);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+
+  /// Copies name, height, style, pitch and colour from another TFont and
+  /// raises OnChange once. Throws EConvertError for nil or another class.
+  void Assign(const TPersistent* Source) override;
+  bool SameAs(const TFont& Other) const;
+
+  /// The Qt font these attributes describe (face names go through the
+  /// platform's stand-in table).
+  const QFont& ToQFont() const;
+
+  const TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
+
+  /// Process-wide switch for smoothing text edges; tests that check text
+  /// pixels turn it off.
+  static void SetAntialiasing(bool Value);
+
+ protected:
+  const char* ClassName() const override { return "TFont"; }
+
+ private:
+  void Changed();
+
+  QString FName = QStringLiteral("MS Sans Serif");
+  int FHeight = -11;
+  TFontStyles FStyle = 0;
+  TFontPitch FPitch = fpDefault;
+  TColor FColor = clWindowText;
+  TNotifyEvent FOnChange;
+  mutable QFont FQFont;
+  mutable bool FQFontValid = false;
+};

@@ -1,0 +1,124 @@
+// Ownership, design-time state, the timer and the application's error
+// handler.
+
+#include <QtTest>
+
+#include "exceptions.h"
+#include "tapplication.h"
+#include "tcomponent.h"
+#include "ttimer.h"
+
+namespace {
+
+// Writes its name into a list when it is freed.
+class Tracked : public TComponent {
+ public:
+  Tracked(TComponent* owner, QString name, QStringList* freed) : TComponent(owner), FFreed(freed) {
+    SetName(std::move(name));
+  }
+  ~Tracked() override { *FFreed << Name(); }
+
+ private:
+  QStringList* FFreed;
+};
+
+}  // namespace
+
+class TestTComponent : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ownerFreesWhatItOwns();
+  void componentFreedFirstLeavesItsOwner();
+  void findComponentIgnoresCase();
+  void designingPassesToOwnedComponents();
+  void timerTicksOnlyWhileEnabled();
+  void timerHandlerErrorReachesErrorHandler();
+  void guardedCallHandsOverEveryKindOfError();
+};
+
+void TestTComponent::ownerFreesWhatItOwns() {
+  QStringList freed;
+  auto* owner = new Tracked(nullptr, "owner", &freed);
+  auto* a = new Tracked(owner, "a", &freed);
+  new Tracked(a, "a1", &freed);
+  new Tracked(owner, "b", &freed);
+  QCOMPARE(owner->Components().size(), size_t(2));
+  delete owner;
+  QCOMPARE(freed.size(), 4);
+  QVERIFY(freed.contains("a1") && freed.contains("b"));
+}
+
+void TestTComponent::componentFreedFirstLeavesItsOwner() {
+  QStringList freed;
+  Tracked owner(nullptr, "owner", &freed);
+  auto* a = new Tracked(&owner, "a", &freed);
+  new Tracked(&owner, "b", &freed);
+  delete a;
+  QCOMPARE(owner.Components().size(), size_t(1));
+  QCOMPARE(owner.Components().front()->Name(), QStringLiteral("b"));
+}
+
+void TestTComponent::findComponentIgnoresCase() {
+  QStringList freed;
+  Tracked owner(nullptr, "owner", &freed);
+  auto* button = new Tracked(&owner, "StopStartBtn", &freed);
+  QCOMPARE(owner.FindComponent("stopstartbtn"), button);
+  QCOMPARE(owner.FindComponent("Missing"), nullptr);
+}
+
+void TestTComponent::designingPassesToOwnedComponents() {
+  TComponent designer(nullptr);
+  designer.SetDesigning(true);
+  TComponent child(&designer);
+  QVERIFY(child.Designing());
+  TComponent runtime(nullptr);
+  TComponent other(&runtime);
+  QVERIFY(!other.Designing());
+}
+
+void TestTComponent::timerTicksOnlyWhileEnabled() {
+  TTimer timer(nullptr);
+  int ticks = 0;
+  timer.SetInterval(1);
+  timer.SetOnTimer([&](TObject* sender) {
+    QCOMPARE(sender, static_cast<TObject*>(&timer));
+    ++ticks;
+  });
+  QVERIFY(timer.Active());
+  QTRY_VERIFY(ticks >= 2);
+  timer.SetEnabled(false);
+  QVERIFY(!timer.Active());
+  timer.SetEnabled(true);
+  timer.SetInterval(0);  // no interval, no ticks
+  QVERIFY(!timer.Active());
+  timer.SetInterval(5);
+  QVERIFY(timer.Active());
+}
+
+void TestTComponent::timerHandlerErrorReachesErrorHandler() {
+  QStringList errors;
+  Application()->SetOnException([&](const QString& message) { errors << message; });
+  TTimer timer(nullptr);
+  timer.SetInterval(1);
+  timer.SetOnTimer([](TObject*) { throw EInvalidOperation("tick failed"); });
+  QTRY_VERIFY(errors.size() >= 2);  // the timer keeps running after an error
+  QCOMPARE(errors.first(), QStringLiteral("tick failed"));
+  Application()->SetOnException({});
+}
+
+void TestTComponent::guardedCallHandsOverEveryKindOfError() {
+  QStringList errors;
+  Application()->SetOnException([&](const QString& message) { errors << message; });
+  CallGuarded([] { throw EConvertError("platform error"); });
+  CallGuarded([] { throw std::out_of_range("standard error"); });
+  CallGuarded([] { throw 42; });
+  bool ran = false;
+  CallGuarded([&] { ran = true; });
+  Application()->SetOnException({});
+  QCOMPARE(errors, QStringList({"platform error", "standard error", "Unknown error"}));
+  QVERIFY(ran);
+}
+
+QTEST_MAIN(TestTComponent)
+#include "tst_tcomponent.moc"
