@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -7,6 +8,12 @@
 
 class TBitmap;
 class TFont;
+
+/// The display's enumerations, registered with Qt's meta-object system so
+/// that Qt properties, .ui files and form descriptions all name their values
+/// by the same identifiers. Their values are also usable unqualified.
+namespace Kinetext {
+Q_NAMESPACE
 
 /// Path of the block during a pass.
 enum TScrollDirection : unsigned char {
@@ -33,6 +40,25 @@ enum TTextStyle : unsigned char { tsNormal = 0, tsRaised = 1, tsLowered = 2, tsS
 
 /// Which of glyph and text is painted last, and so lies on top.
 enum TTopObject : unsigned char { taGlyph = 0, tsText = 1 };
+
+Q_ENUM_NS(TScrollDirection)
+Q_ENUM_NS(TTextAlignment)
+Q_ENUM_NS(TGlyphLayout)
+Q_ENUM_NS(TTextStyle)
+Q_ENUM_NS(TTopObject)
+
+}  // namespace Kinetext
+
+using Kinetext::TGlyphLayout;
+using Kinetext::TScrollDirection;
+using Kinetext::TTextAlignment;
+using Kinetext::TTextStyle;
+using Kinetext::TTopObject;
+using enum Kinetext::TGlyphLayout;
+using enum Kinetext::TScrollDirection;
+using enum Kinetext::TTextAlignment;
+using enum Kinetext::TTextStyle;
+using enum Kinetext::TTopObject;
 
 /// Sees and may change the frame's copy of the glyph before it is drawn.
 using TDrawGlyphEvent = std::function<void(TObject* Sender, TBitmap* Glyph, double PercentDone)>;

@@ -159,7 +159,7 @@ void TCustomKinetext::SetEnabled(bool Value) {
       FCurrentStep = 0;
     else if (FCurrentStep < FSteps)  // a step past Steps is refused anyway
       SetCurrentStep(FCurrentStep + 1);
-    if (FOnStep) FOnStep(this);
+    DoStep();
   }
   if (!FEnabled) Invalidate();
   if (Designing() && !FEnabled) SetCurrentStep(FSteps / 2);
@@ -167,19 +167,19 @@ void TCustomKinetext::SetEnabled(bool Value) {
 
 void TCustomKinetext::TimerTick(TObject*) {
   if (!FTimer->Enabled()) return;  // a tick queued before the timer stopped
-  if (FCurrentStep == 0 && FOnBeforeFirstStep) FOnBeforeFirstStep(this);
+  if (FCurrentStep == 0) DoBeforeFirstStep();
   if (FCurrentStep > 0 && FPauseCount < FPauseTime && FCurrentStep == FPausePosition) {
     ++FPauseCount;
     return;
   }
   if (FCurrentStep < FSteps) SetCurrentStep(FCurrentStep + 1);
   FPauseCount = 0;
-  if (FOnStep) FOnStep(this);
+  DoStep();
   if (FCurrentStep < FSteps) return;
   // End of the pass: the timer is off while OnAfterLastStep runs, and
   // whatever the handler changed is read afresh afterwards.
   FTimer->SetEnabled(false);
-  if (FOnAfterLastStep) FOnAfterLastStep(this);
+  DoAfterLastStep();
   FTimer->SetEnabled(FContinuous);
   SetEnabled(FContinuous);
   FCurrentStep = 0;
@@ -342,6 +342,18 @@ void TCustomKinetext::PaintGlyph(int Left, int Top) {
   } else {
     buffer->CopyRect(dest, copy->Canvas(), source);
   }
+}
+
+void TCustomKinetext::DoBeforeFirstStep() {
+  if (FOnBeforeFirstStep) FOnBeforeFirstStep(this);
+}
+
+void TCustomKinetext::DoStep() {
+  if (FOnStep) FOnStep(this);
+}
+
+void TCustomKinetext::DoAfterLastStep() {
+  if (FOnAfterLastStep) FOnAfterLastStep(this);
 }
 
 void TCustomKinetext::DoDrawGlyph(TBitmap*, double) {}

@@ -110,6 +110,10 @@ class TCustomKinetext : public TGraphicControl {
   const TNotifyEvent& OnAfterLastStep() const { return FOnAfterLastStep; }
   void SetOnAfterLastStep(TNotifyEvent Value) { FOnAfterLastStep = std::move(Value); }
 
+  /// Raise the three stepping events; a subclass may add to them.
+  virtual void DoBeforeFirstStep();
+  virtual void DoStep();
+  virtual void DoAfterLastStep();
   /// Called once per painted frame that has a glyph, with the frame's copy.
   virtual void DoDrawGlyph(TBitmap* Glyph, double PercentDone);
   /// Called once per line per painted frame, before the line is drawn.

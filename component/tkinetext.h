@@ -1,13 +1,56 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QStringList>
+#include <concepts>
+
 #include "tcustomkinetext.h"
 #include "tpropinfo.h"
 
+/// A Qt widget that is no component: the parent a plain Qt program gives.
+template <class W>
+concept PlainQtWidget = std::derived_from<W, QWidget> && !std::derived_from<W, TComponent>;
+
 /// The display control as forms use it: publishes the run-time properties
 /// and all events, and raises OnDrawGlyph and OnDrawTextLine.
+///
+/// The published properties are also Qt properties under the same names, so
+/// that setProperty, .ui files and Designer's property editor reach the same
+/// setters with the same guards. Where the published type is one of the
+/// component model's own (colour, font, lines, glyph), the Qt property uses
+/// the matching Qt type and converts. The stepping events are also signals.
 class TKinetext : public TCustomKinetext {
+  Q_OBJECT
+  Q_PROPERTY(
+      Kinetext::TScrollDirection ScrollDirection READ ScrollDirection WRITE SetQtScrollDirection)
+  Q_PROPERTY(Kinetext::TTextAlignment TextAlignment READ TextAlignment WRITE SetQtTextAlignment)
+  Q_PROPERTY(QPixmap Glyph READ QtGlyph WRITE SetQtGlyph)
+  Q_PROPERTY(Kinetext::TGlyphLayout GlyphLayout READ GlyphLayout WRITE SetQtGlyphLayout)
+  Q_PROPERTY(Kinetext::TTextStyle TextStyle READ TextStyle WRITE SetQtTextStyle)
+  Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing)
+  Q_PROPERTY(int Steps READ Steps WRITE SetSteps)
+  Q_PROPERTY(Kinetext::TTopObject TopObject READ TopObject WRITE SetQtTopObject)
+  Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
+  Q_PROPERTY(QColor Color READ QtColor WRITE SetQtColor)
+  Q_PROPERTY(bool Continuous READ Continuous WRITE SetContinuous)
+  Q_PROPERTY(bool GlyphTransparent READ GlyphTransparent WRITE SetGlyphTransparent)
+  Q_PROPERTY(QFont Font READ QtFont WRITE SetQtFont)
+  Q_PROPERTY(QColor FontColor READ QtFontColor WRITE SetQtFontColor)
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_PROPERTY(int CurrentStep READ CurrentStep WRITE SetCurrentStep)
+  Q_PROPERTY(int Depth READ Depth WRITE SetDepth)
+  Q_PROPERTY(QStringList Items READ QtItems WRITE SetQtItems)
+  Q_PROPERTY(int PausePosition READ PausePosition WRITE SetPausePosition)
+  Q_PROPERTY(int PauseTime READ PauseTime WRITE SetPauseTime)
+
  public:
   explicit TKinetext(TComponent* AOwner, QWidget* AParent = nullptr);
+  /// A display without an owner inside a plain Qt widget, as Qt code and
+  /// uic-generated code make one: new TKinetext(parentWidget).
+  template <PlainQtWidget W>
+  explicit TKinetext(W* AParent) : TKinetext(static_cast<TComponent*>(nullptr), AParent) {}
 
   using TCustomKinetext::CurrentStep;
   using TCustomKinetext::Depth;
@@ -33,11 +76,52 @@ class TKinetext : public TCustomKinetext {
   const TDrawTextLineEvent& OnDrawTextLine() const { return FOnDrawTextLine; }
   void SetOnDrawTextLine(TDrawTextLineEvent Value) { FOnDrawTextLine = std::move(Value); }
 
+  // The Qt faces of the published properties; each write goes through the
+  // published setter.
+
+  /// Enumerations as Qt tools write them: a value that is none of the
+  /// enumeration's (a .ui file hands -1 for an unknown identifier) is
+  /// reported with a warning and changes nothing.
+  void SetQtScrollDirection(TScrollDirection Value);
+  void SetQtTextAlignment(TTextAlignment Value);
+  void SetQtGlyphLayout(TGlyphLayout Value);
+  void SetQtTextStyle(TTextStyle Value);
+  void SetQtTopObject(TTopObject Value);
+
+  /// The glyph's pixels; a null pixmap empties the glyph.
+  QPixmap QtGlyph() const;
+  void SetQtGlyph(const QPixmap& Value);
+  /// The background colour as it is drawn (system colours resolved); an
+  /// invalid colour is ignored, and alpha is dropped.
+  QColor QtColor() const;
+  void SetQtColor(const QColor& Value);
+  /// Face, size in points and style of Font. The font's colour is not part
+  /// of a QFont: it stays as it is and is FontColor.
+  QFont QtFont() const;
+  void SetQtFont(const QFont& Value);
+  /// Font's colour as it is drawn; an invalid colour is ignored.
+  QColor QtFontColor() const;
+  void SetQtFontColor(const QColor& Value);
+  /// The lines of Items.
+  QStringList QtItems() const;
+  void SetQtItems(const QStringList& Value);
+
   /// The published properties in stream order, with their stored defaults.
   static const TPropList& PublishedProperties();
 
+ Q_SIGNALS:
+  /// Raised with OnBeforeFirstStep, after its handler.
+  void beforeFirstStep();
+  /// Raised with OnStep, after its handler.
+  void stepped();
+  /// Raised with OnAfterLastStep, after its handler (the timer is off).
+  void afterLastStep();
+
  protected:
   const char* ClassName() const override { return "TKinetext"; }
+  void DoBeforeFirstStep() override;
+  void DoStep() override;
+  void DoAfterLastStep() override;
   void DoDrawGlyph(TBitmap* Glyph, double PercentDone) override;
   void DoDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle, int LineIndex,
                       double PercentDone) override;

@@ -1,5 +1,7 @@
 // The published interface of TKinetext as data: the order in which forms
-// write and apply its properties, and the values they leave out.
+// write and apply its properties, and the values they leave out. The
+// enumerations' identifiers come from their Qt registration, which the Qt
+// properties use too.
 
 #include "tcontrolproperties.h"
 #include "tkinetext.h"
@@ -10,31 +12,21 @@ using K = TKinetext;
 using namespace PropInfo;
 
 TPropList MakeProperties() {
-  const std::vector<QString> directions = {"sdStatic", "sdRightToLeft", "sdLeftToRight",
-                                           "sdTopToBottom", "sdBottomToTop"};
-  const std::vector<QString> alignments = {"taCenter", "taLeftJustify", "taRightJustify"};
-  const std::vector<QString> layouts = {"glGlyphLeft", "glGlyphRight", "glGlyphTop",
-                                        "glGlyphBottom"};
-  const std::vector<QString> styles = {"tsNormal", "tsRaised", "tsLowered", "tsShaddow"};
-  const std::vector<QString> topObjects = {"taGlyph", "tsText"};
-
   TPropList list = ControlProperties::Leading();
-  list.push_back(Enumeration<K, TScrollDirection>("ScrollDirection", directions,
-                                                  &K::ScrollDirection, &K::SetScrollDirection,
-                                                  sdRightToLeft));
-  list.push_back(Enumeration<K, TTextAlignment>("TextAlignment", alignments, &K::TextAlignment,
-                                                &K::SetTextAlignment));
+  list.push_back(MetaEnumeration<K, TScrollDirection>("ScrollDirection", &K::ScrollDirection,
+                                                      &K::SetScrollDirection, sdRightToLeft));
+  list.push_back(
+      MetaEnumeration<K, TTextAlignment>("TextAlignment", &K::TextAlignment, &K::SetTextAlignment));
   list.push_back(Object<K>("Glyph", &K::Glyph));
-  list.push_back(Enumeration<K, TGlyphLayout>("GlyphLayout", layouts, &K::GlyphLayout,
-                                              &K::SetGlyphLayout, glGlyphLeft));
-  list.push_back(Enumeration<K, TTextStyle>("TextStyle", styles, &K::TextStyle, &K::SetTextStyle,
-                                            tsNormal));
+  list.push_back(MetaEnumeration<K, TGlyphLayout>("GlyphLayout", &K::GlyphLayout,
+                                                  &K::SetGlyphLayout, glGlyphLeft));
+  list.push_back(
+      MetaEnumeration<K, TTextStyle>("TextStyle", &K::TextStyle, &K::SetTextStyle, tsNormal));
   list.push_back(Integer<K>("Spacing", &K::Spacing, &K::SetSpacing, 4));
   // Steps and Interval are stored against the values construction sets, so
   // that every other value survives a write and a read.
   list.push_back(Integer<K>("Steps", &K::Steps, &K::SetSteps, 80));
-  list.push_back(Enumeration<K, TTopObject>("TopObject", topObjects, &K::TopObject,
-                                            &K::SetTopObject));
+  list.push_back(MetaEnumeration<K, TTopObject>("TopObject", &K::TopObject, &K::SetTopObject));
   list.push_back(Integer<K>("Interval", &K::Interval, &K::SetInterval, 100));
   list.push_back(Color<K>("Color", &K::Color, &K::SetColor, clBtnFace));
   list.push_back(Boolean<K>("Continuous", &K::Continuous, &K::SetContinuous));
@@ -50,8 +42,8 @@ TPropList MakeProperties() {
   list.push_back(Integer<K>("PauseTime", &K::PauseTime, &K::SetPauseTime));
   list.push_back(ControlProperties::ShowHint());
   list.push_back(ControlProperties::Visible());
-  list.push_back(Event<K, TNotifyEvent>("OnBeforeFirstStep", "TNotifyEvent",
-                                        &K::OnBeforeFirstStep, &K::SetOnBeforeFirstStep));
+  list.push_back(Event<K, TNotifyEvent>("OnBeforeFirstStep", "TNotifyEvent", &K::OnBeforeFirstStep,
+                                        &K::SetOnBeforeFirstStep));
   list.push_back(Event<K, TDrawGlyphEvent>("OnDrawGlyph", "TDrawGlyphEvent", &K::OnDrawGlyph,
                                            &K::SetOnDrawGlyph));
   list.push_back(Event<K, TDrawTextLineEvent>("OnDrawTextLine", "TDrawTextLineEvent",

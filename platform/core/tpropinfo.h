@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMetaEnum>
 #include <QString>
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -85,6 +87,26 @@ TPropInfo Enumeration(const QString& name, std::vector<QString> identifiers, Get
   p.GetOrdinal = [get](TComponent& c) { return static_cast<std::int64_t>((dynamic_cast<C&>(c).*get)()); };
   p.SetOrdinal = [set](TComponent& c, std::int64_t v) { (dynamic_cast<C&>(c).*set)(static_cast<E>(v)); };
   return p;
+}
+
+/// The identifiers of an enumeration registered with Qt (Q_ENUM, Q_ENUM_NS),
+/// by ordinal, so that an enumeration's names are written once, in C++.
+template <class E>
+std::vector<QString> MetaEnumIdentifiers() {
+  const QMetaEnum meta = QMetaEnum::fromType<E>();
+  int highest = -1;
+  for (int i = 0; i < meta.keyCount(); ++i) highest = std::max(highest, meta.value(i));
+  std::vector<QString> identifiers(static_cast<std::size_t>(highest + 1));
+  for (int i = 0; i < meta.keyCount(); ++i)
+    if (meta.value(i) >= 0)
+      identifiers[static_cast<std::size_t>(meta.value(i))] = QString::fromLatin1(meta.key(i));
+  return identifiers;
+}
+
+/// An enumeration whose identifiers come from its Qt registration.
+template <class C, class E, class Get, class Set>
+TPropInfo MetaEnumeration(const QString& name, Get get, Set set, std::optional<E> def = {}) {
+  return Enumeration<C, E>(name, MetaEnumIdentifiers<E>(), get, set, def);
 }
 
 template <class C, class Get, class Set>

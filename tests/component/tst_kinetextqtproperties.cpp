@@ -1,0 +1,333 @@
+// The display as Qt sees it: its published properties are Qt properties
+// that land in the same setters with the same guards, its enumerations carry
+// the published identifiers, and its stepping events are also signals.
+
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "probekinetext.h"
+#include "ttimer.h"
+
+namespace {
+
+// The published properties that Qt's tools must be able to read and write.
+const QStringList kPublished = {"ScrollDirection",
+                                "TextAlignment",
+                                "Glyph",
+                                "GlyphLayout",
+                                "TextStyle",
+                                "Spacing",
+                                "Steps",
+                                "TopObject",
+                                "Interval",
+                                "Color",
+                                "Continuous",
+                                "GlyphTransparent",
+                                "Font",
+                                "Enabled",
+                                "CurrentStep",
+                                "Depth",
+                                "Items",
+                                "PausePosition",
+                                "PauseTime"};
+
+QMetaProperty PropertyOf(const QObject& object, const char* name) {
+  const QMetaObject* meta = object.metaObject();
+  return meta->property(meta->indexOfProperty(name));
+}
+
+}  // namespace
+
+class TestKinetextQtProperties : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void publishedPropertiesAreQtProperties();
+  void enumerationsCarryPublishedIdentifiers_data();
+  void enumerationsCarryPublishedIdentifiers();
+  void writesFollowTheSetters_data();
+  void writesFollowTheSetters();
+  void colorsResolveAndConvert();
+  void fontTakesOnlyWhatIsSet_data();
+  void fontTakesOnlyWhatIsSet();
+  void fontRoundTripKeepsExactHeight();
+  void glyphFromPixmap();
+  void itemsAreLines();
+  void enabledThroughPropertyStartsStepping();
+  void eventsAreAlsoSignals();
+  void qtParentConstructor();
+};
+
+void TestKinetextQtProperties::publishedPropertiesAreQtProperties() {
+  ProbeKinetext k(nullptr);
+  for (const QString& name : kPublished) {
+    const QMetaProperty p = PropertyOf(k, qPrintable(name));
+    QVERIFY2(p.isValid(), qPrintable(name));
+    QVERIFY2(p.isReadable() && p.isWritable() && p.isDesignable(), qPrintable(name));
+  }
+}
+
+void TestKinetextQtProperties::enumerationsCarryPublishedIdentifiers_data() {
+  QTest::addColumn<QString>("property");
+  QTest::addColumn<QStringList>("identifiers");
+  QTest::newRow("scroll direction") << "ScrollDirection"
+                                    << QStringList{"sdStatic", "sdRightToLeft", "sdLeftToRight",
+                                                   "sdTopToBottom", "sdBottomToTop"};
+  QTest::newRow("text alignment") << "TextAlignment"
+                                  << QStringList{"taCenter", "taLeftJustify", "taRightJustify"};
+  QTest::newRow("glyph layout") << "GlyphLayout"
+                                << QStringList{"glGlyphLeft", "glGlyphRight", "glGlyphTop",
+                                               "glGlyphBottom"};
+  QTest::newRow("text style") << "TextStyle"
+                              << QStringList{"tsNormal", "tsRaised", "tsLowered", "tsShaddow"};
+  QTest::newRow("top object") << "TopObject" << QStringList{"taGlyph", "tsText"};
+}
+
+// The Qt property and the form description's table both name the values by
+// ordinal with exactly these identifiers.
+void TestKinetextQtProperties::enumerationsCarryPublishedIdentifiers() {
+  QFETCH(QString, property);
+  QFETCH(QStringList, identifiers);
+  ProbeKinetext k(nullptr);
+  const QMetaProperty p = PropertyOf(k, qPrintable(property));
+  QVERIFY(p.isEnumType());
+  const QMetaEnum e = p.enumerator();
+  QStringList byOrdinal;
+  for (int ordinal = 0; ordinal < e.keyCount(); ++ordinal)
+    byOrdinal << QString::fromLatin1(e.valueToKey(ordinal));
+  QCOMPARE(byOrdinal, identifiers);
+
+  const auto& list = TKinetext::PublishedProperties();
+  const auto info = std::find_if(list.begin(), list.end(),
+                                 [&](const TPropInfo& i) { return i.Name == property; });
+  QVERIFY(info != list.end());
+  QCOMPARE(QStringList(info->Identifiers.begin(), info->Identifiers.end()), identifiers);
+}
+
+void TestKinetextQtProperties::writesFollowTheSetters_data() {
+  QTest::addColumn<QString>("property");
+  QTest::addColumn<QVariant>("value");
+  QTest::addColumn<bool>("accepted");
+  QTest::addColumn<QString>("readBack");
+  QTest::addColumn<QVariant>("expected");
+  QTest::addColumn<QString>("warning");
+  const auto row = [](const char* name, const char* property, QVariant value, bool accepted,
+                      const char* readBack, QVariant expected, const char* warning = "") {
+    QTest::newRow(name) << property << value << accepted << readBack << expected << warning;
+  };
+  row("interval 6000 becomes 5000", "Interval", 6000, true, "Interval", 5000);
+  row("interval 0 becomes 1", "Interval", 0, true, "Interval", 1);
+  row("interval 250 kept", "Interval", 250, true, "Interval", 250);
+  row("depth 7 accepted", "Depth", 7, true, "Depth", 7);
+  row("depth 11 ignored", "Depth", 11, true, "Depth", 1);
+  row("depth -1 ignored", "Depth", -1, true, "Depth", 1);
+  row("pause position at Steps ignored", "PausePosition", 80, true, "PausePosition", 40);
+  row("pause position 10 accepted", "PausePosition", 10, true, "PausePosition", 10);
+  row("current step beyond Steps ignored", "CurrentStep", 81, true, "CurrentStep", 0);
+  row("current step 12 accepted", "CurrentStep", 12, true, "CurrentStep", 12);
+  row("steps 9 moves the pause position", "Steps", 9, true, "PausePosition", 4);
+  row("spacing may be negative", "Spacing", -3, true, "Spacing", -3);
+  row("pause time", "PauseTime", 2, true, "PauseTime", 2);
+  row("continuous off", "Continuous", false, true, "Continuous", false);
+  row("glyph transparent off", "GlyphTransparent", false, true, "GlyphTransparent", false);
+  row("direction by identifier", "ScrollDirection", QStringLiteral("sdBottomToTop"), true,
+      "ScrollDirection", QVariant::fromValue(sdBottomToTop));
+  row("direction by qualified identifier", "ScrollDirection", QStringLiteral("Kinetext::sdStatic"),
+      true, "ScrollDirection", QVariant::fromValue(sdStatic));
+  row("direction by ordinal", "ScrollDirection", 3, true, "ScrollDirection",
+      QVariant::fromValue(sdTopToBottom));
+  row("unknown direction refused", "ScrollDirection", QStringLiteral("sdDiagonal"), false,
+      "ScrollDirection", QVariant::fromValue(sdRightToLeft));
+  row("direction ordinal 9 refused", "ScrollDirection", 9, true, "ScrollDirection",
+      QVariant::fromValue(sdRightToLeft),
+      "TKinetext: 9 is no value of TScrollDirection; ScrollDirection stays sdRightToLeft");
+  // What a .ui file's unknown identifier becomes on its way to the property.
+  row("style -1 refused", "TextStyle", -1, true, "TextStyle", QVariant::fromValue(tsNormal),
+      "TKinetext: 255 is no value of TTextStyle; TextStyle stays tsNormal");
+  row("top object 2 refused", "TopObject", 2, true, "TopObject", QVariant::fromValue(tsText),
+      "TKinetext: 2 is no value of TTopObject; TopObject stays tsText");
+  row("style shadowed", "TextStyle", QStringLiteral("tsShaddow"), true, "TextStyle",
+      QVariant::fromValue(tsShaddow));
+  row("alignment right", "TextAlignment", QStringLiteral("taRightJustify"), true, "TextAlignment",
+      QVariant::fromValue(taRightJustify));
+  row("layout top", "GlyphLayout", QStringLiteral("glGlyphTop"), true, "GlyphLayout",
+      QVariant::fromValue(glGlyphTop));
+  row("glyph on top", "TopObject", QStringLiteral("taGlyph"), true, "TopObject",
+      QVariant::fromValue(taGlyph));
+  row("interval from text that is no number refused", "Interval", QStringLiteral("soon"), false,
+      "Interval", 100);
+}
+
+void TestKinetextQtProperties::writesFollowTheSetters() {
+  QFETCH(QString, property);
+  QFETCH(QVariant, value);
+  QFETCH(bool, accepted);
+  QFETCH(QString, readBack);
+  QFETCH(QVariant, expected);
+  QFETCH(QString, warning);
+  ProbeKinetext k(nullptr);
+  if (!warning.isEmpty()) QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+  QCOMPARE(k.setProperty(qPrintable(property), value), accepted);
+  QCOMPARE(k.property(qPrintable(readBack)), expected);
+  // A Qt property is no dynamic property added beside the real one.
+  QVERIFY(k.dynamicPropertyNames().isEmpty());
+}
+
+void TestKinetextQtProperties::colorsResolveAndConvert() {
+  QPalette palette;
+  palette.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+  QApplication::setPalette(palette);
+  ProbeKinetext k(nullptr);
+  // The default system colour reads as what it is drawn in.
+  QCOMPARE(k.property("Color").value<QColor>(), QColor(0x12, 0x34, 0x56));
+  QCOMPARE(k.property("FontColor").value<QColor>(), QColor(Qt::black));
+
+  QVERIFY(k.setProperty("Color", QColor(0x80, 0x00, 0x00)));
+  QCOMPARE(k.Color(), clMaroon);
+  QVERIFY(k.setProperty("FontColor", QColor(Qt::red)));
+  QCOMPARE(k.Font()->Color(), clRed);
+  QCOMPARE(k.Font()->Name(), QStringLiteral("Arial"));  // only the colour changed
+
+  // An invalid colour changes nothing; alpha is dropped.
+  QVERIFY(k.setProperty("Color", QColor()));
+  QCOMPARE(k.Color(), clMaroon);
+  QVERIFY(k.setProperty("Color", QColor(0, 0xFF, 0, 10)));
+  QCOMPARE(k.Color(), clLime);
+  QApplication::setPalette(QPalette());
+}
+
+void TestKinetextQtProperties::fontTakesOnlyWhatIsSet_data() {
+  QTest::addColumn<QFont>("font");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<unsigned>("style");
+  QFont sizeOnly;
+  sizeOnly.setPointSize(12);
+  QFont boldOnly;
+  boldOnly.setBold(true);
+  QFont full(QStringLiteral("Courier New"), 9);
+  full.setItalic(true);
+  full.setUnderline(true);
+  QFont pixels;
+  pixels.setPixelSize(20);
+  // The display starts as Arial, 10 points (13 pixels), italic.
+  QTest::newRow("size only") << sizeOnly << "Arial" << -16 << unsigned(fsItalic);
+  QTest::newRow("bold only") << boldOnly << "Arial" << -13 << unsigned(fsBold | fsItalic);
+  QTest::newRow("face, size and styles")
+      << full << "Courier New" << -12 << unsigned(fsItalic | fsUnderline);
+  QTest::newRow("pixel size") << pixels << "Arial" << -20 << unsigned(fsItalic);
+  QTest::newRow("nothing set") << QFont() << "Arial" << -13 << unsigned(fsItalic);
+}
+
+void TestKinetextQtProperties::fontTakesOnlyWhatIsSet() {
+  QFETCH(QFont, font);
+  QFETCH(QString, name);
+  QFETCH(int, height);
+  QFETCH(unsigned, style);
+  ProbeKinetext k(nullptr);
+  k.Font()->SetStyle(fsItalic);
+  k.Font()->SetColor(clNavy);
+  k.Font()->SetPitch(fpFixed);
+  QVERIFY(k.setProperty("Font", font));
+  QCOMPARE(k.Font()->Name(), name);
+  QCOMPARE(k.Font()->Height(), height);
+  QCOMPARE(k.Font()->Style(), style);
+  // Neither is part of a QFont.
+  QCOMPARE(k.Font()->Color(), clNavy);
+  QCOMPARE(k.Font()->Pitch(), fpFixed);
+}
+
+void TestKinetextQtProperties::fontRoundTripKeepsExactHeight() {
+  ProbeKinetext k(nullptr);
+  k.Font()->SetHeight(-14);  // 10.5 points
+  k.Font()->SetStyle(fsBold | fsStrikeOut);
+  const QFont shown = k.property("Font").value<QFont>();
+  QCOMPARE(shown.family(), QStringLiteral("Arial"));
+  QVERIFY(shown.bold() && shown.strikeOut() && !shown.italic());
+  QCOMPARE(shown.pointSizeF(), 10.5);
+  k.log.clear();
+  QVERIFY(k.setProperty("Font", shown));
+  QCOMPARE(k.Font()->Height(), -14);
+  QCOMPARE(k.Font()->Style(), unsigned(fsBold | fsStrikeOut));
+}
+
+void TestKinetextQtProperties::glyphFromPixmap() {
+  ProbeKinetext k(nullptr);
+  QCOMPARE(k.property("Glyph").value<QPixmap>().isNull(), true);
+  QImage image(5, 3, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  image.setPixel(0, 2, qRgb(0xFF, 0, 0));
+  QVERIFY(k.setProperty("Glyph", QPixmap::fromImage(image)));
+  QCOMPARE(k.Glyph()->Width(), 5);
+  QCOMPARE(k.Glyph()->Height(), 3);
+  QCOMPARE(k.Glyph()->Pixel(0, 2), clRed);
+  QCOMPARE(k.Glyph()->Pixel(4, 0), clBlue);
+  QCOMPARE(k.property("Glyph").value<QPixmap>().toImage().convertToFormat(QImage::Format_RGB32),
+           image);
+  QVERIFY(k.setProperty("Glyph", QPixmap()));
+  QVERIFY(k.Glyph()->Empty());
+}
+
+void TestKinetextQtProperties::itemsAreLines() {
+  ProbeKinetext k(nullptr);
+  QCOMPARE(k.property("Items").toStringList(), QStringList{"Kinetext"});
+  k.MeasureContent();
+  const int oneLine = k.ContentHeight();
+  QVERIFY(k.setProperty("Items", QStringList{"first", "", "third"}));
+  QCOMPARE(k.Items()->Count(), 3);
+  QCOMPARE(k.Items()->Strings(2), QStringLiteral("third"));
+  QCOMPARE(k.ContentHeight(), 3 * oneLine);  // the setter measured afresh
+  QVERIFY(k.setProperty("Items", QStringList{}));
+  QCOMPARE(k.Items()->Count(), 0);
+}
+
+void TestKinetextQtProperties::enabledThroughPropertyStartsStepping() {
+  ProbeKinetext k(nullptr);
+  QSignalSpy stepped(&k, &TKinetext::stepped);
+  QVERIFY(k.setProperty("Enabled", true));
+  QVERIFY(k.Timer()->Enabled());
+  QCOMPARE(k.CurrentStep(), 1);  // the immediate first step
+  QCOMPARE(stepped.count(), 1);
+  QVERIFY(k.setProperty("Enabled", false));
+  QVERIFY(!k.Timer()->Enabled());
+}
+
+// Handlers and signals are raised together, the handler first; the signal
+// of the last step comes while the timer is off, as the handler's does.
+void TestKinetextQtProperties::eventsAreAlsoSignals() {
+  ProbeKinetext k(nullptr);
+  k.SetSteps(2);
+  k.LogSteppingEvents();
+  QObject::connect(&k, &TKinetext::beforeFirstStep, [&] { k.log << QStringLiteral("b"); });
+  QObject::connect(&k, &TKinetext::stepped, [&] { k.log << QStringLiteral("s"); });
+  QObject::connect(&k, &TKinetext::afterLastStep, [&] {
+    k.log << (k.Timer()->Enabled() ? QStringLiteral("a-timer-on") : QStringLiteral("a"));
+  });
+  k.SetEnabled(true);
+  QCOMPARE(k.TakeLog(), QStringLiteral("P1 S s"));
+  k.TimerTick(nullptr);
+  QCOMPARE(k.TakeLog(), QStringLiteral("P2 S s A a"));
+  k.TimerTick(nullptr);
+  QCOMPARE(k.TakeLog(), QStringLiteral("B b P1 S s"));
+
+  // String-based connections, as a .ui file's connections make them.
+  QSignalSpy spy(&k, SIGNAL(stepped()));
+  QVERIFY(spy.isValid());
+  k.TimerTick(nullptr);
+  QCOMPARE(spy.count(), 1);
+}
+
+void TestKinetextQtProperties::qtParentConstructor() {
+  QWidget host;
+  auto* k = new TKinetext(&host);
+  QCOMPARE(k->parentWidget(), &host);
+  QCOMPARE(k->Owner(), nullptr);
+  QCOMPARE(qobject_cast<TKinetext*>(static_cast<QWidget*>(k)), k);
+  QCOMPARE(k->metaObject()->className(), "TKinetext");
+}
+
+QTEST_MAIN(TestKinetextQtProperties)
+#include "tst_kinetextqtproperties.moc"
