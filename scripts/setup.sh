@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   fonts-liberation2 fonts-urw-base35 fonts-ebgaramond fonts-dejavu-core
   espeak-ng sox
-  qt6-tools-dev qt6-tools-dev-tools designer-qt6 libgif-dev
+  qt6-tools-dev qt6-tools-dev-tools designer-qt6 libqt6opengl6-dev libgif-dev
   at-spi2-core python3-pyatspi dbus ccache
 )
 
