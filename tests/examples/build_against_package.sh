@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Usage: build_against_package.sh BUILD_DIR SOURCE_DIR WORK_DIR
+# Installs BUILD_DIR into WORK_DIR/prefix, configures and builds
+# SOURCE_DIR/examples against that prefix only, runs every example with
+# --check (each must step and show painted text), and checks that the
+# README's usage code is the hello example's code.
+set -uo pipefail
+build=$1
+source=$2
+work=$3
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+  { cat "$work/install.log"; fail "cmake --install"; }
+for f in include/kinetext/tkinetext.h share/doc/kinetext/LICENSE \
+         lib/cmake/Kinetext/KinetextConfigVersion.cmake; do
+  [ -e "$prefix/$f" ] || [ -n "$(find "$prefix" -path "*/$f" -print -quit)" ] ||
+    fail "the package has no $f"
+done
+[ -n "$(find "$prefix" -path '*/qt6/plugins/designer/*kinetext_designer*' -print -quit)" ] ||
+  fail "the Designer plugin is not installed"
+
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+# Only the fresh prefix: no package registry, nothing from the build tree.
+cmake -S "$source/examples" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+      "${launcher[@]}" >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log"; fail "configuring the examples against the package"; }
+nice -n 10 cmake --build "$work/build" >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log"; fail "building the examples"; }
+
+for example in kinetext_hello kinetext_uifile; do
+  output=$(timeout 60 "$work/build/${example#kinetext_}/$example" --check 2>&1)
+  code=$?
+  echo "$example: $output"
+  [ $code -eq 0 ] || fail "$example exited with $code"
+  grep -q '^stepped [0-9]* times, painted [0-9]* frames$' <<<"$output" ||
+    fail "$example did not report its steps and frames"
+done
+
+# The README's usage section shows the hello example's code as it is.
+readme_code=$(awk '/^## Using the control/ {in_section=1} in_section && /^```cpp$/ {grab=1; next}
+                   grab && /^```$/ {exit} grab {print}' "$source/README.md")
+[ -n "$readme_code" ] || fail "the README's usage section has no C++ code"
+example_code=$(cat "$source/examples/hello/main.cpp")
+[ "$readme_code" = "$example_code" ] || {
+  diff <(echo "$readme_code") <(echo "$example_code")
+  fail "the README's usage code differs from examples/hello/main.cpp"
+}
+echo "examples built against the installed package and ran"
