@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Usage: build_against_package.sh BUILD_DIR SOURCE_DIR WORK_DIR
-# Installs BUILD_DIR into WORK_DIR/prefix, configures and builds
+# Usage: build_against_package.sh BUILD_DIR SOURCE_DIR WORK_DIR PLUGIN
+# Installs BUILD_DIR into WORK_DIR/prefix (with the Designer plugin when
+# PLUGIN is with-designer-plugin), configures and builds
 # SOURCE_DIR/examples against that prefix only, runs every example with
 # --check (each must step and show painted text), and checks that the
 # README's usage code is the hello example's code.
@@ -8,6 +9,7 @@ set -uo pipefail
 build=$1
 source=$2
 work=$3
+plugin=${4:-with-designer-plugin}
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -22,8 +24,10 @@ for f in include/kinetext/tkinetext.h share/doc/kinetext/LICENSE \
   [ -e "$prefix/$f" ] || [ -n "$(find "$prefix" -path "*/$f" -print -quit)" ] ||
     fail "the package has no $f"
 done
-[ -n "$(find "$prefix" -path '*/qt6/plugins/designer/*kinetext_designer*' -print -quit)" ] ||
-  fail "the Designer plugin is not installed"
+if [ "$plugin" = with-designer-plugin ]; then
+  [ -n "$(find "$prefix" -path '*/qt6/plugins/designer/*kinetext_designer*' -print -quit)" ] ||
+    fail "the Designer plugin is not installed"
+fi
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
