@@ -230,6 +230,9 @@ void TCustomKinetext::MeasureContent() {
 void TCustomKinetext::Paint() {
   if (!Visible()) return;
   MeasureContent();
+  // Composed at the screen's density in the same logical coordinates: text
+  // and shapes gain detail, bitmaps are scaled pixel for pixel.
+  FBuffer->SetDevicePixelRatio(devicePixelRatioF());
   FBuffer->SetWidth(Width());
   FBuffer->SetHeight(Height());
   TCanvas* buffer = FBuffer->Canvas();

@@ -37,9 +37,13 @@ QByteArray FormDescription() {
 
 }  // namespace
 
-TKinetextForm::TKinetextForm(TComponent* AOwner) : TForm(AOwner) {
-  ReadForm(*this, TForm::PublishedProperties(), FormDescription(), QStringLiteral("KinetextForm.json"),
-           Handlers());
+TKinetextForm::TKinetextForm(TComponent* AOwner)
+    : TKinetextForm(AOwner, FormDescription(), QStringLiteral("KinetextForm.json")) {}
+
+TKinetextForm::TKinetextForm(TComponent* AOwner, const QByteArray& Description,
+                             const QString& Source)
+    : TForm(AOwner) {
+  ReadForm(*this, TForm::PublishedProperties(), Description, Source, Handlers());
   BindComponents();
   DoCreate();
 }

@@ -44,6 +44,9 @@ class TKinetextForm : public TForm {
   /// Reads the form description, binds the components below and runs
   /// FormCreate. Throws EReadError when the description does not fit.
   explicit TKinetextForm(TComponent* AOwner);
+  /// The same from another description of this window (Source names it in
+  /// errors), which must hold the components below.
+  TKinetextForm(TComponent* AOwner, const QByteArray& Description, const QString& Source);
   ~TKinetextForm() override;
 
   /// The handlers the form description binds, by name.

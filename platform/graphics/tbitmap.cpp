@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <cmath>
 
 #include "exceptions.h"
 
@@ -31,29 +32,56 @@ class TBitmapCanvas : public TCanvas {
   QPainter FPainter;
 };
 
+namespace {
+
+// The device pixel at which logical coordinate V starts. The small margin
+// keeps a product such as 10 * 1.1 from rounding up past its pixel.
+int DeviceEdge(int V, qreal Ratio) {
+  return static_cast<int>(std::ceil(static_cast<double>(V) * Ratio - 1e-6));
+}
+
+}  // namespace
+
 TBitmap::TBitmap() = default;
 TBitmap::~TBitmap() = default;
 
-void TBitmap::SetWidth(int Value) { Resize(Value, FHeight); }
-void TBitmap::SetHeight(int Value) { Resize(FWidth, Value); }
+void TBitmap::SetWidth(int Value) { Resize(Value, FHeight, FWantedRatio); }
+void TBitmap::SetHeight(int Value) { Resize(FWidth, Value, FWantedRatio); }
 
-void TBitmap::Resize(int NewWidth, int NewHeight) {
+void TBitmap::SetDevicePixelRatio(qreal Value) {
+  // NaN fails the comparison and lands on 1 with the rest of the bad values.
+  Resize(FWidth, FHeight, Value >= 1 ? std::min(Value, MaxDevicePixelRatio) : 1.0);
+}
+
+void TBitmap::Resize(int NewWidth, int NewHeight, qreal Ratio) {
   NewWidth = std::clamp(NewWidth, 0, MaxBitmapSide);
   NewHeight = std::clamp(NewHeight, 0, MaxBitmapSide);
-  if (NewWidth == FWidth && NewHeight == FHeight) return;
+  FWantedRatio = Ratio;
+  if (DeviceEdge(std::max(NewWidth, NewHeight), Ratio) > MaxBitmapSide) Ratio = 1;
+  if (NewWidth == FWidth && NewHeight == FHeight && Ratio == FRatio) return;
   FinishDrawing();
   QImage resized;
   if (NewWidth > 0 && NewHeight > 0) {
-    resized = QImage(NewWidth, NewHeight, QImage::Format_RGB32);
+    resized =
+        QImage(DeviceEdge(NewWidth, Ratio), DeviceEdge(NewHeight, Ratio), QImage::Format_RGB32);
+    resized.setDevicePixelRatio(Ratio);
     resized.fill(Qt::white);
     if (!FImage.isNull()) {
-      QPainter p(&resized);
+      QPainter p(&resized);  // in logical pixels on both sides
       p.drawImage(0, 0, FImage);
     }
   }
   FImage = std::move(resized);
   FWidth = NewWidth;
   FHeight = NewHeight;
+  FRatio = Ratio;
+}
+
+QRect TBitmap::DeviceRect(int X, int Y, int Width, int Height) const {
+  const int left = DeviceEdge(X, FRatio);
+  const int top = DeviceEdge(Y, FRatio);
+  return QRect(left, top, DeviceEdge(X + Width, FRatio) - left,
+               DeviceEdge(Y + Height, FRatio) - top);
 }
 
 TCanvas* TBitmap::Canvas() {
@@ -75,6 +103,8 @@ void TBitmap::Assign(const TPersistent* Source) {
   FWidth = other->FWidth;
   FHeight = other->FHeight;
   FMonochrome = other->FMonochrome;
+  FRatio = other->FRatio;
+  FWantedRatio = other->FWantedRatio;
 }
 
 TColor TBitmap::TransparentColor() {
@@ -94,6 +124,7 @@ void TBitmap::SetHandle(HBITMAP Image) {
 
 void TBitmap::AdoptImage(QImage Image, bool Monochrome) {
   FinishDrawing();
+  FRatio = FWantedRatio = 1;
   if (Image.isNull()) {
     FImage = QImage();
     FWidth = FHeight = 0;
@@ -102,6 +133,7 @@ void TBitmap::AdoptImage(QImage Image, bool Monochrome) {
   }
   if (Image.format() != QImage::Format_RGB32)
     Image = Image.convertToFormat(QImage::Format_RGB32);
+  Image.setDevicePixelRatio(1);
   FWidth = Image.width();
   FHeight = Image.height();
   FImage = std::move(Image);
@@ -132,13 +164,15 @@ const QImage& TBitmap::Image() {
 TColor TBitmap::Pixel(int X, int Y) {
   FinishDrawing();
   if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight || FImage.isNull()) return clBlack;
-  return FromQRgb(FImage.pixel(X, Y));
+  return FromQRgb(FImage.pixel(DeviceEdge(X, FRatio), DeviceEdge(Y, FRatio)));
 }
 
 void TBitmap::SetPixel(int X, int Y, TColor Color) {
   FinishDrawing();
   if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight || FImage.isNull()) return;
-  FImage.setPixel(X, Y, ToQRgb(Color));
+  const QRect block = DeviceRect(X, Y, 1, 1);
+  for (int y = block.top(); y <= block.bottom(); ++y)
+    for (int x = block.left(); x <= block.right(); ++x) FImage.setPixel(x, y, ToQRgb(Color));
 }
 
 void TBitmap::FinishDrawing() {

@@ -21,6 +21,13 @@ QRect Clamped(const TRect& r) {
   return QRect(QPoint(c(r.Left), c(r.Top)), QPoint(c(r.Right) - 1, c(r.Bottom) - 1));
 }
 
+// An image's area given in its logical pixels, in its device pixels: a
+// painter takes the source of an image in device pixels.
+QRectF DeviceArea(const TRect& r, const QImage& image) {
+  const qreal ratio = image.devicePixelRatio();
+  return QRectF(r.Left * ratio, r.Top * ratio, r.Width() * ratio, r.Height() * ratio);
+}
+
 }  // namespace
 
 /// A line of text shaped once: its glyphs, where its baseline lies below
@@ -102,7 +109,7 @@ void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Sou
   if (Dest.Width() == 0 || Dest.Height() == 0 || Source.Width() == 0 || Source.Height() == 0)
     return;
   if (Far(Dest.Left) || Far(Dest.Top) || Far(Dest.Right) || Far(Dest.Bottom)) return;
-  p->drawImage(Dest.ToQRect(), Image, Source.ToQRect());
+  p->drawImage(QRectF(Dest.ToQRect()), Image, DeviceArea(Source, Image));
 }
 
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
@@ -113,8 +120,10 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) 
 void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
   if (!Bitmap || Bitmap->Empty() || Source.Width() <= 0 || Source.Height() <= 0) return;
   // Work on a copy of the source area: the bitmap may be this canvas's own.
-  QImage part = Bitmap->Image().copy(Source.ToQRect());
+  const QImage& image = Bitmap->Image();
+  QImage part = image.copy(DeviceArea(Source, image).toAlignedRect());
   if (part.isNull()) return;
+  part.setDevicePixelRatio(image.devicePixelRatio());
   const QRgb key = ToQRgb(Color);
   const QRgb brush = ToQRgb(FBrush.Color());
   for (int y = 0; y < part.height(); ++y) {
@@ -122,7 +131,7 @@ void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source,
     for (int x = 0; x < part.width(); ++x)
       if ((line[x] | 0xFF000000u) == key) line[x] = brush;
   }
-  DrawImage(Dest, part, Rect(0, 0, part.width(), part.height()));
+  DrawImage(Dest, part, Rect(0, 0, Source.Width(), Source.Height()));
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {

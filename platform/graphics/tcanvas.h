@@ -67,7 +67,8 @@ class TCanvas {
   /// Ascent plus descent of the current font.
   int TextHeight() const;
   /// Copies rectangle Source of Canvas into Dest, stretching when the sizes
-  /// differ.
+  /// differ. Both are in logical pixels, whatever the device pixel ratio of
+  /// either side.
   virtual void CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source);
   /// Like CopyRect from Bitmap, except that pixels of colour Color come out
   /// in the brush colour.
@@ -83,6 +84,7 @@ class TCanvas {
  protected:
   /// A painter on the surface, or nullptr when nothing can be drawn now.
   virtual QPainter* Painter() = 0;
+  /// Source is in the image's logical pixels.
   void DrawImage(const TRect& Dest, const QImage& Image, const TRect& Source);
 
  private:

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include "framepixels.h"
 #include "probekinetext.h"
 #include "tapplication.h"
 
@@ -14,26 +15,10 @@ namespace {
 
 constexpr TColor kBackground = clYellow;
 
-// Points of an image in one exact colour.
-QSet<QPoint> PixelsOf(const QImage& image, TColor color) {
-  QSet<QPoint> points;
-  const QRgb wanted = ToQRgb(color);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == wanted) points.insert(QPoint(x, y));
-  return points;
-}
-
 QSet<QPoint> Shifted(const QSet<QPoint>& points, QPoint by) {
   QSet<QPoint> moved;
   for (const QPoint& p : points) moved.insert(p + by);
   return moved;
-}
-
-QRect Bounds(const QSet<QPoint>& points) {
-  QRect r;
-  for (const QPoint& p : points) r |= QRect(p, QSize(1, 1));
-  return r;
 }
 
 // A still display with one line in a large black font on a yellow ground.

@@ -66,6 +66,10 @@ class TestGraphics : public QObject {
   void brushCopyReplacesOneColour_data();
   void brushCopyReplacesOneColour();
   void copyRectStretches();
+  void densityKeepsLogicalPixels_data();
+  void densityKeepsLogicalPixels();
+  void copiesBetweenDensities_data();
+  void copiesBetweenDensities();
   void ellipseStaysInsideItsBox();
   void textTopIsAtY();
   void settingBrushColourMakesItSolid();
@@ -244,6 +248,105 @@ void TestGraphics::copyRectStretches() {
   QCOMPARE(target.Pixel(4, 4), clRed);
   QCOMPARE(target.Pixel(5, 5), clWhite);
   QCOMPARE(target.Pixel(0, 0), clWhite);
+}
+
+void TestGraphics::densityKeepsLogicalPixels_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<qreal>("wanted");
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<QSize>("deviceSize");
+  QTest::addColumn<QRect>("blockOfPixel5x2");
+  QTest::newRow("ratio 2") << 8 << 2.0 << 2.0 << QSize(16, 8) << QRect(10, 4, 2, 2);
+  QTest::newRow("ratio 1.5 rounds sizes up")
+      << 7 << 1.5 << 1.5 << QSize(11, 6) << QRect(8, 3, 1, 2);
+  QTest::newRow("below 1 is 1") << 8 << 0.5 << 1.0 << QSize(8, 4) << QRect(5, 2, 1, 1);
+  QTest::newRow("not a number is 1") << 8 << qQNaN() << 1.0 << QSize(8, 4) << QRect(5, 2, 1, 1);
+  QTest::newRow("beyond the limit is the limit")
+      << 8 << 100.0 << MaxDevicePixelRatio << QSize(64, 32) << QRect(40, 16, 8, 8);
+  QTest::newRow("too wide for the ratio stays at 1")
+      << MaxBitmapSide << 2.0 << 1.0 << QSize(MaxBitmapSide, 4) << QRect(5, 2, 1, 1);
+}
+
+// A ratio changes the device pixels only: sizes and coordinates stay
+// logical, the picture is kept, and a pixel set covers its whole block.
+void TestGraphics::densityKeepsLogicalPixels() {
+  QFETCH(int, width);
+  QFETCH(qreal, wanted);
+  QFETCH(qreal, ratio);
+  QFETCH(QSize, deviceSize);
+  QFETCH(QRect, blockOfPixel5x2);
+  TBitmap b;
+  Solid(b, width, 4, clRed);
+  b.SetPixel(3, 1, clBlue);
+  b.SetDevicePixelRatio(wanted);
+  QCOMPARE(b.DevicePixelRatio(), ratio);
+  QCOMPARE(b.Width(), width);
+  QCOMPARE(b.Height(), 4);
+  QCOMPARE(b.Image().size(), deviceSize);
+  QCOMPARE(b.Image().devicePixelRatio(), ratio);
+  QCOMPARE(b.Pixel(3, 1), clBlue);
+  QCOMPARE(b.Pixel(2, 1), clRed);
+  QCOMPARE(b.TransparentColor(), clRed | PaletteRelativeFlag);
+  b.SetPixel(5, 2, clLime);
+  const QImage& image = b.Image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (FromQRgb(image.pixel(x, y)) == clLime) QVERIFY(blockOfPixel5x2.contains(x, y));
+  for (int y = blockOfPixel5x2.top(); y <= blockOfPixel5x2.bottom(); ++y)
+    for (int x = blockOfPixel5x2.left(); x <= blockOfPixel5x2.right(); ++x)
+      QCOMPARE(FromQRgb(image.pixel(x, y)), clLime);
+  TBitmap copy;
+  copy.Assign(&b);
+  QCOMPARE(copy.DevicePixelRatio(), ratio);
+  QCOMPARE(copy.Pixel(5, 2), clLime);
+}
+
+void TestGraphics::copiesBetweenDensities_data() {
+  QTest::addColumn<qreal>("sourceRatio");
+  QTest::addColumn<qreal>("targetRatio");
+  QTest::addColumn<bool>("brushCopy");
+  QTest::newRow("dense onto plain") << 2.0 << 1.0 << false;
+  QTest::newRow("plain onto dense") << 1.0 << 2.0 << false;
+  QTest::newRow("dense onto dense") << 2.0 << 2.0 << false;
+  QTest::newRow("plain onto denser") << 1.0 << 3.0 << false;
+  QTest::newRow("brush copy, plain onto dense") << 1.0 << 2.0 << true;
+  QTest::newRow("brush copy, dense onto dense") << 2.0 << 2.0 << true;
+}
+
+// Rectangles name logical pixels on both sides: whatever the two ratios,
+// the target shows in logical pixels what a copy between plain bitmaps
+// shows, each pixel a solid block.
+void TestGraphics::copiesBetweenDensities() {
+  QFETCH(qreal, sourceRatio);
+  QFETCH(qreal, targetRatio);
+  QFETCH(bool, brushCopy);
+  auto copy = [&](qreal from, qreal to) {
+    TBitmap source;
+    Solid(source, 4, 2, clRed);
+    source.Canvas()->Brush()->SetColor(clBlue);
+    source.Canvas()->FillRect(Rect(2, 0, 4, 1));
+    source.SetPixel(0, 1, clAqua);
+    source.SetDevicePixelRatio(from);
+    TBitmap target;
+    target.SetDevicePixelRatio(to);
+    Solid(target, 10, 6, clWhite);
+    TCanvas* c = target.Canvas();
+    c->Brush()->SetColor(clLime);
+    if (brushCopy)
+      c->BrushCopy(Rect(1, 1, 9, 5), &source, Rect(0, 0, 4, 2), clAqua);
+    else
+      c->CopyRect(Rect(1, 1, 9, 5), source.Canvas(), Rect(0, 0, 4, 2));
+    c->CopyRect(Rect(0, 5, 2, 6), source.Canvas(), Rect(2, 0, 4, 1));  // the blue part alone
+    QImage image = target.Image();
+    image.setDevicePixelRatio(1);
+    return image;
+  };
+  const QImage plain = copy(1, 1);
+  QCOMPARE(FromQRgb(plain.pixel(1, 3)), brushCopy ? clLime : clAqua);
+  QCOMPARE(FromQRgb(plain.pixel(0, 5)), clBlue);
+  const QImage dense = copy(sourceRatio, targetRatio);
+  QCOMPARE(dense,
+           plain.scaled(plain.size() * targetRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void TestGraphics::ellipseStaysInsideItsBox() {

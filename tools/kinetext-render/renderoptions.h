@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+/// What kinetext-render was asked to do.
+struct RenderOptions {
+  QString FormFile;       ///< empty: the demonstration's own form
+  QString Display;        ///< name of the display in the form
+  double Scale = 1;       ///< device pixel ratio the frames are composed at
+  int Pass = 1;           ///< which pass of the display, counted from 1
+  int From = 0;           ///< first step rendered
+  std::optional<int> To;  ///< last step rendered; none: the pass's last
+  QString Output;         ///< a .gif file, or a directory for PNG frames
+  bool Help = false;
+
+  /// The output is an animated GIF rather than a directory of PNG frames.
+  bool GifOutput() const;
+};
+
+/// Reads the arguments that follow the program's name. Throws EUsageError
+/// saying what is wrong.
+RenderOptions ParseRenderOptions(const QStringList& Arguments);
+
+/// The usage text.
+QString RenderUsage();
