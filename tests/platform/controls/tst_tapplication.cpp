@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
+#include <stdexcept>
 
 #include "tapplication.h"
 #include "tform.h"

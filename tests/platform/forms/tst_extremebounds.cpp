@@ -30,6 +30,14 @@ bool Holdable(const QRect& r) {
          r.width() <= limit && r.height() <= limit;
 }
 
+// Whether the class stores the bounds (and Align where asked) in a description.
+bool Publishes(const QString& className, bool align) {
+  QStringList wanted = {"Left", "Top", "Width", "Height"};
+  if (align) wanted << "Align";
+  for (const TPropInfo& p : FindClass(className)->Properties()) wanted.removeAll(p.Name);
+  return wanted.isEmpty();
+}
+
 QByteArray Description(const QString& className, int left, int top, int width, int height,
                        bool clientAligned) {
   const QString child = QStringLiteral(
@@ -91,6 +99,7 @@ void TestExtremeBounds::geometryStaysHoldable_data() {
     for (const Extreme& e : extremes)
       for (bool fromDescription : {false, true}) {
         if (name == QLatin1String("TForm") && (fromDescription || e.clientAligned)) continue;
+        if (fromDescription && !Publishes(name, e.clientAligned)) continue;
         QTest::addRow("%s %s from %s", qPrintable(name), e.name,
                       fromDescription ? "a description" : "code")
             << name << fromDescription << e.left << e.top << e.width << e.height

@@ -40,7 +40,7 @@ void TestRealPlayer::initTestCase() {
                                 .toUtf8();
   QFile file(FFolder.filePath("asound.conf"));
   QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(config), config.size());
+  QCOMPARE(file.write(config), qint64(config.size()));
   file.close();
   // Read by ALSA when PortAudio first starts, which is the first clip played.
   qputenv("ALSA_CONFIG_PATH", QFile::encodeName(file.fileName()));
