@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "kinetextform.h"
@@ -59,16 +60,28 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Milliseconds from starting a process in Mode to its first painted frame.
-double TimeToFirstFrame(const QString& self, const QString& mode) {
+// Milliseconds from starting a process in Mode to its first painted frame, or
+// nothing when the child never painted or did not end cleanly: a crash must
+// not read as a fast start.
+std::optional<double> TimeToFirstFrame(const QString& self, const QString& mode) {
   QProcess child;
   QElapsedTimer clock;
   clock.start();
   child.start(self, {mode});
-  while (child.waitForReadyRead(30000))
-    if (child.readAllStandardOutput().contains("painted")) break;
+  bool painted = false;
+  QByteArray output;
+  while (!painted && child.waitForReadyRead(30000)) {
+    output += child.readAllStandardOutput();
+    painted = output.contains("painted");
+  }
   const double ms = clock.nsecsElapsed() / 1e6;
-  child.waitForFinished(30000);
+  const bool finished = child.waitForFinished(30000);
+  if (!finished) child.kill();
+  if (!painted || !finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    std::fprintf(stderr, "bench_startup: the %s run %s (exit code %d)\n", qPrintable(mode),
+                 !painted ? "never painted" : !finished ? "did not end" : "failed", child.exitCode());
+    return std::nullopt;
+  }
   return ms;
 }
 
@@ -79,12 +92,22 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc > 1 && QByteArray(argv[1]) == "demo") return RunVariant(argc, argv, true);
   if (argc > 1 && QByteArray(argv[1]) == "floor") return RunVariant(argc, argv, false);
+  if (argc > 1 && QByteArray(argv[1]) == "crash") std::abort();
+  if (argc > 1 && QByteArray(argv[1]) == "silent") return 0;
 
   const QString self = QString::fromLocal8Bit(argv[0]);
   std::vector<double> demo, floor;
+  // "--child MODE" times another mode in place of the demonstration, so a
+  // child that crashes or never paints can be shown to fail the benchmark.
+  const QString measured = argc > 2 && QByteArray(argv[1]) == "--child"
+                               ? QString::fromLocal8Bit(argv[2])
+                               : QStringLiteral("demo");
   for (int i = 0; i < 7; ++i) {
-    floor.push_back(TimeToFirstFrame(self, "floor"));
-    demo.push_back(TimeToFirstFrame(self, "demo"));
+    const std::optional<double> f = TimeToFirstFrame(self, "floor");
+    const std::optional<double> d = TimeToFirstFrame(self, measured);
+    if (!f || !d) return 1;
+    floor.push_back(*f);
+    demo.push_back(*d);
   }
   const double d = Median(demo), f = Median(floor);
   std::printf("first frame, median of 7: demo %.1f ms, empty window %.1f ms\n", d, f);

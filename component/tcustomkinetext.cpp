@@ -1,9 +1,16 @@
 #include "tcustomkinetext.h"
 
+#include <QPointer>
+
 #include "exceptions.h"
 #include "ttimer.h"
 
 using namespace KinetextGeometry;
+
+// A handler may delete the display, or its parent and so the display: after
+// every call that can raise one, a method checks its Alive guard and returns
+// at once, touching nothing of the display.
+using Alive = QPointer<TCustomKinetext>;
 
 TCustomKinetext::TCustomKinetext(TComponent* AOwner, QWidget* AParent)
     : TGraphicControl(AOwner, AParent) {
@@ -151,6 +158,7 @@ void TCustomKinetext::SetCurrentStep(int Value) {
 
 void TCustomKinetext::SetEnabled(bool Value) {
   if (Value == FEnabled) return;
+  const Alive alive(this);
   FEnabled = Value;
   FTimer->SetEnabled(Value);
   if (FEnabled) {
@@ -159,7 +167,9 @@ void TCustomKinetext::SetEnabled(bool Value) {
       FCurrentStep = 0;
     else if (FCurrentStep < FSteps)  // a step past Steps is refused anyway
       SetCurrentStep(FCurrentStep + 1);
+    if (!alive) return;
     DoStep();
+    if (!alive) return;
   }
   if (!FEnabled) Invalidate();
   if (Designing() && !FEnabled) SetCurrentStep(FSteps / 2);
@@ -167,21 +177,26 @@ void TCustomKinetext::SetEnabled(bool Value) {
 
 void TCustomKinetext::TimerTick(TObject*) {
   if (!FTimer->Enabled()) return;  // a tick queued before the timer stopped
+  const Alive alive(this);
   if (FCurrentStep == 0) DoBeforeFirstStep();
+  if (!alive) return;
   if (FCurrentStep > 0 && FPauseCount < FPauseTime && FCurrentStep == FPausePosition) {
     ++FPauseCount;
     return;
   }
   if (FCurrentStep < FSteps) SetCurrentStep(FCurrentStep + 1);
+  if (!alive) return;
   FPauseCount = 0;
   DoStep();
-  if (FCurrentStep < FSteps) return;
+  if (!alive || FCurrentStep < FSteps) return;
   // End of the pass: the timer is off while OnAfterLastStep runs, and
   // whatever the handler changed is read afresh afterwards.
   FTimer->SetEnabled(false);
   DoAfterLastStep();
+  if (!alive) return;
   FTimer->SetEnabled(FContinuous);
   SetEnabled(FContinuous);
+  if (!alive) return;
   FCurrentStep = 0;
   if (Designing() && !FEnabled) FCurrentStep = FSteps / 2;
 }
@@ -243,13 +258,15 @@ void TCustomKinetext::Paint() {
   FHomeTop = Div(static_cast<std::int64_t>(Height()) - FContentHeight, 2);
   const Point origin = BlockOrigin(FScrollDirection, FCurrentStep, FSteps, Width(), Height(),
                                    FContentWidth, FContentHeight);
+  const Alive alive(this);
   if (FTopObject == taGlyph) {
     PaintLines(origin.X, origin.Y, buffer);
-    PaintGlyph(origin.X, origin.Y);
+    if (alive) PaintGlyph(origin.X, origin.Y);
   } else {
     PaintGlyph(origin.X, origin.Y);
-    PaintLines(origin.X, origin.Y, buffer);
+    if (alive) PaintLines(origin.X, origin.Y, buffer);
   }
+  if (!alive) return;
   const TRect clip = Canvas()->ClipRect();
   Canvas()->CopyRect(clip, buffer, clip);
 }
@@ -273,8 +290,10 @@ int TCustomKinetext::LineLeft(int TextWidth, int Left) const {
 
 void TCustomKinetext::PaintLines(int Left, int Top, TCanvas* Canvas) {
   // A handler may add or remove lines while they are drawn: count afresh.
+  const Alive alive(this);
   for (int i = 0; i < FItems->Count(); ++i) {
     PaintLine(Left, Top, i, Canvas);
+    if (!alive) return;
     Top = Wrap(static_cast<std::int64_t>(Top) + FLineHeight);
   }
 }
@@ -291,7 +310,9 @@ void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canva
   // The line's font lives for this line only, also when the hook throws.
   auto lineFont = std::make_unique<TFont>();
   lineFont->Assign(FFont.get());
+  const Alive alive(this);
   DoDrawTextLine(lineText, lineFont.get(), style, LineIndex, percentDone);
+  if (!alive) return;
   Canvas->SetFont(lineFont.get());
   width = Canvas->TextWidth(lineText);
   left = LineLeft(width, Left);  // the hook may have changed text or font
@@ -336,7 +357,9 @@ void TCustomKinetext::PaintGlyph(int Left, int Top) {
   copy->Assign(FGlyph.get());
   const double percentDone =
       GlyphPercentDone(FScrollDirection, at.X, at.Y, gw, gh, Width(), Height());
+  const Alive alive(this);
   DoDrawGlyph(copy.get(), percentDone);
+  if (!alive) return;
   const TRect source = copy->Canvas()->ClipRect();
   TCanvas* buffer = FBuffer->Canvas();
   if (FGlyphTransparent) {

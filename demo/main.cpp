@@ -8,6 +8,9 @@
 #include "tapplication.h"
 
 int main(int argc, char* argv[]) {
+  // Before anything else: a SIGTERM while the window is still being built
+  // ends the program as closing the window does.
+  Application()->CatchTerminationSignals();
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kinetext demonstration"));
   InitializeDemonstration();

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  nlohmann-json3-dev portaudio19-dev libbenchmark-dev
+  nlohmann-json3-dev portaudio19-dev libasound2-dev libjack-jackd2-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool imagemagick
   fonts-liberation2 fonts-urw-base35 fonts-ebgaramond fonts-dejavu-core

@@ -16,6 +16,7 @@
 namespace {
 
 int gSignalPipe[2] = {-1, -1};
+bool gSignalsCaught = false;
 
 void OnTerminationSignal(int) {
   const char byte = 1;
@@ -55,25 +56,32 @@ void TApplication::Initialize() {
   QApplication::setPalette(ClassicPalette());
 }
 
+void TApplication::CatchTerminationSignals() {
+  if (gSignalsCaught) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
+  gSignalsCaught = true;
+  // A signal that comes before Run waits in the pipe until Run reads it.
+  std::signal(SIGTERM, OnTerminationSignal);
+  std::signal(SIGINT, OnTerminationSignal);
+}
+
 int TApplication::Run() {
   if (!FMainForm) return 0;
   // SIGTERM and SIGINT close the main form, so the program ends as when
   // the user closes the window.
+  CatchTerminationSignals();
   std::unique_ptr<QSocketNotifier> notifier;
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) == 0) {
+  if (gSignalsCaught) {
     notifier = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] {
       char byte = 0;
       [[maybe_unused]] const ssize_t got = ::read(gSignalPipe[0], &byte, 1);
       if (FMainForm) FMainForm->Close();
     });
-    std::signal(SIGTERM, OnTerminationSignal);
-    std::signal(SIGINT, OnTerminationSignal);
   }
   FMainForm->Show();
   const int code = QApplication::exec();
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGINT, SIG_DFL);
+  // Signals from here on wait in the pipe again; the program is ending.
   notifier.reset();
   TForm* form = FMainForm;
   FMainForm = nullptr;

@@ -14,9 +14,7 @@ TBitBtn::TBitBtn(TComponent* AOwner, QWidget* AParent)
                    [this] { CallGuarded([this] { Click(); }); });
 }
 
-TBitBtn::~TBitBtn() {
-  QObject::disconnect(FButton, nullptr, this, nullptr);
-}
+TBitBtn::~TBitBtn() = default;
 
 void TBitBtn::SetNumGlyphs(int Value) {
   FNumGlyphs = std::clamp(Value, 1, 4);

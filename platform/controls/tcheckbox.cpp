@@ -12,9 +12,7 @@ TCheckBox::TCheckBox(TComponent* AOwner, QWidget* AParent)
   QObject::connect(FBox, &QCheckBox::clicked, this, [this] { CallGuarded([this] { Click(); }); });
 }
 
-TCheckBox::~TCheckBox() {
-  QObject::disconnect(FBox, nullptr, this, nullptr);
-}
+TCheckBox::~TCheckBox() = default;
 
 bool TCheckBox::Checked() const {
   return FBox->isChecked();

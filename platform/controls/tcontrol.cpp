@@ -8,6 +8,17 @@
 
 TControl::TControl(TComponent* AOwner, QWidget* AParent) : QWidget(AParent), TComponent(AOwner) {}
 
+TControl::~TControl() {
+  // The Qt widgets a control hosts are its children, freed by ~QWidget once
+  // this control is gone: what they signal on the way (a page removed, a
+  // button unchecked) must not reach a handler of this control.
+  for (QObject* child : findChildren<QObject*>())
+    QObject::disconnect(child, nullptr, this, nullptr);
+  // Owned components go while this is still a whole control: those that
+  // are child widgets send Qt's ChildRemoved to this control's event().
+  DestroyComponents();
+}
+
 void TControl::SetParent(QWidget* AParent) {
   setParent(AParent);
   if (FVisible) QWidget::setVisible(true);
@@ -15,7 +26,13 @@ void TControl::SetParent(QWidget* AParent) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  setGeometry(ALeft, ATop, std::max(0, AWidth), std::max(0, AHeight));
+  setGeometry(BoundedRect(ALeft, ATop, AWidth, AHeight));
+}
+
+QRect TControl::BoundedRect(qint64 ALeft, qint64 ATop, qint64 AWidth, qint64 AHeight) {
+  const auto edge = [](qint64 v) { return int(std::clamp<qint64>(v, -MaxExtent, MaxExtent)); };
+  const auto size = [](qint64 v) { return int(std::clamp<qint64>(v, 0, MaxExtent)); };
+  return QRect(edge(ALeft), edge(ATop), size(AWidth), size(AHeight));
 }
 
 void TControl::SetVisible(bool Value) {

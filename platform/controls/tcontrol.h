@@ -13,6 +13,7 @@ enum TAlign : unsigned char { alNone, alTop, alBottom, alLeft, alRight, alClient
 class TControl : public QWidget, public TComponent {
  public:
   explicit TControl(TComponent* AOwner, QWidget* AParent = nullptr);
+  ~TControl() override;
 
   QWidget* Parent() const { return parentWidget(); }
   void SetParent(QWidget* AParent);
@@ -29,8 +30,18 @@ class TControl : public QWidget, public TComponent {
   void SetWidth(int Value) { SetBounds(Left(), Top(), Value, Height()); }
   int Height() const { return height(); }
   void SetHeight(int Value) { SetBounds(Left(), Top(), Width(), Value); }
-  /// Moves and sizes the control; negative sizes count as 0.
+  /// Moves and sizes the control; negative sizes count as 0. The bounds are
+  /// brought within BoundedRect's limits first.
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+  /// The largest width or height of a control, and the farthest its left or
+  /// top edge may be from its parent's origin either way: Qt's own widget
+  /// size limit. Within it, right and bottom edges (left + width - 1) and
+  /// the arithmetic of alignment always fit in an int.
+  static constexpr int MaxExtent = QWIDGETSIZE_MAX;
+  /// Bounds brought within MaxExtent: sizes to 0..MaxExtent, edges to
+  /// -MaxExtent..MaxExtent. Takes wide values so callers may add first.
+  static QRect BoundedRect(qint64 ALeft, qint64 ATop, qint64 AWidth, qint64 AHeight);
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool Value);

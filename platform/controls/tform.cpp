@@ -32,7 +32,7 @@ void TForm::SetBorderIcons(TBorderIcons Value) {
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (FixedSize()) {
-    setFixedSize(std::max(0, AWidth), std::max(0, AHeight));
+    setFixedSize(BoundedRect(ALeft, ATop, AWidth, AHeight).size());
   } else {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -94,12 +94,13 @@ void TLabel::AdjustBounds() {
   if (!FAutoSize || FWordWrap) return;
   const QFontMetrics metrics(font());
   const QSize text = metrics.size(TextFlags(), Caption());
-  const int w = text.width();
-  const int h = std::max(text.height(), metrics.height());
-  int left = Left();
-  if (FAlignment == TAlignment::taRightJustify) left = Left() + Width() - w;
-  if (FAlignment == TAlignment::taCenter) left = Left() + (Width() - w) / 2;
-  SetBounds(left, Top(), w, h);
+  const qint64 w = text.width();
+  const qint64 h = std::max(text.height(), metrics.height());
+  qint64 left = Left();
+  if (FAlignment == TAlignment::taRightJustify) left = qint64(Left()) + Width() - w;
+  if (FAlignment == TAlignment::taCenter) left = qint64(Left()) + (qint64(Width()) - w) / 2;
+  const QRect bounds = BoundedRect(left, Top(), w, h);
+  SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
 }
 
 void TLabel::UpdateShortcut() {

@@ -19,9 +19,7 @@ TMemo::TMemo(TComponent* AOwner, QWidget* AParent)
   QObject::connect(FEdit, &QPlainTextEdit::textChanged, this, [this] { TextEdited(); });
 }
 
-TMemo::~TMemo() {
-  QObject::disconnect(FEdit, nullptr, this, nullptr);
-}
+TMemo::~TMemo() = default;
 
 void TMemo::SetLines(const TStringList* Value) {
   FLines->Assign(Value);

@@ -16,11 +16,7 @@ TPageControl::TPageControl(TComponent* AOwner, QWidget* AParent)
   QObject::connect(FTabs, &QTabWidget::currentChanged, this, [this] { CurrentChanged(); });
 }
 
-TPageControl::~TPageControl() {
-  // The pages go with the tab widget after this object is gone; their
-  // removal must not reach CurrentChanged.
-  QObject::disconnect(FTabs, nullptr, this, nullptr);
-}
+TPageControl::~TPageControl() = default;
 
 void TPageControl::InsertControl(TControl* AControl) {
   auto* page = dynamic_cast<TTabSheet*>(AControl);

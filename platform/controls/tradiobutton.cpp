@@ -12,9 +12,7 @@ TRadioButton::TRadioButton(TComponent* AOwner, QWidget* AParent)
                    [this] { CallGuarded([this] { UserClicked(); }); });
 }
 
-TRadioButton::~TRadioButton() {
-  QObject::disconnect(FButton, nullptr, this, nullptr);
-}
+TRadioButton::~TRadioButton() = default;
 
 void TRadioButton::SetChecked(bool Value) {
   if (Value == FChecked) return;

@@ -26,9 +26,7 @@ TRadioGroup::TRadioGroup(TComponent* AOwner, QWidget* AParent)
   FItems->SetOnChange([this](TObject*) { RebuildButtons(); });
 }
 
-TRadioGroup::~TRadioGroup() {
-  for (QRadioButton* button : FButtons) QObject::disconnect(button, nullptr, this, nullptr);
-}
+TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::SetItems(const TStringList* Value) {
   FItems->Assign(Value);

@@ -17,9 +17,7 @@ TSpeedButton::TSpeedButton(TComponent* AOwner, QWidget* AParent)
                    [this] { CallGuarded([this] { UserClicked(); }); });
 }
 
-TSpeedButton::~TSpeedButton() {
-  QObject::disconnect(FButton, nullptr, this, nullptr);
-}
+TSpeedButton::~TSpeedButton() = default;
 
 void TSpeedButton::SetDown(bool Value) {
   FDown = Value;

@@ -65,9 +65,7 @@ TTrackBar::TTrackBar(TComponent* AOwner, QWidget* AParent)
   QObject::connect(FSlider, &QSlider::valueChanged, this, [this] { ValueChanged(); });
 }
 
-TTrackBar::~TTrackBar() {
-  QObject::disconnect(FSlider, nullptr, this, nullptr);
-}
+TTrackBar::~TTrackBar() = default;
 
 int TTrackBar::Min() const {
   return FSlider->minimum();

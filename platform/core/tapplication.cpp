@@ -29,7 +29,13 @@ void TApplication::HandleException(std::exception_ptr Error) {
 
 void TApplication::ShowException(const QString& Message) {
   if (FOnException) {
-    FOnException(Message);
+    // The program's own handler may fail too; nothing may leave here into
+    // Qt's event loop, so both messages go to the error output.
+    try {
+      FOnException(Message);
+    } catch (...) {
+      std::fprintf(stderr, "%s\n(the error handler failed on it as well)\n", qPrintable(Message));
+    }
     return;
   }
   std::fprintf(stderr, "%s\n", qPrintable(Message));
@@ -37,10 +43,12 @@ void TApplication::ShowException(const QString& Message) {
                        QGuiApplication::platformName() != QLatin1String("offscreen");
   if (!canShow) return;
   // One box at a time: an error that repeats on every tick updates the box
-  // instead of piling up new ones.
+  // instead of piling up new ones. It belongs to the main window, so it does
+  // not keep the program running once that is closed.
   static QPointer<QMessageBox> box;
   if (!box) {
-    box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), Message);
+    box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), Message,
+                          QMessageBox::Ok, FMainForm ? FMainWindow : nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
   }

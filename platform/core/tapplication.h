@@ -8,6 +8,7 @@
 /// The program-wide services of the component model: the error handler that
 /// every entry from Qt (timer, paint, mouse, widget signals) reports to.
 class TForm;
+class QWidget;
 
 class TApplication {
  public:
@@ -22,13 +23,21 @@ class TApplication {
   template <class F>
   void CreateForm(F*& Reference) {
     Reference = new F(nullptr);
-    if (!FMainForm) FMainForm = Reference;
+    if (!FMainForm) {
+      FMainForm = Reference;
+      FMainWindow = Reference;
+    }
   }
   TForm* MainForm() const { return FMainForm; }
   /// Shows the main form and processes messages until it is closed (or the
   /// process is asked to end with SIGTERM or SIGINT, which closes it); then
   /// frees it. Returns the program's exit code.
   int Run();
+  /// Catches SIGTERM and SIGINT from now on; Run then closes the main form
+  /// for one that came at any time before, even before the form was built,
+  /// so the program ends with exit code 0. A program calls it first thing in
+  /// main; Run calls it too.
+  void CatchTerminationSignals();
 
   using TExceptionHandler = std::function<void(const QString& Message)>;
 
@@ -43,6 +52,7 @@ class TApplication {
  private:
   TExceptionHandler FOnException;
   TForm* FMainForm = nullptr;
+  QWidget* FMainWindow = nullptr;  // the main form, for the error box's parent
 };
 
 /// The one application object.

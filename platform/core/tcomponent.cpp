@@ -11,6 +11,11 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
 }
 
 TComponent::~TComponent() {
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
   // Freeing one component may free others (a widget frees its child
   // widgets), and those leave the list themselves, so read it afresh.
   while (!FComponents.empty()) {
@@ -19,7 +24,6 @@ TComponent::~TComponent() {
     FComponents.pop_back();
     delete last;
   }
-  if (FOwner) FOwner->RemoveComponent(this);
 }
 
 TComponent* TComponent::FindComponent(const QString& AName) const {

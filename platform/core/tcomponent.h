@@ -43,6 +43,10 @@ class TComponent : public TPersistent {
 
  protected:
   const char* ClassName() const override { return "TComponent"; }
+  /// Frees the owned components. ~TComponent does; a subclass whose own
+  /// destructor must outlive them (a control, whose child widgets reach
+  /// its event handling as they go) calls it first.
+  void DestroyComponents();
 
  private:
   void InsertComponent(TComponent* AComponent);

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 #include <cmath>
 
 #include "exceptions.h"
@@ -140,15 +141,49 @@ void TBitmap::AdoptImage(QImage Image, bool Monochrome) {
   FMonochrome = Monochrome;
 }
 
+namespace {
+
+/// Why a BMP image's headers cannot be taken, or nothing. The sizes are read
+/// here rather than asked of the image reader, which answers a top-down
+/// image (negative height, read as well as any) with an invalid size and
+/// says nothing about a size over the limit.
+QString BmpRefusal(const QByteArray& Data) {
+  constexpr int kFileHeader = 14;
+  if (Data.size() < kFileHeader + 12) return QStringLiteral("the data is too short for its headers");
+  if (!Data.startsWith("BM")) return QStringLiteral("the data does not start with \"BM\"");
+  const auto* at = reinterpret_cast<const uchar*>(Data.constData()) + kFileHeader;
+  const quint32 infoSize = qFromLittleEndian<quint32>(at);
+  qint64 width, height;
+  if (infoSize == 12) {  // the oldest header: unsigned 16-bit sizes
+    width = qFromLittleEndian<quint16>(at + 4);
+    height = qFromLittleEndian<quint16>(at + 6);
+  } else {
+    if (infoSize < 40 || Data.size() < kFileHeader + 40)
+      return QStringLiteral("the data is too short for its headers");
+    width = qFromLittleEndian<qint32>(at + 4);
+    height = qFromLittleEndian<qint32>(at + 8);
+    if (height < 0) height = -height;  // rows stored top down
+  }
+  if (width <= 0 || height <= 0)
+    return QStringLiteral("its size %1 x %2 is empty or negative").arg(width).arg(height);
+  if (width > MaxBitmapSide || height > MaxBitmapSide)
+    return QStringLiteral("its size %1 x %2 is over the limit of %3 pixels a side")
+        .arg(width)
+        .arg(height)
+        .arg(MaxBitmapSide);
+  return {};
+}
+
+}  // namespace
+
 void TBitmap::LoadFromBmpData(const QByteArray& Data) {
   QBuffer buffer;
   buffer.setData(Data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
-  const QSize size = reader.size();
-  if (!size.isValid() || size.width() > MaxBitmapSide || size.height() > MaxBitmapSide)
-    throw EReadError(QStringLiteral("Bitmap image is not valid"));
+  const QString refused = BmpRefusal(Data);
+  if (!refused.isEmpty()) throw EReadError(QStringLiteral("Bitmap image is not valid: ") + refused);
   QImage image;
   if (!reader.read(&image) || image.isNull())
     throw EReadError(QStringLiteral("Bitmap image is not valid: %1").arg(reader.errorString()));

@@ -15,6 +15,7 @@ namespace {
 constexpr int kFar = 1 << 24;
 
 bool Far(std::int64_t v) { return v < -kFar || v > kFar; }
+bool Far(const TRect& r) { return Far(r.Left) || Far(r.Top) || Far(r.Right) || Far(r.Bottom); }
 
 QRect Clamped(const TRect& r) {
   auto c = [](int v) { return std::clamp(v, -kFar, kFar); };
@@ -106,9 +107,11 @@ int TCanvas::TextHeight() const { return Metrics().ascent() + Metrics().descent(
 void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Source) {
   QPainter* p = PreparedPainter();
   if (!p || Image.isNull()) return;
+  // A source far off the image is refused as a far destination is: its
+  // edges would overflow on the way to Qt's rectangle.
+  if (Far(Dest) || Far(Source)) return;
   if (Dest.Width() == 0 || Dest.Height() == 0 || Source.Width() == 0 || Source.Height() == 0)
     return;
-  if (Far(Dest.Left) || Far(Dest.Top) || Far(Dest.Right) || Far(Dest.Bottom)) return;
   p->drawImage(QRectF(Dest.ToQRect()), Image, DeviceArea(Source, Image));
 }
 
@@ -118,7 +121,8 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) 
 }
 
 void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
-  if (!Bitmap || Bitmap->Empty() || Source.Width() <= 0 || Source.Height() <= 0) return;
+  if (!Bitmap || Bitmap->Empty() || Far(Source) || Source.Width() <= 0 || Source.Height() <= 0)
+    return;
   // Work on a copy of the source area: the bitmap may be this canvas's own.
   const QImage& image = Bitmap->Image();
   QImage part = image.copy(DeviceArea(Source, image).toAlignedRect());

@@ -1,8 +1,8 @@
 #include "sound.h"
 
-#include <fcntl.h>
+#include <alsa/asoundlib.h>
+#include <jack/jack.h>
 #include <portaudio.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -16,31 +16,21 @@
 
 namespace {
 
-/// Sends the error output to /dev/null while it lives. ALSA and JACK write a
-/// line there for every device they fail to probe, a screenful on a machine
-/// without audio. The redirection is process-wide, so it is kept to the calls
-/// that probe or open devices.
-class TQuietErrorOutput {
- public:
-  TQuietErrorOutput() {
-    std::fflush(stderr);
-    FSaved = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (FSaved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~TQuietErrorOutput() {
-    if (FSaved < 0) return;
-    std::fflush(stderr);
-    dup2(FSaved, STDERR_FILENO);
-    close(FSaved);
-  }
-  TQuietErrorOutput(const TQuietErrorOutput&) = delete;
-  TQuietErrorOutput& operator=(const TQuietErrorOutput&) = delete;
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+void IgnoreJackMessage(const char*) {}
 
- private:
-  int FSaved = -1;
-};
+/// ALSA and JACK, which PortAudio probes, write a line to the error output for
+/// every device they fail to open, a screenful on a machine without audio.
+/// Both take a handler for their messages: these drop them, so the rest of
+/// the process keeps its error output. The outcome is reported once, by us.
+void SilenceAudioLibraries() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    snd_lib_error_set_handler(&IgnoreAlsaMessage);
+    jack_set_error_function(&IgnoreJackMessage);
+    jack_set_info_function(&IgnoreJackMessage);
+  });
+}
 
 /// The default output through PortAudio's blocking API. PortAudio is set up
 /// on the first clip and a failure is remembered, so that a machine without
@@ -59,12 +49,9 @@ class TAudioOutput {
     if (!Ready()) return false;
     PaStream* stream = nullptr;
     PaError error;
-    {
-      TQuietErrorOutput quiet;
-      error = Pa_OpenDefaultStream(
-          &stream, 0, format.Channels, format.BitsPerSample == 8 ? paUInt8 : paInt16,
-          format.SamplesPerSec, paFramesPerBufferUnspecified, nullptr, nullptr);
-    }
+    error = Pa_OpenDefaultStream(
+        &stream, 0, format.Channels, format.BitsPerSample == 8 ? paUInt8 : paInt16,
+        format.SamplesPerSec, paFramesPerBufferUnspecified, nullptr, nullptr);
     if (error != paNoError) {
       GiveUp(Pa_GetErrorText(error));
       return false;
@@ -79,7 +66,6 @@ class TAudioOutput {
       // Stopping waits until the buffered samples have been heard.
       Pa_StopStream(stream);
     }
-    TQuietErrorOutput quiet;
     Pa_CloseStream(stream);
     return played;
   }
@@ -90,7 +76,6 @@ class TAudioOutput {
   TAudioOutput() = default;
   ~TAudioOutput() {
     if (FState != TState::Ready) return;
-    TQuietErrorOutput quiet;
     Pa_Terminate();
   }
 
@@ -99,11 +84,9 @@ class TAudioOutput {
     if (FState != TState::Untried) return FState == TState::Ready;
     PaError error;
     PaDeviceIndex device = paNoDevice;
-    {
-      TQuietErrorOutput quiet;
-      error = Pa_Initialize();
-      if (error == paNoError) device = Pa_GetDefaultOutputDevice();
-    }
+    SilenceAudioLibraries();
+    error = Pa_Initialize();
+    if (error == paNoError) device = Pa_GetDefaultOutputDevice();
     if (error != paNoError) {
       FState = TState::Failed;
       Report(Pa_GetErrorText(error));
@@ -119,10 +102,7 @@ class TAudioOutput {
 
   /// Shuts PortAudio down for the rest of the run and says so once.
   void GiveUp(const char* Reason) {
-    {
-      TQuietErrorOutput quiet;
-      Pa_Terminate();
-    }
+    Pa_Terminate();
     FState = TState::Failed;
     Report(Reason);
   }

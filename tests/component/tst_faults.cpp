@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "errorlog.h"
 #include "loadbitmap.h"
 #include "tapplication.h"
 #include "tkinetext.h"
@@ -11,14 +12,6 @@
 
 namespace {
 
-// Collects what reaches the error handler while it lives.
-struct ErrorLog {
-  ErrorLog() {
-    Application()->SetOnException([this](const QString& m) { messages << m; });
-  }
-  ~ErrorLog() { Application()->SetOnException({}); }
-  QStringList messages;
-};
 
 void Throw() { throw std::runtime_error("handler failed"); }
 
@@ -45,7 +38,7 @@ void TestFaults::throwingHandlerIsReported_data() {
 
 void TestFaults::throwingHandlerIsReported() {
   QFETCH(QString, event);
-  ErrorLog errors;
+  TErrorLog errors;
   TKinetext k(nullptr);
   k.SetSteps(3);
   TBitmap glyph;
@@ -76,8 +69,8 @@ void TestFaults::throwingHandlerIsReported() {
     k.SetEnabled(true);
     armed = true;
   }
-  QTRY_VERIFY(!errors.messages.isEmpty());  // reported, not thrown into Qt
-  QCOMPARE(errors.messages.first(), QStringLiteral("handler failed"));
+  QTRY_VERIFY(!errors.Messages.isEmpty());  // reported, not thrown into Qt
+  QCOMPARE(errors.Messages.first(), QStringLiteral("handler failed"));
 
   // And the display keeps working. After a failed OnAfterLastStep it rests
   // until it is stopped and started again.
@@ -87,11 +80,11 @@ void TestFaults::throwingHandlerIsReported() {
     k.SetEnabled(false);
     k.SetEnabled(true);
   }
-  const int ticksSeen = errors.messages.size();
+  const int ticksSeen = errors.Messages.size();
   int steps = 0;
   k.SetOnStep([&](TObject*) { ++steps; });
   QTRY_VERIFY(steps >= 5);
-  QCOMPARE(errors.messages.size(), ticksSeen);
+  QCOMPARE(errors.Messages.size(), ticksSeen);
   QVERIFY(!k.Buffer()->Empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "errorlog.h"
 #include "probekinetext.h"
 #include "tapplication.h"
 #include "ttimer.h"
@@ -316,8 +317,8 @@ void TestSteppingEngine::designTime() {
 }
 
 void TestSteppingEngine::throwingHandlerReachesErrorHandler() {
-  QStringList errors;
-  Application()->SetOnException([&](const QString& message) { errors << message; });
+  TErrorLog log;
+  const QStringList& errors = log.Messages;
   ProbeKinetext k(nullptr);
   k.SetInterval(1);
   k.SetOnStep([&](TObject*) {
@@ -327,7 +328,6 @@ void TestSteppingEngine::throwingHandlerReachesErrorHandler() {
   QTRY_VERIFY(errors.size() >= 3);  // the timer kept running after the first error
   QCOMPARE(errors.first(), QStringLiteral("step handler failed"));
   QVERIFY(k.Timer()->Enabled());
-  Application()->SetOnException({});
 }
 
 QTEST_MAIN(TestSteppingEngine)

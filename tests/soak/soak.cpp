@@ -2,7 +2,7 @@
 // between bursts of timer ticks. Checks that no error escaped to the error
 // handler and (in builds without sanitizers) that memory stays flat after
 // warm-up; prints its figures.
-//   soak [--ticks N] [--seed S] [--no-memory-check]
+//   soak [--ticks N] [--seed S] [--no-memory-check] [--statm FILE]
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <random>
 
+#include <unistd.h>
+
 #include "kinetextform.h"
 #include "demoprogram.h"
 #include "sound.h"
@@ -26,11 +28,18 @@
 
 namespace {
 
+QString StatmPath = QStringLiteral("/proc/self/statm");
+
+// The resident size in KiB, or -1 when it cannot be read: a figure of 0 would
+// make any growth look flat.
 long ResidentKiB() {
-  QFile statm(QStringLiteral("/proc/self/statm"));
-  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  QFile statm(StatmPath);
+  if (!statm.open(QIODevice::ReadOnly)) return -1;
   const QList<QByteArray> fields = statm.readAll().split(' ');
-  return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+  bool ok = false;
+  const long pages = fields.size() > 1 ? fields[1].toLong(&ok) : 0;
+  if (!ok || pages <= 0) return -1;
+  return pages * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 struct Options {
@@ -46,6 +55,7 @@ Options Parse(int argc, char** argv) {
     if (a == "--ticks" && i + 1 < argc) o.ticks = std::atol(argv[++i]);
     else if (a == "--seed" && i + 1 < argc) o.seed = static_cast<unsigned>(std::atol(argv[++i]));
     else if (a == "--no-memory-check") o.memoryCheck = false;
+    else if (a == "--statm" && i + 1 < argc) StatmPath = QString::fromLocal8Bit(argv[++i]);
   }
   return o;
 }
@@ -169,7 +179,7 @@ int main(int argc, char** argv) {
   KinetextForm = nullptr;
   SetSoundPlayer({});
 
-  const double growth = residentAfterWarmUp
+  const double growth = residentAfterWarmUp > 0 && residentAtEnd > 0
                             ? 100.0 * double(residentAtEnd - residentAfterWarmUp) / residentAfterWarmUp
                             : 0.0;
   std::printf("soak: %ld ticks, seed %u, %lld errors reported\n", soak.TicksTaken(), options.seed,
@@ -178,7 +188,10 @@ int main(int argc, char** argv) {
               residentAfterWarmUp, residentAtEnd, growth);
   for (const QString& e : errors.mid(0, 5)) std::printf("soak: error: %s\n", qPrintable(e));
   bool ok = errors.isEmpty();
-  if (options.memoryCheck && growth > 5.0) {
+  if (options.memoryCheck && (residentAfterWarmUp < 0 || residentAtEnd < 0)) {
+    std::printf("soak: FAIL resident size unreadable from %s\n", qPrintable(StatmPath));
+    ok = false;
+  } else if (options.memoryCheck && growth > 5.0) {
     std::printf("soak: FAIL memory grew by more than 5%% after warm-up\n");
     ok = false;
   }

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "errorlog.h"
 #include "exceptions.h"
 #include "tapplication.h"
 #include "tbitbtn.h"
@@ -153,7 +154,6 @@ class TestButtons : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { Application()->SetOnException({}); }
   void userActionRaisesEventOnce_data() { AddEntryRows(); }
   void userActionRaisesEventOnce();
   void handlerErrorReachesErrorHandler_data() { AddEntryRows(); }
@@ -181,8 +181,8 @@ void TestButtons::userActionRaisesEventOnce() {
 void TestButtons::handlerErrorReachesErrorHandler() {
   QFETCH(int, entry);
   const EntryCase& c = EntryCases()[entry];
-  QStringList reported;
-  Application()->SetOnException([&](const QString& message) { reported << message; });
+  TErrorLog log;
+  const QStringList& reported = log.Messages;
   TComponent owner(nullptr);
   TControl* control = c.make(&owner);
   int calls = 0;

@@ -36,6 +36,19 @@ C* Add(TForm* form, TControl* parent, QRect bounds = {8, 8, 100, 40}) {
   return c;
 }
 
+// A component that notes, as it is freed, whether its owner was still a
+// whole control then.
+class OwnerWitness : public TComponent {
+ public:
+  OwnerWitness(TComponent* owner, bool* ownerWhole)
+      : TComponent(owner), FOwner(owner), FWhole(ownerWhole) {}
+  ~OwnerWitness() override { *FWhole = dynamic_cast<TControl*>(FOwner) != nullptr; }
+
+ private:
+  TComponent* FOwner;
+  bool* FWhole;
+};
+
 QColor TextColorOf(QWidget* w) {
   return w->palette().color(QPalette::WindowText);
 }
@@ -54,7 +67,32 @@ class TestStdControl : public QObject {
   void ownerFreesNestedControlsOnce_data();
   void ownerFreesNestedControlsOnce();
   void alignedControlsFollowTheirParent();
+  void ownedComponentsGoWhileTheOwnerIsWhole_data();
+  void ownedComponentsGoWhileTheOwnerIsWhole();
 };
+
+void TestStdControl::ownedComponentsGoWhileTheOwnerIsWhole_data() {
+  QTest::addColumn<int>("kind");
+  QTest::newRow("panel") << 0;
+  QTest::newRow("page control") << 1;
+  QTest::newRow("radio group") << 2;
+  QTest::newRow("form") << 3;
+}
+
+// A control frees what it owns before it stops being a control: owned child
+// widgets send Qt's ChildRemoved to its event handling as they go.
+void TestStdControl::ownedComponentsGoWhileTheOwnerIsWhole() {
+  QFETCH(int, kind);
+  TControl* owner = kind == 0   ? static_cast<TControl*>(new TPanel(nullptr))
+                    : kind == 1 ? static_cast<TControl*>(new TPageControl(nullptr))
+                    : kind == 2 ? static_cast<TControl*>(new TRadioGroup(nullptr))
+                                : static_cast<TControl*>(new TForm(nullptr));
+  bool ownerWhole = false;
+  new OwnerWitness(owner, &ownerWhole);
+  (new TCheckBox(owner))->SetParent(owner);  // an owned child widget as well
+  delete owner;
+  QVERIFY(ownerWhole);
+}
 
 void TestStdControl::widgetsFreedByTheirParentLeaveTheirOwner() {
   // The form owns both controls; the inner one is a child widget of the

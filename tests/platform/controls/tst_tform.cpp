@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "errorlog.h"
 #include "exceptions.h"
 #include "tapplication.h"
 #include "tform.h"
@@ -12,7 +13,6 @@ class TestTForm : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { Application()->SetOnException({}); }
   void singleBorderKeepsClientSize();
   void titleBarButtons_data();
   void titleBarButtons();
@@ -89,8 +89,8 @@ void TestTForm::screenCenterCentresOnFirstShow() {
 }
 
 void TestTForm::createAndDestroyEvents() {
-  QStringList reported;
-  Application()->SetOnException([&](const QString& message) { reported << message; });
+  TErrorLog log;
+  const QStringList& reported = log.Messages;
   QStringList events;
   {
     TForm form(nullptr);

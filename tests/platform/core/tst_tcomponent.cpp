@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "errorlog.h"
 #include "exceptions.h"
 #include "tapplication.h"
 #include "tcomponent.h"
@@ -97,25 +98,23 @@ void TestTComponent::timerTicksOnlyWhileEnabled() {
 }
 
 void TestTComponent::timerHandlerErrorReachesErrorHandler() {
-  QStringList errors;
-  Application()->SetOnException([&](const QString& message) { errors << message; });
+  TErrorLog log;
+  const QStringList& errors = log.Messages;
   TTimer timer(nullptr);
   timer.SetInterval(1);
   timer.SetOnTimer([](TObject*) { throw EInvalidOperation("tick failed"); });
   QTRY_VERIFY(errors.size() >= 2);  // the timer keeps running after an error
   QCOMPARE(errors.first(), QStringLiteral("tick failed"));
-  Application()->SetOnException({});
 }
 
 void TestTComponent::guardedCallHandsOverEveryKindOfError() {
-  QStringList errors;
-  Application()->SetOnException([&](const QString& message) { errors << message; });
+  TErrorLog log;
+  const QStringList& errors = log.Messages;
   CallGuarded([] { throw EConvertError("platform error"); });
   CallGuarded([] { throw std::out_of_range("standard error"); });
   CallGuarded([] { throw 42; });
   bool ran = false;
   CallGuarded([&] { ran = true; });
-  Application()->SetOnException({});
   QCOMPARE(errors, QStringList({"platform error", "standard error", "Unknown error"}));
   QVERIFY(ran);
 }

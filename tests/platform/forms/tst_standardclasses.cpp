@@ -77,6 +77,7 @@ void TestStandardClasses::classes_data() {
 
 void TestStandardClasses::madeByNameAndOwned() {
   TComponent owner(nullptr);
+  std::set<const TPropList*> lists;
   for (const QString& name : ClassNames()) {
     const TClassInfo* info = FindClass(name);
     QVERIFY2(info, qPrintable(name));
@@ -85,7 +86,9 @@ void TestStandardClasses::madeByNameAndOwned() {
     QCOMPARE(made->Owner(), &owner);
     // The class made is the class named.
     QVERIFY2(QString(typeid(*made).name()).endsWith(name), typeid(*made).name());
-    QVERIFY(&info->Properties() == &info->Properties());
+    // Its own property list: a class that publishes none of its own would
+    // share its base class's list and lose what it adds.
+    QVERIFY2(lists.insert(&info->Properties()).second, qPrintable(name + " shares a property list"));
   }
   QCOMPARE(owner.Components().size(), size_t(ClassNames().size()));
 }

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPalette>
 #include <QtTest>
+#include <limits>
 
 #include "exceptions.h"
 #include "tbitmap.h"
@@ -21,8 +22,9 @@ TBitmap* Solid(TBitmap& b, int w, int h, TColor color) {
 }
 
 // A 4-bit BMP image in the standard 16-colour palette, rows given top down
-// as palette indexes.
-QByteArray Bmp4(const QList<QList<int>>& rows) {
+// as palette indexes; stored bottom up as usual, or top down (with a
+// negative height) when asked.
+QByteArray Bmp4(const QList<QList<int>>& rows, bool storedTopDown = false) {
   static const quint32 palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                       0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
                                       0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
@@ -33,10 +35,11 @@ QByteArray Bmp4(const QList<QList<int>>& rows) {
   s.setByteOrder(QDataStream::LittleEndian);
   const quint32 offset = 14 + 40 + 64;
   s << quint8('B') << quint8('M') << quint32(offset + stride * h) << quint32(0) << offset;
-  s << quint32(40) << qint32(w) << qint32(h) << quint16(1) << quint16(4) << quint32(0)
+  s << quint32(40) << qint32(w) << qint32(storedTopDown ? -h : h) << quint16(1) << quint16(4) << quint32(0)
     << quint32(stride * h) << qint32(3780) << qint32(3780) << quint32(16) << quint32(0);
   for (quint32 rgb : palette) s << quint8(rgb & 0xFF) << quint8(rgb >> 8) << quint8(rgb >> 16) << quint8(0);
-  for (int y = h - 1; y >= 0; --y) {
+  for (int i = 0; i < h; ++i) {
+    const int y = storedTopDown ? i : h - 1 - i;
     QByteArray line(stride, 0);
     for (int x = 0; x < w; ++x)
       line[x / 2] = char(line[x / 2] | (x % 2 ? rows[y][x] : rows[y][x] << 4));
@@ -60,6 +63,7 @@ class TestGraphics : public QObject {
   void transparentColor();
   void handleAdoptsAndEmpties();
   void zeroWidthKeepsHeight();
+  void loadsSixteenColourBmp_data();
   void loadsSixteenColourBmp();
   void refusesBadBmpAndKeepsPicture_data();
   void refusesBadBmpAndKeepsPicture();
@@ -70,6 +74,8 @@ class TestGraphics : public QObject {
   void densityKeepsLogicalPixels();
   void copiesBetweenDensities_data();
   void copiesBetweenDensities();
+  void extremeSourceDrawsNothing_data();
+  void extremeSourceDrawsNothing();
   void ellipseStaysInsideItsBox();
   void textTopIsAtY();
   void settingBrushColourMakesItSolid();
@@ -172,9 +178,16 @@ void TestGraphics::zeroWidthKeepsHeight() {
   QCOMPARE(b.TransparentColor(), clBlack | PaletteRelativeFlag);
 }
 
+void TestGraphics::loadsSixteenColourBmp_data() {
+  QTest::addColumn<bool>("storedTopDown");
+  QTest::newRow("rows stored bottom up") << false;
+  QTest::newRow("rows stored top down") << true;
+}
+
 void TestGraphics::loadsSixteenColourBmp() {
+  QFETCH(bool, storedTopDown);
   TBitmap b;
-  b.LoadFromBmpData(Bmp4({{12, 12, 9}, {8, 14, 15}}));
+  b.LoadFromBmpData(Bmp4({{12, 12, 9}, {8, 14, 15}}, storedTopDown));
   QCOMPARE(b.Width(), 3);
   QCOMPARE(b.Height(), 2);
   QCOMPARE(b.Pixel(0, 0), clBlue);
@@ -186,23 +199,36 @@ void TestGraphics::loadsSixteenColourBmp() {
 
 void TestGraphics::refusesBadBmpAndKeepsPicture_data() {
   QTest::addColumn<QByteArray>("data");
+  QTest::addColumn<QString>("reason");
   const QByteArray good = Bmp4({{12, 12, 9}, {8, 14, 15}});
-  QTest::newRow("empty") << QByteArray();
-  QTest::newRow("not a bitmap") << QByteArray("GIF89a not a bitmap at all");
-  QTest::newRow("header only") << good.left(20);
-  QByteArray huge = good;
-  huge[18] = char(0xFF);
-  huge[19] = char(0xFF);
-  huge[20] = char(0xFF);
-  huge[21] = char(0x7F);
-  QTest::newRow("absurd width") << huge;
+  const auto withSize = [&](qint32 width, qint32 height) {
+    QByteArray image = good;
+    qToLittleEndian(width, image.data() + 18);
+    qToLittleEndian(height, image.data() + 22);
+    return image;
+  };
+  QTest::newRow("empty") << QByteArray() << "too short";
+  QTest::newRow("not a bitmap") << QByteArray("GIF89a not a bitmap at all") << "does not start";
+  QTest::newRow("header only") << good.left(20) << "too short";
+  QTest::newRow("absurd width") << withSize(0x7FFFFFFF, 2) << "over the limit";
+  QTest::newRow("absurd height") << withSize(3, 0x7FFFFFFF) << "over the limit";
+  QTest::newRow("just over the limit") << withSize(MaxBitmapSide + 1, 2) << "over the limit";
+  QTest::newRow("top down, over the limit")
+      << withSize(3, std::numeric_limits<qint32>::min()) << "over the limit";
+  QTest::newRow("no width") << withSize(0, 2) << "empty";
 }
 
 void TestGraphics::refusesBadBmpAndKeepsPicture() {
   QFETCH(QByteArray, data);
   TBitmap b;
   Solid(b, 4, 4, clRed);
-  QVERIFY_THROWS_EXCEPTION(EReadError, b.LoadFromBmpData(data));
+  QFETCH(QString, reason);
+  try {
+    b.LoadFromBmpData(data);
+    QFAIL("the image was taken");
+  } catch (const EReadError& e) {
+    QVERIFY2(e.Message().contains(reason), qPrintable(e.Message()));
+  }
   QCOMPARE(b.Width(), 4);
   QCOMPARE(b.Pixel(1, 1), clRed);
 }
@@ -347,6 +373,37 @@ void TestGraphics::copiesBetweenDensities() {
   const QImage dense = copy(sourceRatio, targetRatio);
   QCOMPARE(dense,
            plain.scaled(plain.size() * targetRatio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void TestGraphics::extremeSourceDrawsNothing_data() {
+  QTest::addColumn<int>("left");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<int>("right");
+  QTest::addColumn<int>("bottom");
+  constexpr int big = std::numeric_limits<int>::max();
+  constexpr int small = std::numeric_limits<int>::min();
+  QTest::newRow("left at the int limit") << big - 1 << 0 << big << 2;
+  QTest::newRow("top at the int limit") << 0 << big - 1 << 2 << big;
+  QTest::newRow("edges the whole int range apart") << small << small << big << big;
+  QTest::newRow("right below left by more than int") << big << 0 << small << 2;
+}
+
+// A drawing hook may pass any source rectangle: one whose edges lie beyond
+// what Qt's rectangles hold leaves the target as it was.
+void TestGraphics::extremeSourceDrawsNothing() {
+  QFETCH(int, left);
+  QFETCH(int, top);
+  QFETCH(int, right);
+  QFETCH(int, bottom);
+  const TRect source = Rect(left, top, right, bottom);
+  TBitmap picture;
+  Solid(picture, 2, 2, clRed);
+  TBitmap target;
+  Solid(target, 4, 4, clWhite);
+  target.Canvas()->CopyRect(Rect(0, 0, 4, 4), picture.Canvas(), source);
+  target.Canvas()->BrushCopy(Rect(0, 0, 4, 4), &picture, source, clBlue);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) QCOMPARE(target.Pixel(x, y), clWhite);
 }
 
 void TestGraphics::ellipseStaysInsideItsBox() {

@@ -11,30 +11,12 @@
 #include <cstring>
 #include <vector>
 
+#include "clipimage.h"
 #include "resourcefolder.h"
 #include "sound.h"
 #include "wavefile.h"
 
 namespace {
-
-/// A RIFF WAVE image of 8-bit mono samples at 11025 per second.
-QByteArray ClipImage(const QByteArray& Samples) {
-  QByteArray image(44, '\0');
-  char* at = image.data();
-  std::memcpy(at, "RIFF", 4);
-  qToLittleEndian<quint32>(36 + Samples.size(), at + 4);
-  std::memcpy(at + 8, "WAVEfmt ", 8);
-  qToLittleEndian<quint32>(16, at + 16);
-  qToLittleEndian<quint16>(1, at + 20);  // PCM
-  qToLittleEndian<quint16>(1, at + 22);  // channels
-  qToLittleEndian<quint32>(11025, at + 24);
-  qToLittleEndian<quint32>(11025, at + 28);
-  qToLittleEndian<quint16>(1, at + 32);  // block align
-  qToLittleEndian<quint16>(8, at + 34);
-  std::memcpy(at + 36, "data", 4);
-  qToLittleEndian<quint32>(Samples.size(), at + 40);
-  return image + Samples;
-}
 
 const QByteArray kSamples("\x80\xc0\xff\xc0\x80\x40\x00\x40", 8);
 
@@ -216,8 +198,6 @@ void TestSound::refusesWithoutPlaying() {
 // keep the audio libraries' probing noise off the error output, say so in one
 // line for the whole run, and not probe again.
 void TestSound::failsQuietlyWithoutAnAudioDevice() {
-  TRecordingPlayer fake;
-  SetSoundPlayer(fake.Player());
   SetSoundPlayer({});
   const TWaveFile clip = ParseWave(ClipImage(kSamples));
 
@@ -227,7 +207,6 @@ void TestSound::failsQuietlyWithoutAnAudioDevice() {
   const bool playedAgain = PlayOnAudioDevice(clip);
   const QString errors = captured.Text();
 
-  QCOMPARE(fake.Clips.size(), 0u);
   if (playedDirectly) QSKIP("This machine has an audio output: the clip was heard.");
   QVERIFY(!playedByName);
   QVERIFY(!playedAgain);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include "tapplication.h"
+
+/// Collects what reaches the program's error handler while it lives, and puts
+/// the default handler back on every way out of the scope (a failed QVERIFY
+/// returns early), so no later test calls a handler that captured a local
+/// that is gone.
+class TErrorLog {
+ public:
+  TErrorLog() {
+    Application()->SetOnException([this](const QString& m) { Messages << m; });
+  }
+  ~TErrorLog() { Application()->SetOnException({}); }
+  TErrorLog(const TErrorLog&) = delete;
+  TErrorLog& operator=(const TErrorLog&) = delete;
+
+  QStringList Messages;
+};
