@@ -138,10 +138,13 @@ void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source,
   part.setDevicePixelRatio(image.devicePixelRatio());
   const QRgb key = ToQRgb(Color);
   const QRgb brush = ToQRgb(FBrush.Color());
-  for (int y = 0; y < part.height(); ++y) {
+  // The sizes are read once: QImage's accessors are calls into Qt, too dear
+  // for every pixel.
+  const int width = part.width(), height = part.height();
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
-    for (int x = 0; x < part.width(); ++x)
-      if ((line[x] | 0xFF000000u) == key) line[x] = brush;
+    for (QRgb* pixel = line; pixel != line + width; ++pixel)
+      if ((*pixel | 0xFF000000u) == key) *pixel = brush;
   }
   DrawImage(Dest, part, Rect(0, 0, Source.Width(), Source.Height()));
 }
