@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "ratioreporter.h"
 #include "tkinetext.h"
 
 namespace {
@@ -80,18 +81,9 @@ BENCHMARK(BM_Bookkeeping)->Arg(4)->Arg(kManyLines);
 void BM_Wide(benchmark::State& state) {
   auto k = MakeDisplay(4, static_cast<int>(state.range(0)));
   Frames(state, *k);
+  state.counters["width"] = k->Width();  // as the window system granted it
 }
 BENCHMARK(BM_Wide)->Arg(300)->Arg(30000);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.iterations > 0) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
@@ -101,7 +93,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& t = reporter.times;
+  auto& t = reporter.cpuTimes;  // the machine may be shared: CPU time is steadier
   const std::string many = std::to_string(kManyLines);
   if (t.count("BM_Lines/4") && t.count("BM_Lines/" + many) && t.count("BM_Bookkeeping/" + many) &&
       t.count("BM_Bookkeeping/4")) {
