@@ -103,9 +103,8 @@ int TCanvas::TextWidth(const QString& Text) const {
 bool TCanvas::Reaches(int X, int Y, const QString& Text) const {
   // Glyphs may stand out of their cell (accents, italic overhang) by less
   // than the font's height; text further than that from the clip shows
-  // nothing, and is neither shaped nor drawn.
-  // The vertical test needs no width, so most lines of a long list leave
-  // without a lookup.
+  // nothing, and is neither shaped nor drawn. The vertical test needs no
+  // width, so most lines of a long list leave without a lookup.
   const std::int64_t margin = TextHeight();
   const TRect clip = ClipRect();
   const std::int64_t top = Y, left = X;
