@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "ratioreporter.h"
 #include "tkinetext.h"
 
 namespace {
@@ -72,17 +73,6 @@ void BM_Floor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Floor);
-
-// Keeps the mean time per iteration of each benchmark as it reports it.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.iterations > 0) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
 
 long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
 

@@ -1,10 +1,12 @@
 // Time from process start to the main window's first painted frame, against
 // a minimal Qt Widgets program that shows one empty window. Each variant
 // runs in a fresh process (this program started again in a mode), several
-// times; prints the medians and their ratio.
+// times; prints the medians and their ratio, and the same for each
+// process's peak resident size.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QWidget>
 #include <algorithm>
@@ -17,6 +19,15 @@
 #include "tapplication.h"
 
 namespace {
+
+// The process's peak resident size so far, in KiB.
+long PeakResidentKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return 0;
+}
 
 // Reports the first paint of a window on standard output and quits.
 class FirstPaint : public QObject {
@@ -44,6 +55,7 @@ int RunVariant(int argc, char** argv, bool demo) {
     KinetextForm->installEventFilter(&probe);
     KinetextForm->Show();
     const int code = QApplication::exec();
+    std::printf("peak %ld\n", PeakResidentKiB());
     KinetextForm->DoDestroy();
     delete KinetextForm;
     return code;
@@ -52,7 +64,9 @@ int RunVariant(int argc, char** argv, bool demo) {
   window.resize(419, 395);
   window.installEventFilter(&probe);
   window.show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  std::printf("peak %ld\n", PeakResidentKiB());
+  return code;
 }
 
 double Median(std::vector<double> v) {
@@ -60,10 +74,14 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Milliseconds from starting a process in Mode to its first painted frame, or
-// nothing when the child never painted or did not end cleanly: a crash must
-// not read as a fast start.
-std::optional<double> TimeToFirstFrame(const QString& self, const QString& mode) {
+struct Run {
+  double Milliseconds = 0;  // from start to the first painted frame
+  double PeakKiB = 0;       // resident size at its highest, up to its end
+};
+
+// A run of a process in Mode, or nothing when the child never painted or did
+// not end cleanly: a crash must not read as a fast start.
+std::optional<Run> RunOnce(const QString& self, const QString& mode) {
   QProcess child;
   QElapsedTimer clock;
   clock.start();
@@ -74,7 +92,8 @@ std::optional<double> TimeToFirstFrame(const QString& self, const QString& mode)
     output += child.readAllStandardOutput();
     painted = output.contains("painted");
   }
-  const double ms = clock.nsecsElapsed() / 1e6;
+  Run run;
+  run.Milliseconds = clock.nsecsElapsed() / 1e6;
   const bool finished = child.waitForFinished(30000);
   if (!finished) child.kill();
   if (!painted || !finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
@@ -82,7 +101,10 @@ std::optional<double> TimeToFirstFrame(const QString& self, const QString& mode)
                  !painted ? "never painted" : !finished ? "did not end" : "failed", child.exitCode());
     return std::nullopt;
   }
-  return ms;
+  output += child.readAllStandardOutput();
+  if (const qsizetype at = output.indexOf("peak "); at >= 0)
+    run.PeakKiB = output.mid(at + 5).split('\n').first().toDouble();
+  return run;
 }
 
 }  // namespace
@@ -96,21 +118,26 @@ int main(int argc, char** argv) {
   if (argc > 1 && QByteArray(argv[1]) == "silent") return 0;
 
   const QString self = QString::fromLocal8Bit(argv[0]);
-  std::vector<double> demo, floor;
+  std::vector<double> demo, floor, demoPeak, floorPeak;
   // "--child MODE" times another mode in place of the demonstration, so a
   // child that crashes or never paints can be shown to fail the benchmark.
   const QString measured = argc > 2 && QByteArray(argv[1]) == "--child"
                                ? QString::fromLocal8Bit(argv[2])
                                : QStringLiteral("demo");
   for (int i = 0; i < 7; ++i) {
-    const std::optional<double> f = TimeToFirstFrame(self, "floor");
-    const std::optional<double> d = TimeToFirstFrame(self, measured);
+    const std::optional<Run> f = RunOnce(self, "floor");
+    const std::optional<Run> d = RunOnce(self, measured);
     if (!f || !d) return 1;
-    floor.push_back(*f);
-    demo.push_back(*d);
+    floor.push_back(f->Milliseconds);
+    floorPeak.push_back(f->PeakKiB);
+    demo.push_back(d->Milliseconds);
+    demoPeak.push_back(d->PeakKiB);
   }
   const double d = Median(demo), f = Median(floor);
   std::printf("first frame, median of 7: demo %.1f ms, empty window %.1f ms\n", d, f);
   std::printf("startup ratio demo/floor: %.2f\n", d / f);
+  const double dp = Median(demoPeak), fp = Median(floorPeak);
+  std::printf("peak resident, median of 7: demo %.0f KiB, empty window %.0f KiB\n", dp, fp);
+  if (fp > 0) std::printf("peak resident ratio demo/floor: %.2f\n", dp / fp);
   return 0;
 }

@@ -31,15 +31,11 @@ QRectF DeviceArea(const TRect& r, const QImage& image) {
 
 }  // namespace
 
-/// A line of text shaped once: its glyphs, where its baseline lies below
-/// the layout's top, and its advance width.
-struct TCanvas::ShapedText {
-  QList<QGlyphRun> Runs;
-  qreal Ascent = 0;
-  int Width = 0;
-};
+// Entries for the width cache; bytes for the shape cache.
+constexpr std::size_t kWidthEntries = 16384;
+constexpr std::size_t kShapeBytes = 2 * 1024 * 1024;
 
-TCanvas::TCanvas() = default;
+TCanvas::TCanvas() : FWidths(kWidthEntries), FShapes(kShapeBytes) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -53,24 +49,23 @@ const QFontMetrics& TCanvas::Metrics() const {
 }
 
 const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {
-  const QFont& font = FFont.ToQFont();
-  const auto key = qMakePair(font, Text);
-  if (const auto it = FShapes.constFind(key); it != FShapes.constEnd()) return **it;
-  // Bounded: a display that changes its lines' fonts as they move (shrinking
-  // as they rise, say) meets each size once per pass.
-  if (FShapes.size() >= 512) FShapes.clear();
-  auto shaped = std::make_shared<ShapedText>();
-  QTextLayout layout(Text, font);
+  const auto key = qMakePair(FFont.ToQFont(), Text);
+  if (const ShapedText* found = FShapes.Find(key)) return *found;
+  ShapedText shaped;
+  QTextLayout layout(Text, key.first);
   layout.setCacheEnabled(true);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
+  std::size_t bytes = sizeof(ShapedText) + sizeof(TextKey) + 64 + 2 * std::size_t(Text.size());
   if (line.isValid()) {
-    shaped->Runs = line.glyphRuns();
-    shaped->Ascent = line.ascent();
+    shaped.Runs = line.glyphRuns();
+    shaped.Ascent = line.ascent();
+    // A glyph's index and position.
+    for (const QGlyphRun& run : shaped.Runs)
+      bytes += sizeof(QGlyphRun) + std::size_t(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
   }
-  shaped->Width = Text.isEmpty() ? 0 : Metrics().horizontalAdvance(Text);
-  return **FShapes.insert(key, std::move(shaped));
+  return FShapes.Insert(key, std::move(shaped), bytes);
 }
 
 QPainter* TCanvas::PreparedPainter() {
@@ -89,6 +84,7 @@ void TCanvas::FillRect(const TRect& R) {
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
   QPainter* p = PreparedPainter();
   if (!p || Far(X) || Far(static_cast<std::int64_t>(Y) + TextHeight())) return;
+  if (!Reaches(X, Y, Text)) return;
   if (FBrush.Style() == bsSolid)
     p->fillRect(QRect(X, Y, TextWidth(Text), TextHeight()), ToQColor(FBrush.Color()));
   p->setPen(ToQColor(FFont.Color()));
@@ -99,7 +95,22 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
 }
 
 int TCanvas::TextWidth(const QString& Text) const {
-  return Shape(Text).Width;
+  if (Text.isEmpty()) return 0;
+  const auto key = qMakePair(FFont.ToQFont(), Text);
+  if (const int* found = FWidths.Find(key)) return *found;
+  return FWidths.Insert(key, Metrics().horizontalAdvance(Text), 1);
+}
+
+bool TCanvas::Reaches(int X, int Y, const QString& Text) const {
+  // Glyphs may stand out of their cell (accents, italic overhang) by less
+  // than the font's height; text further than that from the clip shows
+  // nothing, and is neither shaped nor drawn. The vertical test needs no
+  // width, so most lines of a long list leave without a lookup.
+  const std::int64_t margin = TextHeight();
+  const TRect clip = ClipRect();
+  const std::int64_t top = Y, left = X;
+  if (top + margin + margin <= clip.Top || top - margin >= clip.Bottom) return false;
+  return left + TextWidth(Text) + margin > clip.Left && left - margin < clip.Right;
 }
 
 int TCanvas::TextHeight() const { return Metrics().ascent() + Metrics().descent(); }
@@ -130,10 +141,13 @@ void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source,
   part.setDevicePixelRatio(image.devicePixelRatio());
   const QRgb key = ToQRgb(Color);
   const QRgb brush = ToQRgb(FBrush.Color());
-  for (int y = 0; y < part.height(); ++y) {
+  // The sizes are read once: QImage's accessors are calls into Qt, too dear
+  // for every pixel.
+  const int width = part.width(), height = part.height();
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
-    for (int x = 0; x < part.width(); ++x)
-      if ((line[x] | 0xFF000000u) == key) line[x] = brush;
+    for (QRgb* pixel = line; pixel != line + width; ++pixel)
+      if ((*pixel | 0xFF000000u) == key) *pixel = brush;
   }
   DrawImage(Dest, part, Rect(0, 0, Source.Width(), Source.Height()));
 }

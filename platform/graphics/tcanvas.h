@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QHash>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPair>
 #include <QPainter>
 #include <memory>
 
+#include "lrucache.h"
 #include "tcolor.h"
 #include "tfont.h"
 #include "trect.h"
@@ -90,7 +92,13 @@ class TCanvas {
  private:
   QPainter* PreparedPainter();
   const QFontMetrics& Metrics() const;
-  struct ShapedText;
+  /// Whether text drawn at X, Y can colour a pixel within the clip.
+  bool Reaches(int X, int Y, const QString& Text) const;
+  struct ShapedText {
+    QList<QGlyphRun> Runs;
+    qreal Ascent = 0;  // the baseline's distance below the layout's top
+  };
+  using TextKey = QPair<QFont, QString>;
   /// Text laid out in the current font, kept for reuse: a display draws and
   /// measures the same lines in the same fonts frame after frame.
   const ShapedText& Shape(const QString& Text) const;
@@ -100,5 +108,10 @@ class TCanvas {
   TPen FPen;
   mutable std::unique_ptr<QFontMetrics> FMetrics;
   mutable QFont FMetricsFont;
-  mutable QHash<QPair<QFont, QString>, std::shared_ptr<ShapedText>> FShapes;
+  // Both bounded, least recently used leaving first: a display of many
+  // lines, or one whose lines change size as they move, must not make them
+  // grow for ever. Widths are small and asked for every line every frame;
+  // shapes are only made for text that is drawn.
+  mutable TLruCache<TextKey, int> FWidths;
+  mutable TLruCache<TextKey, ShapedText> FShapes;
 };
