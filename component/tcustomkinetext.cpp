@@ -244,10 +244,6 @@ void TCustomKinetext::MeasureContent() {
 
 void TCustomKinetext::Paint() {
   if (!Visible()) return;
-  // On a page that is not shown (a hidden tab page of a shown window) no
-  // pixel of the frame can reach the screen; Qt asks for a whole frame when
-  // the page shows again.
-  if (window()->isVisible() && !isVisibleTo(window())) return;
   MeasureContent();
   // Composed at the screen's density in the same logical coordinates: text
   // and shapes gain detail, bitmaps are scaled pixel for pixel.
