@@ -49,34 +49,34 @@ void TestMainForm::windowAndPages() {
 void TestMainForm::startUpState() {
   DemoForm f;
   QCOMPARE(f->PageControl2->ActivePage(), f->TabSheet1);
-  QCOMPARE(f->PageControl1->ActivePage(), f->TabSheet2);
-  QCOMPARE(f->FlagsPageControl->ActivePage(), f->AussieStates);
-  TKinetext* general = f->KinetextGeneral;
+  QCOMPARE(f->General.PageControl1->ActivePage(), f->General.TabSheet2);
+  QCOMPARE(f->Flags.FlagsPageControl->ActivePage(), f->Flags.AussieStates);
+  TKinetext* general = f->General.KinetextGeneral;
   QVERIFY(general->Enabled());
   QCOMPARE(general->Interval(), 90);
   QCOMPARE(general->ScrollDirection(), sdRightToLeft);
   QCOMPARE(general->CurrentStep(), 51);  // stored at 50, started once
-  QCOMPARE(f->SpacingLbl->Caption(), QStringLiteral("5"));
-  QCOMPARE(f->Spacing->Position(), 5);
+  QCOMPARE(f->General.SpacingLbl->Caption(), QStringLiteral("5"));
+  QCOMPARE(f->General.Spacing->Position(), 5);
   QCOMPARE(ColorIndex, 0);
   QCOMPARE(SpacingDelta, -5);
   QVERIFY(!SpacingVaries);
-  QVERIFY(!f->StarWarsKinetext->Enabled());
-  QCOMPARE(f->StarWarsKinetext->CurrentStep(), 0);
-  QVERIFY(!f->FlagsKinetext->Enabled());
-  QCOMPARE(f->FlagsKinetext->CurrentStep(), 0);
-  QCOMPARE(f->FlagsKinetext->Glyph()->Width(), 20);  // "ASACT"
-  QCOMPARE(f->FlagsKinetext->Items()->Strings(0), QStringLiteral("Australian Capital Territory"));
-  QVERIFY(!f->CountryKinetext->Enabled());
-  QCOMPARE(f->CountryKinetext->CurrentStep(), 0);
-  QVERIFY(!f->ImaginationKinetext->Enabled());
-  QCOMPARE(f->StopStartBtn->Caption(), QStringLiteral("Stop"));
-  QCOMPARE(f->FlagsBitBtn->Caption(), QStringLiteral("Start"));
+  QVERIFY(!f->StarWars.StarWarsKinetext->Enabled());
+  QCOMPARE(f->StarWars.StarWarsKinetext->CurrentStep(), 0);
+  QVERIFY(!f->Flags.FlagsKinetext->Enabled());
+  QCOMPARE(f->Flags.FlagsKinetext->CurrentStep(), 0);
+  QCOMPARE(f->Flags.FlagsKinetext->Glyph()->Width(), 20);  // "ASACT"
+  QCOMPARE(f->Flags.FlagsKinetext->Items()->Strings(0), QStringLiteral("Australian Capital Territory"));
+  QVERIFY(!f->Flags.CountryKinetext->Enabled());
+  QCOMPARE(f->Flags.CountryKinetext->CurrentStep(), 0);
+  QVERIFY(!f->Imagination.ImaginationKinetext->Enabled());
+  QCOMPARE(f->General.StopStartBtn->Caption(), QStringLiteral("Stop"));
+  QCOMPARE(f->Flags.FlagsBitBtn->Caption(), QStringLiteral("Start"));
 }
 
 void TestMainForm::starWarsRunsOnlyOnItsPage() {
   DemoForm f;
-  TKinetext* crawl = f->StarWarsKinetext;
+  TKinetext* crawl = f->StarWars.StarWarsKinetext;
   crawl->SetInterval(5000);  // the test takes the steps, not the clock
   ClickTab(f->PageControl2, f->StarWarsTS);
   QCOMPARE(f->PageControl2->ActivePage(), f->StarWarsTS);
@@ -94,7 +94,7 @@ void TestMainForm::starWarsRunsOnlyOnItsPage() {
 
 void TestMainForm::imaginationRestartsAtFirstScene() {
   DemoForm f;
-  TKinetext* k = f->ImaginationKinetext;
+  TKinetext* k = f->Imagination.ImaginationKinetext;
   k->SetInterval(5000);
   for (int visit = 0; visit < 2; ++visit) {
     ClickTab(f->PageControl2, f->ImaginationTS);
@@ -123,36 +123,36 @@ void TestMainForm::everyPageChangeResetsTheFlags() {
   QFETCH(int, to);
   DemoForm f;
   ClickTab(f->PageControl2, f->PageControl2->Pages(from));
-  f->FlagsKinetext->SetCurrentStep(5);
-  f->CountryKinetext->SetCurrentStep(70);
+  f->Flags.FlagsKinetext->SetCurrentStep(5);
+  f->Flags.CountryKinetext->SetCurrentStep(70);
   ClickTab(f->PageControl2, f->PageControl2->Pages(to));
-  QCOMPARE(f->FlagsKinetext->CurrentStep(), 1);  // first state shown again
-  QVERIFY(!f->FlagsKinetext->Enabled());          // and still stopped
-  QCOMPARE(f->FlagsKinetext->Items()->Strings(0), QStringLiteral("Australian Capital Territory"));
-  QVERIFY(f->CountryKinetext->Enabled());  // the banner glides in again
-  QCOMPARE(f->CountryKinetext->CurrentStep(), 1);
-  QCOMPARE(f->NumberOfFlags->Caption(), QStringLiteral("8"));
+  QCOMPARE(f->Flags.FlagsKinetext->CurrentStep(), 1);  // first state shown again
+  QVERIFY(!f->Flags.FlagsKinetext->Enabled());          // and still stopped
+  QCOMPARE(f->Flags.FlagsKinetext->Items()->Strings(0), QStringLiteral("Australian Capital Territory"));
+  QVERIFY(f->Flags.CountryKinetext->Enabled());  // the banner glides in again
+  QCOMPARE(f->Flags.CountryKinetext->CurrentStep(), 1);
+  QCOMPARE(f->Flags.NumberOfFlags->Caption(), QStringLiteral("8"));
 }
 
 void TestMainForm::informationPage() {
   DemoForm f;
-  QCOMPARE(f->Label4->Caption(), QStringLiteral("Version 1.01"));
-  QVERIFY(f->Label3->Caption().contains(QLatin1String("TKinetext")));
-  QCOMPARE(f->Memo2->Lines()->Count(), 2);
-  const QString description = f->Memo1->Lines()->ToStringList().join('\n');
+  QCOMPARE(f->Information.Label4->Caption(), QStringLiteral("Version 1.01"));
+  QVERIFY(f->Information.Label3->Caption().contains(QLatin1String("TKinetext")));
+  QCOMPARE(f->Information.Memo2->Lines()->Count(), 2);
+  const QString description = f->Information.Memo1->Lines()->ToStringList().join('\n');
   for (const char* word : {"OnDrawTextLine", "OnDrawGlyph", "Tobin Marsh", "design time"})
     QVERIFY2(description.contains(QLatin1String(word)), word);
-  QVERIFY(f->Memo1->Lines()->Count() >= 15);
+  QVERIFY(f->Information.Memo1->Lines()->Count() >= 15);
 }
 
 void TestMainForm::generalDisplayIgnoresPageChanges() {
   DemoForm f;
-  f->KinetextGeneral->SetInterval(5000);  // the test takes the steps, not the clock
-  const int step = f->KinetextGeneral->CurrentStep();
+  f->General.KinetextGeneral->SetInterval(5000);  // the test takes the steps, not the clock
+  const int step = f->General.KinetextGeneral->CurrentStep();
   ClickTab(f->PageControl2, f->StarWarsTS);
   ClickTab(f->PageControl2, f->TabSheet5);
-  QVERIFY(f->KinetextGeneral->Enabled());
-  QCOMPARE(f->KinetextGeneral->CurrentStep(), step);
+  QVERIFY(f->General.KinetextGeneral->Enabled());
+  QCOMPARE(f->General.KinetextGeneral->CurrentStep(), step);
 }
 
 QTEST_MAIN(TestMainForm)
