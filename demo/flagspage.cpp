@@ -28,9 +28,7 @@ const TFlagInfo* FlagAt(bool aussie, int step) {
 
 }  // namespace
 
-void TFlagsPage::AddHandlers(THandlerTable& Table) { KT_FLAGS_PAGE_HANDLERS(KT_ADD_HANDLER) }
-
-void TFlagsPage::BindFields(TFieldBinder& Binder) { KT_FLAGS_PAGE_COMPONENTS(KT_BIND_FIELD) }
+KT_DEFINE_BINDING(TFlagsPage, KT_FLAGS_PAGE_COMPONENTS, KT_FLAGS_PAGE_HANDLERS)
 
 void TFlagsPage::FormCreate() {
   FlagsPageControl->SetActivePage(AussieStates);

@@ -56,13 +56,9 @@ class TTrackBar;
 /// and the country banner that glides in, pauses and glides out.
 class TFlagsPage {
  public:
-  KT_FLAGS_PAGE_COMPONENTS(KT_DECLARE_FIELD)
-
-  // The handlers, named after the control and the event they serve.
-  KT_FLAGS_PAGE_HANDLERS(KT_DECLARE_HANDLER)
-
-  void AddHandlers(THandlerTable& Table);
-  void BindFields(TFieldBinder& Binder);
+  // The components, and the handlers named after the control and the event
+  // they serve.
+  KT_DECLARE_MEMBERS(KT_FLAGS_PAGE_COMPONENTS, KT_FLAGS_PAGE_HANDLERS)
 
   /// The page's part of the window's OnCreate: the Australian show, stopped
   /// at its start, and the banner waiting.

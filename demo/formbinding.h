@@ -35,6 +35,20 @@ using THandlerOf = typename THandlerSignature<Event>::Type;
 #define KT_ADD_HANDLER(Event, Name) \
   AddHandler(Table, #Name, Event([this](auto&&... args) { this->Name(args...); }));
 
+/// Declares the fields and handlers of a part of the window from its two
+/// lists, and the two calls by which the window binds them; a part's .cpp
+/// defines those calls with KT_DEFINE_BINDING, where the classes are known.
+#define KT_DECLARE_MEMBERS(Components, Handlers) \
+  Components(KT_DECLARE_FIELD)                   \
+  Handlers(KT_DECLARE_HANDLER)                   \
+  void AddHandlers(THandlerTable& Table);        \
+  void BindFields(TFieldBinder& Binder);
+#define KT_DEFINE_BINDING(Class, Components, Handlers)                     \
+  void Class::AddHandlers([[maybe_unused]] THandlerTable& Table) { Handlers(KT_ADD_HANDLER) } \
+  void Class::BindFields(TFieldBinder& Binder) { Components(KT_BIND_FIELD) }
+/// The handler list of a part that has no handlers.
+#define KT_NO_HANDLERS(X)
+
 /// Adds a handler under its name; a name listed twice is a fault of the
 /// lists and throws std::logic_error.
 void AddHandler(THandlerTable& Table, const char* Name, std::any Handler);

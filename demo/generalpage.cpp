@@ -36,9 +36,7 @@ int TagOf(TObject* Sender) {
 TGeneralPage::TGeneralPage() = default;
 TGeneralPage::~TGeneralPage() = default;
 
-void TGeneralPage::AddHandlers(THandlerTable& Table) { KT_GENERAL_PAGE_HANDLERS(KT_ADD_HANDLER) }
-
-void TGeneralPage::BindFields(TFieldBinder& Binder) { KT_GENERAL_PAGE_COMPONENTS(KT_BIND_FIELD) }
+KT_DEFINE_BINDING(TGeneralPage, KT_GENERAL_PAGE_COMPONENTS, KT_GENERAL_PAGE_HANDLERS)
 
 void TGeneralPage::FormCreate() {
   ColorIndex = 0;

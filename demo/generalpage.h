@@ -106,13 +106,9 @@ class TGeneralPage {
   TGeneralPage();
   ~TGeneralPage();
 
-  KT_GENERAL_PAGE_COMPONENTS(KT_DECLARE_FIELD)
-
-  // The handlers, named after the control and the event they serve.
-  KT_GENERAL_PAGE_HANDLERS(KT_DECLARE_HANDLER)
-
-  void AddHandlers(THandlerTable& Table);
-  void BindFields(TFieldBinder& Binder);
+  // The components, and the handlers named after the control and the event
+  // they serve.
+  KT_DECLARE_MEMBERS(KT_GENERAL_PAGE_COMPONENTS, KT_GENERAL_PAGE_HANDLERS)
 
   /// The page's part of the window's OnCreate: starts the general display
   /// and keeps a copy of its design-time glyph.

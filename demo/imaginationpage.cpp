@@ -30,9 +30,7 @@ void PlayClipHoldingStill(TKinetext* Display) {
 
 }  // namespace
 
-void TImaginationPage::AddHandlers(THandlerTable& Table) { KT_IMAGINATION_PAGE_HANDLERS(KT_ADD_HANDLER) }
-
-void TImaginationPage::BindFields(TFieldBinder& Binder) { KT_IMAGINATION_PAGE_COMPONENTS(KT_BIND_FIELD) }
+KT_DEFINE_BINDING(TImaginationPage, KT_IMAGINATION_PAGE_COMPONENTS, KT_IMAGINATION_PAGE_HANDLERS)
 
 void TImaginationPage::FormCreate() { ImaginationKinetext->SetEnabled(false); }
 

@@ -21,13 +21,9 @@ inline int ImaginationScene = 0;
 /// by its events.
 class TImaginationPage {
  public:
-  KT_IMAGINATION_PAGE_COMPONENTS(KT_DECLARE_FIELD)
-
-  // The handlers, named after the control and the event they serve.
-  KT_IMAGINATION_PAGE_HANDLERS(KT_DECLARE_HANDLER)
-
-  void AddHandlers(THandlerTable& Table);
-  void BindFields(TFieldBinder& Binder);
+  // The components, and the handlers named after the control and the event
+  // they serve.
+  KT_DECLARE_MEMBERS(KT_IMAGINATION_PAGE_COMPONENTS, KT_IMAGINATION_PAGE_HANDLERS)
 
   /// The page's part of the window's OnCreate: the script waits.
   void FormCreate();

@@ -8,6 +8,4 @@
 #include "tmemo.h"
 #include "tpanel.h"
 
-void TInformationPage::BindFields(TFieldBinder& Binder) {
-  KT_INFORMATION_PAGE_COMPONENTS(KT_BIND_FIELD)
-}
+KT_DEFINE_BINDING(TInformationPage, KT_INFORMATION_PAGE_COMPONENTS, KT_NO_HANDLERS)

@@ -19,7 +19,5 @@ class TPanel;
 
 /// The "Information" page: what the description says, and nothing to do.
 struct TInformationPage {
-  KT_INFORMATION_PAGE_COMPONENTS(KT_DECLARE_FIELD)
-
-  void BindFields(TFieldBinder& Binder);
+  KT_DECLARE_MEMBERS(KT_INFORMATION_PAGE_COMPONENTS, KT_NO_HANDLERS)
 };

@@ -27,34 +27,27 @@ QByteArray FormDescription() {
 TKinetextForm::TKinetextForm(TComponent* AOwner) : TKinetextForm(AOwner, FormDescription()) {}
 
 TKinetextForm::TKinetextForm(TComponent* AOwner, const QByteArray& Description) : TForm(AOwner) {
-  const THandlerTable handlers = Handlers();
+  THandlerTable handlers;
+  AddHandlers(handlers);
+  General.AddHandlers(handlers);
+  StarWars.AddHandlers(handlers);
+  Flags.AddHandlers(handlers);
+  Imagination.AddHandlers(handlers);
   ReadForm(*this, TForm::PublishedProperties(), Description, kFormSource, handlers);
   TFieldBinder binder(*this, kFormSource);
   BindFields(binder);
+  General.BindFields(binder);
+  StarWars.BindFields(binder);
+  Flags.BindFields(binder);
+  Imagination.BindFields(binder);
+  Information.BindFields(binder);
   binder.Check(handlers);
   DoCreate();
 }
 
 TKinetextForm::~TKinetextForm() = default;
 
-void TKinetextForm::BindFields(TFieldBinder& Binder) {
-  KT_MAIN_FORM_COMPONENTS(KT_BIND_FIELD)
-  General.BindFields(Binder);
-  StarWars.BindFields(Binder);
-  Flags.BindFields(Binder);
-  Imagination.BindFields(Binder);
-  Information.BindFields(Binder);
-}
-
-THandlerTable TKinetextForm::Handlers() {
-  THandlerTable Table;
-  KT_MAIN_FORM_HANDLERS(KT_ADD_HANDLER)
-  General.AddHandlers(Table);
-  StarWars.AddHandlers(Table);
-  Flags.AddHandlers(Table);
-  Imagination.AddHandlers(Table);
-  return Table;
-}
+KT_DEFINE_BINDING(TKinetextForm, KT_MAIN_FORM_COMPONENTS, KT_MAIN_FORM_HANDLERS)
 
 void TKinetextForm::FormCreate(TObject*) {
   General.FormCreate();

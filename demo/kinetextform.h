@@ -39,13 +39,9 @@ class TKinetextForm : public TForm {
   TKinetextForm(TComponent* AOwner, const QByteArray& Description);
   ~TKinetextForm() override;
 
-  /// The handlers the form description binds, by name.
-  THandlerTable Handlers();
 
-  KT_MAIN_FORM_COMPONENTS(KT_DECLARE_FIELD)
-
-  // The window's own handlers.
-  KT_MAIN_FORM_HANDLERS(KT_DECLARE_HANDLER)
+  // The window's own components and handlers; each page has its own.
+  KT_DECLARE_MEMBERS(KT_MAIN_FORM_COMPONENTS, KT_MAIN_FORM_HANDLERS)
 
   TGeneralPage General;
   TStarWarsPage StarWars;
@@ -53,8 +49,6 @@ class TKinetextForm : public TForm {
   TImaginationPage Imagination;
   TInformationPage Information;
 
- private:
-  void BindFields(TFieldBinder& Binder);
 };
 
 /// The main form, once created.

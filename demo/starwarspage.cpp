@@ -13,9 +13,7 @@ const TColor RainbowColors[7] = {
 
 using KinetextGeometry::Nearest;
 
-void TStarWarsPage::AddHandlers(THandlerTable& Table) { KT_STAR_WARS_PAGE_HANDLERS(KT_ADD_HANDLER) }
-
-void TStarWarsPage::BindFields(TFieldBinder& Binder) { KT_STAR_WARS_PAGE_COMPONENTS(KT_BIND_FIELD) }
+KT_DEFINE_BINDING(TStarWarsPage, KT_STAR_WARS_PAGE_COMPONENTS, KT_STAR_WARS_PAGE_HANDLERS)
 
 void TStarWarsPage::FormCreate() {
   StarWarsKinetext->SetEnabled(false);

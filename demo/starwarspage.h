@@ -28,13 +28,9 @@ extern const TColor RainbowColors[7];
 /// rise, optionally in rainbow colours.
 class TStarWarsPage {
  public:
-  KT_STAR_WARS_PAGE_COMPONENTS(KT_DECLARE_FIELD)
-
-  // The handlers, named after the control and the event they serve.
-  KT_STAR_WARS_PAGE_HANDLERS(KT_DECLARE_HANDLER)
-
-  void AddHandlers(THandlerTable& Table);
-  void BindFields(TFieldBinder& Binder);
+  // The components, and the handlers named after the control and the event
+  // they serve.
+  KT_DECLARE_MEMBERS(KT_STAR_WARS_PAGE_COMPONENTS, KT_STAR_WARS_PAGE_HANDLERS)
 
   /// The page's part of the window's OnCreate: the crawl waits at its start.
   void FormCreate();

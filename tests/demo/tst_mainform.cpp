@@ -1,10 +1,13 @@
-// The main window as the program opens it, and what changing the main page
-// does to the displays of the other pages.
+// The main window as the program opens it, what changing the main page
+// does to the displays of the other pages, and the refusal of a form
+// description that names other components or handlers than the code.
 
+#include <QFile>
 #include <QtTest>
 
 #include "demoform.h"
 #include "demoinput.h"
+#include "exceptions.h"
 #include "tbitbtn.h"
 #include "tkinetext.h"
 #include "tlabel.h"
@@ -26,6 +29,8 @@ class TestMainForm : public QObject {
   void everyPageChangeResetsTheFlags();
   void informationPage();
   void generalDisplayIgnoresPageChanges();
+  void descriptionThatDriftsFromTheCodeIsRefused_data();
+  void descriptionThatDriftsFromTheCodeIsRefused();
 };
 
 void TestMainForm::windowAndPages() {
@@ -153,6 +158,45 @@ void TestMainForm::generalDisplayIgnoresPageChanges() {
   ClickTab(f->PageControl2, f->TabSheet5);
   QVERIFY(f->General.KinetextGeneral->Enabled());
   QCOMPARE(f->General.KinetextGeneral->CurrentStep(), step);
+}
+
+void TestMainForm::descriptionThatDriftsFromTheCodeIsRefused_data() {
+  QTest::addColumn<QByteArray>("from");
+  QTest::addColumn<QByteArray>("to");
+  QTest::addColumn<QStringList>("complaints");
+  QTest::newRow("component renamed")
+      << QByteArray(R"("Name": "Label7",)") << QByteArray(R"("Name": "Label7b",)")
+      << QStringList{R"(no component "Label7" for the field)", R"(the component "Label7b" has no field)"};
+  QTest::newRow("component of another class")
+      << QByteArray("\"Class\": \"TLabel\",\n                          \"Name\": \"Label7\"")
+      << QByteArray("\"Class\": \"TPanel\",\n                          \"Name\": \"Label7\"")
+      << QStringList{R"(the component "Label7" is of another class than its field)"};
+  QTest::newRow("handler left without an event")
+      << QByteArray(R"("OnClick": "FlagLayoutClick")") << QByteArray(R"("OnClick": "FlagsBitBtnClick")")
+      << QStringList{"the handler FlagLayoutClick is bound to no event"};
+  QTest::newRow("handler the code lacks")
+      << QByteArray(R"("OnClick": "FlagLayoutClick")") << QByteArray(R"("OnClick": "FlagLayoutPress")")
+      << QStringList{R"(unknown handler "FlagLayoutPress")"};
+}
+
+void TestMainForm::descriptionThatDriftsFromTheCodeIsRefused() {
+  QFETCH(QByteArray, from);
+  QFETCH(QByteArray, to);
+  QFETCH(QStringList, complaints);
+  InitializeDemonstration();
+  QFile file(QStringLiteral(":/forms/KinetextForm.json"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QByteArray description = file.readAll();
+  QCOMPARE(description.count(from), 1);  // the row still finds its place
+  description.replace(from, to);
+  try {
+    TKinetextForm form(nullptr, description);
+    QFAIL("the description was accepted");
+  } catch (const EReadError& error) {
+    QVERIFY2(error.Message().startsWith(QLatin1String("KinetextForm.json")), qPrintable(error.Message()));
+    for (const QString& complaint : complaints)
+      QVERIFY2(error.Message().contains(complaint), qPrintable(error.Message()));
+  }
 }
 
 QTEST_MAIN(TestMainForm)
