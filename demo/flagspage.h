@@ -44,12 +44,12 @@ class TTrackBar;
   X(TShape, Shape10)                \
   X(TLabel, Label14)
 
-#define KT_FLAGS_PAGE_HANDLERS(X)           \
-  X(TNotifyEvent, FlagsBitBtnClick)         \
-  X(TNotifyEvent, FlagLayoutClick)          \
-  X(TNotifyEvent, FlagsKinetextStep)        \
-  X(TNotifyEvent, FlagsPageControlChange)   \
-  X(TNotifyEvent, FlagsTrackBarChange)      \
+#define KT_FLAGS_PAGE_HANDLERS(X)         \
+  X(TNotifyEvent, FlagsBitBtnClick)       \
+  X(TNotifyEvent, FlagLayoutClick)        \
+  X(TNotifyEvent, FlagsKinetextStep)      \
+  X(TNotifyEvent, FlagsPageControlChange) \
+  X(TNotifyEvent, FlagsTrackBarChange)    \
   X(TNotifyEvent, CountryKinetextStep)
 
 /// The "Flags" page: a slide show of state flags on their time-zone colours,

@@ -19,7 +19,8 @@ TFieldBinder::TFieldBinder(TComponent& Form, QString Source)
 TComponent* TFieldBinder::Take(const char* Name) {
   const QString name = QString::fromLatin1(Name);
   // Names match without regard to case, as FindComponent finds them.
-  if (!FBound.insert(name.toLower()).second) throw std::logic_error(std::string("field listed twice: ") + Name);
+  if (!FBound.insert(name.toLower()).second)
+    throw std::logic_error(std::string("field listed twice: ") + Name);
   return FForm.FindComponent(name);
 }
 

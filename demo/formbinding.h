@@ -38,14 +38,20 @@ using THandlerOf = typename THandlerSignature<Event>::Type;
 /// Declares the fields and handlers of a part of the window from its two
 /// lists, and the two calls by which the window binds them; a part's .cpp
 /// defines those calls with KT_DEFINE_BINDING, where the classes are known.
+// clang-format off
 #define KT_DECLARE_MEMBERS(Components, Handlers) \
   Components(KT_DECLARE_FIELD)                   \
   Handlers(KT_DECLARE_HANDLER)                   \
   void AddHandlers(THandlerTable& Table);        \
   void BindFields(TFieldBinder& Binder);
-#define KT_DEFINE_BINDING(Class, Components, Handlers)                     \
-  void Class::AddHandlers([[maybe_unused]] THandlerTable& Table) { Handlers(KT_ADD_HANDLER) } \
-  void Class::BindFields(TFieldBinder& Binder) { Components(KT_BIND_FIELD) }
+// clang-format on
+#define KT_DEFINE_BINDING(Class, Components, Handlers)             \
+  void Class::AddHandlers([[maybe_unused]] THandlerTable& Table) { \
+    Handlers(KT_ADD_HANDLER)                                       \
+  }                                                                \
+  void Class::BindFields(TFieldBinder& Binder) {                   \
+    Components(KT_BIND_FIELD)                                      \
+  }
 /// The handler list of a part that has no handlers.
 #define KT_NO_HANDLERS(X)
 

@@ -52,7 +52,9 @@ void TGeneralPage::FormCreate() {
   SpacingDelta = -5;
 }
 
-void TGeneralPage::FormDestroy() { FGeneralGlyph.reset(); }
+void TGeneralPage::FormDestroy() {
+  FGeneralGlyph.reset();
+}
 
 void TGeneralPage::StopStartBtnClick(TObject*) {
   // The caption names what a press does, so it is also the state.
@@ -219,7 +221,7 @@ void TGeneralPage::KinetextGeneralAfterLastStep(TObject* Sender) {
 }
 
 void TGeneralPage::KinetextGeneralDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
-                                                int LineIndex, double) {
+                                               int LineIndex, double) {
   if (LineIndex == 1)
     LineFont->SetSize(LineFont->Size() - 1);
   else if (LineIndex == 3)

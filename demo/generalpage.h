@@ -75,26 +75,26 @@ extern const TColor CycleColors[10];
   X(TRadioGroup, DrawingEvent)        \
   X(TFontDialog, FontDialog1)
 
-#define KT_GENERAL_PAGE_HANDLERS(X)                        \
-  X(TNotifyEvent, StopStartBtnClick)                       \
-  X(TNotifyEvent, ContinuousClick)                         \
-  X(TNotifyEvent, SpeedChange)                             \
-  X(TNotifyEvent, ScrollDirectionClick)                    \
-  X(TNotifyEvent, TextAlignmentClick)                      \
-  X(TNotifyEvent, GlyphLayoutClick)                        \
-  X(TNotifyEvent, SpacingChange)                           \
-  X(TNotifyEvent, FontBtnClick)                            \
-  X(TNotifyEvent, ShowTextClick)                           \
-  X(TNotifyEvent, ShowImageClick)                          \
-  X(TNotifyEvent, GlyphTransparentClick)                   \
-  X(TNotifyEvent, VaryingSpacingClick)                     \
-  X(TNotifyEvent, DepthChange)                             \
-  X(TNotifyEvent, ColorBlueClick)                          \
-  X(TNotifyEvent, ShaddowClick)                            \
-  X(TNotifyEvent, Kinetext3Click)                          \
-  X(TNotifyEvent, KinetextGeneralStep)                     \
-  X(TNotifyEvent, KinetextGeneralAfterLastStep)            \
-  X(TDrawTextLineEvent, KinetextGeneralDrawTextLine)       \
+#define KT_GENERAL_PAGE_HANDLERS(X)                  \
+  X(TNotifyEvent, StopStartBtnClick)                 \
+  X(TNotifyEvent, ContinuousClick)                   \
+  X(TNotifyEvent, SpeedChange)                       \
+  X(TNotifyEvent, ScrollDirectionClick)              \
+  X(TNotifyEvent, TextAlignmentClick)                \
+  X(TNotifyEvent, GlyphLayoutClick)                  \
+  X(TNotifyEvent, SpacingChange)                     \
+  X(TNotifyEvent, FontBtnClick)                      \
+  X(TNotifyEvent, ShowTextClick)                     \
+  X(TNotifyEvent, ShowImageClick)                    \
+  X(TNotifyEvent, GlyphTransparentClick)             \
+  X(TNotifyEvent, VaryingSpacingClick)               \
+  X(TNotifyEvent, DepthChange)                       \
+  X(TNotifyEvent, ColorBlueClick)                    \
+  X(TNotifyEvent, ShaddowClick)                      \
+  X(TNotifyEvent, Kinetext3Click)                    \
+  X(TNotifyEvent, KinetextGeneralStep)               \
+  X(TNotifyEvent, KinetextGeneralAfterLastStep)      \
+  X(TDrawTextLineEvent, KinetextGeneralDrawTextLine) \
   X(TDrawGlyphEvent, KinetextGeneralDrawGlyph)
 
 /// The "General  Demo" page: a control for nearly every property of the

@@ -32,7 +32,9 @@ void PlayClipHoldingStill(TKinetext* Display) {
 
 KT_DEFINE_BINDING(TImaginationPage, KT_IMAGINATION_PAGE_COMPONENTS, KT_IMAGINATION_PAGE_HANDLERS)
 
-void TImaginationPage::FormCreate() { ImaginationKinetext->SetEnabled(false); }
+void TImaginationPage::FormCreate() {
+  ImaginationKinetext->SetEnabled(false);
+}
 
 void TImaginationPage::Restart() {
   // The script advances the scene before each pass: the next pass plays
@@ -135,8 +137,8 @@ void TImaginationPage::ImaginationKinetextStep(TObject*) {
   }
 }
 
-void TImaginationPage::ImaginationKinetextDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
-                                                    int, double) {
+void TImaginationPage::ImaginationKinetextDrawTextLine(TObject*, QString&, TFont* LineFont,
+                                                       TTextStyle, int, double) {
   if (ImaginationScene != 1) return;
   const int s = ImaginationKinetext->CurrentStep();
   if (s > 100) LineFont->SetSize((150 - s) / 3 + 2);  // fade by shrinking

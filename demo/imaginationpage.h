@@ -12,9 +12,9 @@ inline int ImaginationScene = 0;
 
 #define KT_IMAGINATION_PAGE_COMPONENTS(X) X(TKinetext, ImaginationKinetext)
 
-#define KT_IMAGINATION_PAGE_HANDLERS(X)                   \
-  X(TNotifyEvent, ImaginationKinetextBeforeFirstStep)     \
-  X(TNotifyEvent, ImaginationKinetextStep)                \
+#define KT_IMAGINATION_PAGE_HANDLERS(X)               \
+  X(TNotifyEvent, ImaginationKinetextBeforeFirstStep) \
+  X(TNotifyEvent, ImaginationKinetextStep)            \
   X(TDrawTextLineEvent, ImaginationKinetextDrawTextLine)
 
 /// The "Imagination" page: a five-scene script played by one display, driven

@@ -57,7 +57,9 @@ void TKinetextForm::FormCreate(TObject*) {
   Imagination.FormCreate();
 }
 
-void TKinetextForm::FormDestroy(TObject*) { General.FormDestroy(); }
+void TKinetextForm::FormDestroy(TObject*) {
+  General.FormDestroy();
+}
 
 void TKinetextForm::PageControl2Change(TObject* Sender) {
   StarWars.StarWarsKinetext->SetEnabled(false);

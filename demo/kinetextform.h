@@ -39,7 +39,6 @@ class TKinetextForm : public TForm {
   TKinetextForm(TComponent* AOwner, const QByteArray& Description);
   ~TKinetextForm() override;
 
-
   // The window's own components and handlers; each page has its own.
   KT_DECLARE_MEMBERS(KT_MAIN_FORM_COMPONENTS, KT_MAIN_FORM_HANDLERS)
 
@@ -48,7 +47,6 @@ class TKinetextForm : public TForm {
   TFlagsPage Flags;
   TImaginationPage Imagination;
   TInformationPage Information;
-
 };
 
 /// The main form, once created.

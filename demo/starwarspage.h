@@ -20,7 +20,7 @@ extern const TColor RainbowColors[7];
   X(TCheckBox, ChangeColors)            \
   X(TCheckBox, DarkBackground)
 
-#define KT_STAR_WARS_PAGE_HANDLERS(X)                \
+#define KT_STAR_WARS_PAGE_HANDLERS(X)                 \
   X(TDrawTextLineEvent, StarWarsKinetextDrawTextLine) \
   X(TNotifyEvent, DarkBackgroundClick)
 

@@ -39,7 +39,9 @@ struct FlagsPage {
   TKinetext* Flags() const { return f->Flags.FlagsKinetext; }
   TKinetext* Country() const { return f->Flags.CountryKinetext; }
 
-  void ChooseCountry(bool us) { ClickTab(f->Flags.FlagsPageControl, us ? f->Flags.USStates : f->Flags.AussieStates); }
+  void ChooseCountry(bool us) {
+    ClickTab(f->Flags.FlagsPageControl, us ? f->Flags.USStates : f->Flags.AussieStates);
+  }
   void ClickButton() {
     auto* button = f->Flags.FlagsBitBtn->findChild<QPushButton*>();
     QVERIFY(button);

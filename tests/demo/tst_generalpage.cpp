@@ -136,7 +136,8 @@ void TestGeneralPage::startUpState() {
   TKinetext* k = f->General.KinetextGeneral;
   QCOMPARE(f->General.PageControl1->ActivePage(), f->General.TabSheet2);
   QCOMPARE(f->General.ScrollDirection->ItemIndex(), 0);
-  QVERIFY(f->General.ScrollDirection->findChildren<QRadioButton*>().value(0)->isChecked());  // "All"
+  QVERIFY(
+      f->General.ScrollDirection->findChildren<QRadioButton*>().value(0)->isChecked());  // "All"
   QCOMPARE(k->ScrollDirection(), sdRightToLeft);
   QCOMPARE(k->Interval(), 90);
   QVERIFY(k->Enabled());
@@ -306,7 +307,8 @@ void TestGeneralPage::textStyle() {
   else
     ClickControl(target);
   QCOMPARE(int(f->General.KinetextGeneral->TextStyle()), style);
-  for (TRadioButton* button : {f->General.Lowered, f->General.Normal, f->General.Raised, f->General.Shaddow})
+  for (TRadioButton* button :
+       {f->General.Lowered, f->General.Normal, f->General.Raised, f->General.Shaddow})
     QCOMPARE(button->Checked(), button->Name() == selected);
 }
 
@@ -407,7 +409,8 @@ void TestGeneralPage::colorButtons() {
   QVERIFY(radio);
   ClickControl(radio);
   QCOMPARE(Ident(f->General.KinetextGeneral->Font()->Color()), color);
-  for (TRadioButton* b : {f->General.ColorBlue, f->General.ColorNavy, f->General.ColorRed, f->General.ColorSilver, f->General.MultiColor})
+  for (TRadioButton* b : {f->General.ColorBlue, f->General.ColorNavy, f->General.ColorRed,
+                          f->General.ColorSilver, f->General.MultiColor})
     QCOMPARE(b->Checked(), b == radio);
 }
 
@@ -474,7 +477,8 @@ void TestGeneralPage::fontDialogColor() {
   ClickControl(f->General.FontBtn);
   QCOMPARE(k->Font()->Name(), QStringLiteral("Times New Roman"));
   QVERIFY2(SameColor(k->Font()->Color(), chosen), qPrintable(Ident(k->Font()->Color())));
-  for (TRadioButton* b : {f->General.ColorBlue, f->General.ColorNavy, f->General.ColorRed, f->General.ColorSilver, f->General.MultiColor})
+  for (TRadioButton* b : {f->General.ColorBlue, f->General.ColorNavy, f->General.ColorRed,
+                          f->General.ColorSilver, f->General.MultiColor})
     QCOMPARE(b->Checked(), b->Name() == selected);
   // The colour cycle is over, if it ran: a whole pass keeps the colour.
   Tick(k, k->Steps());

@@ -41,7 +41,8 @@ void SelectEffect(DemoForm& F, int Index) {
   }
   const QList<QRadioButton*> items = F->General.DrawingEvent->findChildren<QRadioButton*>();
   QCOMPARE(items.size(), 6);
-  if (F->General.DrawingEvent->ItemIndex() != Index) QTest::mouseClick(items[Index], Qt::LeftButton);
+  if (F->General.DrawingEvent->ItemIndex() != Index)
+    QTest::mouseClick(items[Index], Qt::LeftButton);
   QCOMPARE(F->General.DrawingEvent->ItemIndex(), Index);
 }
 
@@ -251,7 +252,8 @@ void TestGlyphEffects::composedFrame() {
   TKinetext* k = f->General.KinetextGeneral;
   k->SetInterval(5000);
   // sdStatic: the block rests centred, the eye at the top of it.
-  QTest::mouseClick(f->General.ScrollDirection->findChildren<QRadioButton*>().value(4), Qt::LeftButton);
+  QTest::mouseClick(f->General.ScrollDirection->findChildren<QRadioButton*>().value(4),
+                    Qt::LeftButton);
   QCOMPARE(k->ScrollDirection(), sdStatic);
   if (!transparent) {
     ClickTab(f->General.PageControl1, f->General.TabSheet4);

@@ -71,7 +71,8 @@ void TestMainForm::startUpState() {
   QVERIFY(!f->Flags.FlagsKinetext->Enabled());
   QCOMPARE(f->Flags.FlagsKinetext->CurrentStep(), 0);
   QCOMPARE(f->Flags.FlagsKinetext->Glyph()->Width(), 20);  // "ASACT"
-  QCOMPARE(f->Flags.FlagsKinetext->Items()->Strings(0), QStringLiteral("Australian Capital Territory"));
+  QCOMPARE(f->Flags.FlagsKinetext->Items()->Strings(0),
+           QStringLiteral("Australian Capital Territory"));
   QVERIFY(!f->Flags.CountryKinetext->Enabled());
   QCOMPARE(f->Flags.CountryKinetext->CurrentStep(), 0);
   QVERIFY(!f->Imagination.ImaginationKinetext->Enabled());
@@ -132,8 +133,9 @@ void TestMainForm::everyPageChangeResetsTheFlags() {
   f->Flags.CountryKinetext->SetCurrentStep(70);
   ClickTab(f->PageControl2, f->PageControl2->Pages(to));
   QCOMPARE(f->Flags.FlagsKinetext->CurrentStep(), 1);  // first state shown again
-  QVERIFY(!f->Flags.FlagsKinetext->Enabled());          // and still stopped
-  QCOMPARE(f->Flags.FlagsKinetext->Items()->Strings(0), QStringLiteral("Australian Capital Territory"));
+  QVERIFY(!f->Flags.FlagsKinetext->Enabled());         // and still stopped
+  QCOMPARE(f->Flags.FlagsKinetext->Items()->Strings(0),
+           QStringLiteral("Australian Capital Territory"));
   QVERIFY(f->Flags.CountryKinetext->Enabled());  // the banner glides in again
   QCOMPARE(f->Flags.CountryKinetext->CurrentStep(), 1);
   QCOMPARE(f->Flags.NumberOfFlags->Caption(), QStringLiteral("8"));
@@ -166,17 +168,19 @@ void TestMainForm::descriptionThatDriftsFromTheCodeIsRefused_data() {
   QTest::addColumn<QStringList>("complaints");
   QTest::newRow("component renamed")
       << QByteArray(R"("Name": "Label7",)") << QByteArray(R"("Name": "Label7b",)")
-      << QStringList{R"(no component "Label7" for the field)", R"(the component "Label7b" has no field)"};
+      << QStringList{R"(no component "Label7" for the field)",
+                     R"(the component "Label7b" has no field)"};
   QTest::newRow("component of another class")
       << QByteArray("\"Class\": \"TLabel\",\n                          \"Name\": \"Label7\"")
       << QByteArray("\"Class\": \"TPanel\",\n                          \"Name\": \"Label7\"")
       << QStringList{R"(the component "Label7" is of another class than its field)"};
   QTest::newRow("handler left without an event")
-      << QByteArray(R"("OnClick": "FlagLayoutClick")") << QByteArray(R"("OnClick": "FlagsBitBtnClick")")
+      << QByteArray(R"("OnClick": "FlagLayoutClick")")
+      << QByteArray(R"("OnClick": "FlagsBitBtnClick")")
       << QStringList{"the handler FlagLayoutClick is bound to no event"};
-  QTest::newRow("handler the code lacks")
-      << QByteArray(R"("OnClick": "FlagLayoutClick")") << QByteArray(R"("OnClick": "FlagLayoutPress")")
-      << QStringList{R"(unknown handler "FlagLayoutPress")"};
+  QTest::newRow("handler the code lacks") << QByteArray(R"("OnClick": "FlagLayoutClick")")
+                                          << QByteArray(R"("OnClick": "FlagLayoutPress")")
+                                          << QStringList{R"(unknown handler "FlagLayoutPress")"};
 }
 
 void TestMainForm::descriptionThatDriftsFromTheCodeIsRefused() {
@@ -193,7 +197,8 @@ void TestMainForm::descriptionThatDriftsFromTheCodeIsRefused() {
     TKinetextForm form(nullptr, description);
     QFAIL("the description was accepted");
   } catch (const EReadError& error) {
-    QVERIFY2(error.Message().startsWith(QLatin1String("KinetextForm.json")), qPrintable(error.Message()));
+    QVERIFY2(error.Message().startsWith(QLatin1String("KinetextForm.json")),
+             qPrintable(error.Message()));
     for (const QString& complaint : complaints)
       QVERIFY2(error.Message().contains(complaint), qPrintable(error.Message()));
   }

@@ -37,7 +37,8 @@ LineLook DrawLine(TKinetextForm& Form, int LineIndex, double PercentDone) {
   font.Assign(Form.StarWars.StarWarsKinetext->Font());
   QString text = Form.StarWars.StarWarsKinetext->Items()->Strings(LineIndex);
   Form.StarWars.StarWarsKinetextDrawTextLine(Form.StarWars.StarWarsKinetext, text, &font,
-                                    Form.StarWars.StarWarsKinetext->TextStyle(), LineIndex, PercentDone);
+                                             Form.StarWars.StarWarsKinetext->TextStyle(), LineIndex,
+                                             PercentDone);
   return {font.Size(), font.Name(), font.Color(), text};
 }
 
