@@ -1,13 +1,19 @@
 // The "Flags" page: a slide show of state flags on their time-zone colours,
 // and the country banner that glides in, pauses and glides out.
 
+#include "flagspage.h"
+
 #include "flagtables.h"
-#include "kinetextform.h"
+#include "pageglyphs.h"
 #include "tbitbtn.h"
+#include "tgroupbox.h"
 #include "tkinetext.h"
 #include "tlabel.h"
 #include "tpagecontrol.h"
+#include "tpanel.h"
 #include "tradiogroup.h"
+#include "tshape.h"
+#include "ttabsheet.h"
 #include "ttrackbar.h"
 
 namespace {
@@ -22,7 +28,17 @@ const TFlagInfo* FlagAt(bool aussie, int step) {
 
 }  // namespace
 
-void TKinetextForm::FlagsBitBtnClick(TObject*) {
+KT_DEFINE_BINDING(TFlagsPage, KT_FLAGS_PAGE_COMPONENTS, KT_FLAGS_PAGE_HANDLERS)
+
+void TFlagsPage::FormCreate() {
+  FlagsPageControl->SetActivePage(AussieStates);
+  FlagsKinetext->SetCurrentStep(0);
+  LoadGlyph(FlagsKinetext, QStringLiteral("ASACT"));
+  CountryKinetext->SetCurrentStep(0);
+  CountryKinetext->SetEnabled(false);
+}
+
+void TFlagsPage::FlagsBitBtnClick(TObject*) {
   if (FlagsKinetext->Enabled()) {
     FlagsBitBtn->SetCaption(QStringLiteral("Start"));
     FlagsBitBtn->Font()->SetColor(clLime);
@@ -33,7 +49,7 @@ void TKinetextForm::FlagsBitBtnClick(TObject*) {
   FlagsKinetext->SetEnabled(!FlagsKinetext->Enabled());
 }
 
-void TKinetextForm::FlagsPageControlChange(TObject*) {
+void TFlagsPage::FlagsPageControlChange(TObject*) {
   if (FlagsPageControl->ActivePage() == AussieStates) {
     FlagsKinetext->SetSteps(AussieFlagCount);
     CountryKinetext->Items()->SetStrings(0, QStringLiteral("Australia"));
@@ -55,7 +71,7 @@ void TKinetextForm::FlagsPageControlChange(TObject*) {
   CountryKinetext->SetEnabled(true);
 }
 
-void TKinetextForm::FlagsKinetextStep(TObject*) {
+void TFlagsPage::FlagsKinetextStep(TObject*) {
   const TFlagInfo* flag =
       FlagAt(FlagsPageControl->ActivePage() == AussieStates, FlagsKinetext->CurrentStep());
   if (!flag) return;
@@ -65,18 +81,17 @@ void TKinetextForm::FlagsKinetextStep(TObject*) {
   FlagsTrackBar->SetPosition(FlagsKinetext->CurrentStep());
 }
 
-void TKinetextForm::FlagLayoutClick(TObject*) {
-  static const TGlyphLayout byIndex[] = {glGlyphLeft, glGlyphRight, glGlyphTop, glGlyphBottom};
-  const int index = FlagLayout->ItemIndex();
-  if (index >= 0 && index < 4) FlagsKinetext->SetGlyphLayout(byIndex[index]);
+void TFlagsPage::FlagLayoutClick(TObject*) {
+  if (const auto layout = GlyphLayoutAt(FlagLayout->ItemIndex()))
+    FlagsKinetext->SetGlyphLayout(*layout);
 }
 
-void TKinetextForm::FlagsTrackBarChange(TObject* Sender) {
+void TFlagsPage::FlagsTrackBarChange(TObject* Sender) {
   FlagsKinetext->SetCurrentStep(FlagsTrackBar->Position());
   FlagsKinetextStep(Sender);
 }
 
-void TKinetextForm::CountryKinetextStep(TObject*) {
+void TFlagsPage::CountryKinetextStep(TObject*) {
   if (CountryKinetext->CurrentStep() == 1)
     CountryKinetext->SetScrollDirection(sdRightToLeft);
   else if (CountryKinetext->CurrentStep() == CountryKinetext->Steps() / 2)

@@ -1,15 +1,21 @@
 // The "General  Demo" page: a control for nearly every property of the
 // general display, and the display's own events put to use.
 
-#include "kinetextform.h"
+#include "generalpage.h"
+
+#include "pageglyphs.h"
+#include "tbitmap.h"
 #include "tcheckbox.h"
 #include "tcolor.h"
 #include "tfontdialog.h"
+#include "tgroupbox.h"
 #include "tkinetext.h"
 #include "tlabel.h"
+#include "tpagecontrol.h"
 #include "tradiobutton.h"
 #include "tradiogroup.h"
 #include "tspeedbutton.h"
+#include "ttabsheet.h"
 #include "ttrackbar.h"
 
 const TColor CycleColors[10] = {clBlack, clRed,  clYellow, clLime,   clGreen,
@@ -27,7 +33,30 @@ int TagOf(TObject* Sender) {
 
 }  // namespace
 
-void TKinetextForm::StopStartBtnClick(TObject*) {
+TGeneralPage::TGeneralPage() = default;
+TGeneralPage::~TGeneralPage() = default;
+
+KT_DEFINE_BINDING(TGeneralPage, KT_GENERAL_PAGE_COMPONENTS, KT_GENERAL_PAGE_HANDLERS)
+
+void TGeneralPage::FormCreate() {
+  ColorIndex = 0;
+  KinetextGeneral->SetInterval(Speed->Max() + Speed->Min() - Speed->Position());
+  KinetextGeneral->SetEnabled(true);
+  KinetextGeneral->SetScrollDirection(sdRightToLeft);
+  SpacingLbl->SetCaption(QString::number(Spacing->Position()));
+  SpacingVaries = false;
+  FGeneralGlyph = std::make_unique<TBitmap>();
+  FGeneralGlyph->Assign(KinetextGeneral->Glyph());
+  Spacing->SetPosition(KinetextGeneral->Spacing());
+  PageControl1->SetActivePage(TabSheet2);
+  SpacingDelta = -5;
+}
+
+void TGeneralPage::FormDestroy() {
+  FGeneralGlyph.reset();
+}
+
+void TGeneralPage::StopStartBtnClick(TObject*) {
   // The caption names what a press does, so it is also the state.
   const bool starting = StopStartBtn->Caption() == kStart;
   KinetextGeneral->SetEnabled(starting);
@@ -40,53 +69,53 @@ void TKinetextForm::StopStartBtnClick(TObject*) {
   }
 }
 
-void TKinetextForm::ContinuousClick(TObject*) {
+void TGeneralPage::ContinuousClick(TObject*) {
   KinetextGeneral->SetContinuous(Continuous->Checked());
 }
 
-void TKinetextForm::SpeedChange(TObject*) {
+void TGeneralPage::SpeedChange(TObject*) {
   // Right is faster: the interval runs the other way from the thumb.
   KinetextGeneral->SetInterval(Speed->Max() + Speed->Min() - Speed->Position());
 }
 
-void TKinetextForm::ScrollDirectionClick(TObject*) {
+void TGeneralPage::ScrollDirectionClick(TObject*) {
   static const TScrollDirection byIndex[] = {sdBottomToTop, sdBottomToTop, sdLeftToRight,
                                              sdRightToLeft, sdStatic,      sdTopToBottom};
   const int index = ScrollDirection->ItemIndex();
   if (index >= 0 && index < 6) KinetextGeneral->SetScrollDirection(byIndex[index]);
 }
 
-void TKinetextForm::DepthChange(TObject*) {
+void TGeneralPage::DepthChange(TObject*) {
   KinetextGeneral->SetDepth(Depth->Position());
   DepthLbl->SetCaption(QString::number(Depth->Position()));
 }
 
-void TKinetextForm::ShaddowClick(TObject* Sender) {
+void TGeneralPage::ShaddowClick(TObject* Sender) {
   static const TTextStyle byTag[] = {tsLowered, tsNormal, tsRaised, tsShaddow};
   const int tag = TagOf(Sender);
   if (tag >= 0 && tag < 4) KinetextGeneral->SetTextStyle(byTag[tag]);
 }
 
-void TKinetextForm::Kinetext3Click(TObject* Sender) {
+void TGeneralPage::Kinetext3Click(TObject* Sender) {
   // Checking the radio button raises its own click, which sets the style.
   TRadioButton* byTag[] = {Lowered, Normal, Raised, Shaddow};
   const int tag = TagOf(Sender);
   if (tag >= 0 && tag < 4) byTag[tag]->SetChecked(true);
 }
 
-void TKinetextForm::TextAlignmentClick(TObject*) {
+void TGeneralPage::TextAlignmentClick(TObject*) {
   static const TTextAlignment byIndex[] = {taCenter, taLeftJustify, taRightJustify};
   const int index = TextAlignment->ItemIndex();
   if (index >= 0 && index < 3) KinetextGeneral->SetTextAlignment(byIndex[index]);
 }
 
-void TKinetextForm::ColorBlueClick(TObject* Sender) {
+void TGeneralPage::ColorBlueClick(TObject* Sender) {
   static const TColor byTag[] = {clBlue, clNavy, clRed, clSilver};
   const int tag = TagOf(Sender);
   if (tag >= 0 && tag < 4) KinetextGeneral->Font()->SetColor(byTag[tag]);
 }
 
-void TKinetextForm::FontBtnClick(TObject*) {
+void TGeneralPage::FontBtnClick(TObject*) {
   FontDialog1->SetFont(KinetextGeneral->Font());
   if (!FontDialog1->Execute()) return;
   KinetextGeneral->SetFont(FontDialog1->Font());
@@ -110,7 +139,7 @@ void TKinetextForm::FontBtnClick(TObject*) {
     button->SetChecked(false);
 }
 
-void TKinetextForm::ShowTextClick(TObject*) {
+void TGeneralPage::ShowTextClick(TObject*) {
   KinetextGeneral->Items()->Clear();
   if (!ShowText->Checked()) return;
   TStringList* lines = KinetextGeneral->Items();
@@ -120,32 +149,31 @@ void TKinetextForm::ShowTextClick(TObject*) {
   lines->Add(QStringLiteral("(tobin.marsh@example.com)"));
 }
 
-void TKinetextForm::ShowImageClick(TObject*) {
+void TGeneralPage::ShowImageClick(TObject*) {
   KinetextGeneral->SetGlyph(ShowImage->Checked() ? FGeneralGlyph.get() : nullptr);
 }
 
-void TKinetextForm::GlyphTransparentClick(TObject*) {
+void TGeneralPage::GlyphTransparentClick(TObject*) {
   KinetextGeneral->SetGlyphTransparent(GlyphTransparent->Checked());
 }
 
-void TKinetextForm::GlyphLayoutClick(TObject*) {
-  static const TGlyphLayout byIndex[] = {glGlyphLeft, glGlyphRight, glGlyphTop, glGlyphBottom};
-  const int index = GlyphLayout->ItemIndex();
-  if (index >= 0 && index < 4) KinetextGeneral->SetGlyphLayout(byIndex[index]);
+void TGeneralPage::GlyphLayoutClick(TObject*) {
+  if (const auto layout = GlyphLayoutAt(GlyphLayout->ItemIndex()))
+    KinetextGeneral->SetGlyphLayout(*layout);
 }
 
-void TKinetextForm::SpacingChange(TObject*) {
+void TGeneralPage::SpacingChange(TObject*) {
   KinetextGeneral->SetSpacing(Spacing->Position());
   SpacingLbl->SetCaption(QString::number(Spacing->Position()));
 }
 
-void TKinetextForm::VaryingSpacingClick(TObject*) {
+void TGeneralPage::VaryingSpacingClick(TObject*) {
   SpacingVaries = !SpacingVaries;
   VaryingSpacing->SetDown(SpacingVaries);
   VaryingSpacing->Font()->SetColor(SpacingVaries ? clLime : clRed);
 }
 
-void TKinetextForm::KinetextGeneralStep(TObject*) {
+void TGeneralPage::KinetextGeneralStep(TObject* Sender) {
   const int step = KinetextGeneral->CurrentStep();
   if (MultiColor->Checked() && step % 15 == 0) {
     ColorIndex = (ColorIndex + 1) % 10;
@@ -162,11 +190,11 @@ void TKinetextForm::KinetextGeneralStep(TObject*) {
     }
     // Set from code the track bar stays quiet, so pass the value on here.
     Spacing->SetPosition(position);
-    SpacingChange(this);
+    SpacingChange(Sender);
   }
 }
 
-void TKinetextForm::KinetextGeneralAfterLastStep(TObject*) {
+void TGeneralPage::KinetextGeneralAfterLastStep(TObject* Sender) {
   if (ScrollDirection->ItemIndex() == 0) {
     // The tour of directions while "All" is selected.
     switch (KinetextGeneral->ScrollDirection()) {
@@ -189,11 +217,11 @@ void TKinetextForm::KinetextGeneralAfterLastStep(TObject*) {
   // The opposite caption, so that the click below leaves the display as
   // Continuous says.
   StopStartBtn->SetCaption(KinetextGeneral->Continuous() ? kStart : kStop);
-  StopStartBtnClick(this);
+  StopStartBtnClick(Sender);
 }
 
-void TKinetextForm::KinetextGeneralDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
-                                                int LineIndex, double) {
+void TGeneralPage::KinetextGeneralDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
+                                               int LineIndex, double) {
   if (LineIndex == 1)
     LineFont->SetSize(LineFont->Size() - 1);
   else if (LineIndex == 3)

@@ -1,7 +1,7 @@
 // The "Image draw events" of the general page: each frame's copy of the eye
 // recoloured or blinking, just before the display draws it.
 
-#include "kinetextform.h"
+#include "generalpage.h"
 #include "kinetextgeometry.h"
 #include "tbitmap.h"
 #include "tradiogroup.h"
@@ -52,7 +52,7 @@ void BlinkEye(TBitmap* Glyph, double PercentDone) {
 
 }  // namespace
 
-void TKinetextForm::KinetextGeneralDrawGlyph(TObject*, TBitmap* Glyph, double PercentDone) {
+void TGeneralPage::KinetextGeneralDrawGlyph(TObject*, TBitmap* Glyph, double PercentDone) {
   switch (DrawingEvent->ItemIndex()) {
     case 1:
       BlinkEye(Glyph, PercentDone);

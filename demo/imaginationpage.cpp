@@ -1,8 +1,11 @@
 // The "Imagination" page: a five-scene script played by one display, driven
 // by its events.
 
-#include "kinetextform.h"
+#include "imaginationpage.h"
+
+#include "pageglyphs.h"
 #include "sound.h"
+#include "tbitmap.h"
 #include "tkinetext.h"
 #include "ttimer.h"
 
@@ -27,7 +30,21 @@ void PlayClipHoldingStill(TKinetext* Display) {
 
 }  // namespace
 
-void TKinetextForm::ImaginationKinetextBeforeFirstStep(TObject*) {
+KT_DEFINE_BINDING(TImaginationPage, KT_IMAGINATION_PAGE_COMPONENTS, KT_IMAGINATION_PAGE_HANDLERS)
+
+void TImaginationPage::FormCreate() {
+  ImaginationKinetext->SetEnabled(false);
+}
+
+void TImaginationPage::Restart() {
+  // The script advances the scene before each pass: the next pass plays
+  // scene 0.
+  ImaginationScene = 4;
+  ImaginationKinetext->SetEnabled(true);
+  ImaginationKinetext->SetCurrentStep(0);
+}
+
+void TImaginationPage::ImaginationKinetextBeforeFirstStep(TObject*) {
   ImaginationScene = (ImaginationScene + 1) % 5;
   TKinetext* k = ImaginationKinetext;
   switch (ImaginationScene) {
@@ -70,7 +87,7 @@ void TKinetextForm::ImaginationKinetextBeforeFirstStep(TObject*) {
   }
 }
 
-void TKinetextForm::ImaginationKinetextStep(TObject*) {
+void TImaginationPage::ImaginationKinetextStep(TObject*) {
   TKinetext* k = ImaginationKinetext;
   switch (ImaginationScene) {
     case 1: {
@@ -120,8 +137,8 @@ void TKinetextForm::ImaginationKinetextStep(TObject*) {
   }
 }
 
-void TKinetextForm::ImaginationKinetextDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
-                                                    int, double) {
+void TImaginationPage::ImaginationKinetextDrawTextLine(TObject*, QString&, TFont* LineFont,
+                                                       TTextStyle, int, double) {
   if (ImaginationScene != 1) return;
   const int s = ImaginationKinetext->CurrentStep();
   if (s > 100) LineFont->SetSize((150 - s) / 3 + 2);  // fade by shrinking

@@ -1,7 +1,8 @@
 // The "Star Wars Effect" page: a credits crawl whose lines shrink as they
 // rise, optionally in rainbow colours.
 
-#include "kinetextform.h"
+#include "starwarspage.h"
+
 #include "kinetextgeometry.h"
 #include "tcheckbox.h"
 #include "tkinetext.h"
@@ -12,7 +13,14 @@ const TColor RainbowColors[7] = {
 
 using KinetextGeometry::Nearest;
 
-void TKinetextForm::StarWarsKinetextDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
+KT_DEFINE_BINDING(TStarWarsPage, KT_STAR_WARS_PAGE_COMPONENTS, KT_STAR_WARS_PAGE_HANDLERS)
+
+void TStarWarsPage::FormCreate() {
+  StarWarsKinetext->SetEnabled(false);
+  StarWarsKinetext->SetCurrentStep(0);
+}
+
+void TStarWarsPage::StarWarsKinetextDrawTextLine(TObject*, QString&, TFont* LineFont, TTextStyle,
                                                  int LineIndex, double PercentDone) {
   // Shrink by how far the line has risen: the higher, the farther away.
   const int size = LineFont->Size();
@@ -41,7 +49,7 @@ void TKinetextForm::StarWarsKinetextDrawTextLine(TObject*, QString&, TFont* Line
   }
 }
 
-void TKinetextForm::DarkBackgroundClick(TObject*) {
+void TStarWarsPage::DarkBackgroundClick(TObject*) {
   StarWarsPanel->SetColor(StarWarsPanel->Color() == clBtnFace ? clBtnShadow : clBtnFace);
   StarWarsKinetext->SetColor(StarWarsPanel->Color());
 }

@@ -31,32 +31,34 @@ QImage Picture(const QString& Name) {
 // page's tab. The test takes the displays' steps, not the clock.
 struct FlagsPage {
   FlagsPage() {
-    f->FlagsKinetext->SetInterval(5000);
-    f->CountryKinetext->SetInterval(5000);
+    f->Flags.FlagsKinetext->SetInterval(5000);
+    f->Flags.CountryKinetext->SetInterval(5000);
     ClickTab(f->PageControl2, f->TabSheet7);
   }
 
-  TKinetext* Flags() const { return f->FlagsKinetext; }
-  TKinetext* Country() const { return f->CountryKinetext; }
+  TKinetext* Flags() const { return f->Flags.FlagsKinetext; }
+  TKinetext* Country() const { return f->Flags.CountryKinetext; }
 
-  void ChooseCountry(bool us) { ClickTab(f->FlagsPageControl, us ? f->USStates : f->AussieStates); }
+  void ChooseCountry(bool us) {
+    ClickTab(f->Flags.FlagsPageControl, us ? f->Flags.USStates : f->Flags.AussieStates);
+  }
   void ClickButton() {
-    auto* button = f->FlagsBitBtn->findChild<QPushButton*>();
+    auto* button = f->Flags.FlagsBitBtn->findChild<QPushButton*>();
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
   }
   void ClickLayout(int index) {
-    const auto buttons = f->FlagLayout->findChildren<QRadioButton*>();
+    const auto buttons = f->Flags.FlagLayout->findChildren<QRadioButton*>();
     QVERIFY(index < buttons.size());
-    QCOMPARE(buttons[index]->text(), f->FlagLayout->Items()->Strings(index));
+    QCOMPARE(buttons[index]->text(), f->Flags.FlagLayout->Items()->Strings(index));
     // On the round mark: a click beside a short caption misses the button.
     QTest::mouseClick(buttons[index], Qt::LeftButton, {}, {6, buttons[index]->height() / 2});
   }
   // Moves the track bar with the keyboard, from its left end to position.
   void MoveTrackBarTo(int position) {
-    QTest::keyClick(f->FlagsTrackBar, Qt::Key_Home);
-    for (int i = 1; i < position; ++i) QTest::keyClick(f->FlagsTrackBar, Qt::Key_Right);
-    QCOMPARE(f->FlagsTrackBar->Position(), position);
+    QTest::keyClick(f->Flags.FlagsTrackBar, Qt::Key_Home);
+    for (int i = 1; i < position; ++i) QTest::keyClick(f->Flags.FlagsTrackBar, Qt::Key_Right);
+    QCOMPARE(f->Flags.FlagsTrackBar->Position(), position);
   }
   void Tick(TKinetext* display, int times = 1) {
     for (int i = 0; i < times; ++i) display->TimerTick(nullptr);
@@ -71,7 +73,7 @@ void VerifyShows(const FlagsPage& p, const TFlagInfo& entry, int position) {
   QCOMPARE(p.Flags()->Items()->Strings(0), QString::fromLatin1(entry.StateName));
   QCOMPARE(p.Flags()->Color(), entry.ZoneColor);
   QCOMPARE(p.Flags()->Glyph()->Image(), Picture(QString::fromLatin1(entry.BitmapName)));
-  QCOMPARE(p.f->FlagsTrackBar->Position(), position);
+  QCOMPARE(p.f->Flags.FlagsTrackBar->Position(), position);
 }
 
 const TFlagInfo& Entry(bool us, int index) {
@@ -255,11 +257,11 @@ void TestFlagsPage::innerTabsSetUpTheShow() {
   p.ChooseCountry(us);
   const int count = us ? 51 : 8;
   QCOMPARE(p.Flags()->Steps(), count);
-  QCOMPARE(p.f->NumberOfFlags->Caption(), QString::number(count));
-  QCOMPARE(p.f->FlagsTrackBar->Min(), 1);
-  QCOMPARE(p.f->FlagsTrackBar->Max(), count);
+  QCOMPARE(p.f->Flags.NumberOfFlags->Caption(), QString::number(count));
+  QCOMPARE(p.f->Flags.FlagsTrackBar->Min(), 1);
+  QCOMPARE(p.f->Flags.FlagsTrackBar->Max(), count);
   QCOMPARE(p.Flags()->Enabled(), running);
-  QCOMPARE(p.f->FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Stop" : "Start"));
+  QCOMPARE(p.f->Flags.FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Stop" : "Start"));
   QCOMPARE(p.Flags()->CurrentStep(), 1);
   QCOMPARE(p.Flags()->Items()->Strings(0),
            QString::fromLatin1(us ? "Alabama" : "Australian Capital Territory"));
@@ -267,7 +269,7 @@ void TestFlagsPage::innerTabsSetUpTheShow() {
   QCOMPARE(p.Flags()->Glyph()->Image(), Picture(us ? "USALABAMA" : "ASACT"));
   QCOMPARE(p.Flags()->Glyph()->Width(), us ? 12 : 20);
   QCOMPARE(p.Flags()->Glyph()->Height(), 12);
-  QCOMPARE(p.f->FlagsTrackBar->Position(), 1);
+  QCOMPARE(p.f->Flags.FlagsTrackBar->Position(), 1);
 
   // The banner starts again: at once when it had stopped, from step 0 on
   // the next tick when it was still gliding.
@@ -293,19 +295,19 @@ void TestFlagsPage::buttonStartsAndStops() {
   FlagsPage p;
   if (running) p.ClickButton();
   QCOMPARE(p.Flags()->Enabled(), running);
-  const QString caption = p.f->FlagsBitBtn->Caption();
-  const TColor colour = p.f->FlagsBitBtn->Font()->Color();
+  const QString caption = p.f->Flags.FlagsBitBtn->Caption();
+  const TColor colour = p.f->Flags.FlagsBitBtn->Font()->Color();
 
   p.ClickButton();
   QCOMPARE(p.Flags()->Enabled(), !running);
   // The caption names what the next click does.
-  QCOMPARE(p.f->FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Start" : "Stop"));
-  QCOMPARE(p.f->FlagsBitBtn->Font()->Color(), running ? clLime : clRed);
+  QCOMPARE(p.f->Flags.FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Start" : "Stop"));
+  QCOMPARE(p.f->Flags.FlagsBitBtn->Font()->Color(), running ? clLime : clRed);
 
   p.ClickButton();
   QCOMPARE(p.Flags()->Enabled(), running);
-  QCOMPARE(p.f->FlagsBitBtn->Caption(), caption);
-  QCOMPARE(p.f->FlagsBitBtn->Font()->Color(), colour);
+  QCOMPARE(p.f->Flags.FlagsBitBtn->Caption(), caption);
+  QCOMPARE(p.f->Flags.FlagsBitBtn->Font()->Color(), colour);
 }
 
 void TestFlagsPage::trackBarShowsChosenState_data() {
@@ -341,17 +343,17 @@ void TestFlagsPage::trackBarShowsChosenState() {
   if (us) p.ChooseCountry(true);
   if (running) p.ClickButton();
 
-  QTest::keyClick(p.f->FlagsTrackBar, static_cast<Qt::Key>(key));
+  QTest::keyClick(p.f->Flags.FlagsTrackBar, static_cast<Qt::Key>(key));
   QCOMPARE(p.Flags()->CurrentStep(), step);
   QCOMPARE(p.Flags()->Items()->Strings(0), name);
   VerifyShows(p, Entry(us, step), step);
   QCOMPARE(p.Flags()->Enabled(), running);
-  QCOMPARE(p.f->FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Stop" : "Start"));
+  QCOMPARE(p.f->Flags.FlagsBitBtn->Caption(), QString::fromLatin1(running ? "Stop" : "Start"));
   if (!running) return;
   p.Tick(p.Flags());  // the show goes on from the chosen state
   QCOMPARE(p.Flags()->CurrentStep(), step + 1);
   QCOMPARE(p.Flags()->Items()->Strings(0), nextName);
-  QCOMPARE(p.f->FlagsTrackBar->Position(), step + 1);
+  QCOMPARE(p.f->Flags.FlagsTrackBar->Position(), step + 1);
 }
 
 void TestFlagsPage::zoneColours_data() {
@@ -398,7 +400,7 @@ void TestFlagsPage::layoutMovesTheFlag() {
   FlagsPage p;
   p.ClickLayout((choice + 1) % 4);  // from another choice, so that each click is a change
   p.ClickLayout(choice);
-  QCOMPARE(p.f->FlagLayout->ItemIndex(), choice);
+  QCOMPARE(p.f->Flags.FlagLayout->ItemIndex(), choice);
   QCOMPARE(int(p.Flags()->GlyphLayout()), layout);
 
   // On the next frame, the flag sits on that side of the name.
@@ -477,7 +479,7 @@ void TestFlagsPage::startingAtTheLastStateWaitsForStepOne() {
   FlagsPage p;
   if (us) p.ChooseCountry(true);
   const int count = us ? 51 : 8;
-  QTest::keyClick(p.f->FlagsTrackBar, Qt::Key_End);
+  QTest::keyClick(p.f->Flags.FlagsTrackBar, Qt::Key_End);
   QCOMPARE(p.Flags()->CurrentStep(), count);
 
   // Starting wraps the step to 0, which no state has: the last one stays.

@@ -82,8 +82,8 @@ struct LineLog {
 
 /// The general display, left to the test's ticks.
 TKinetext* Stepped(DemoForm& F) {
-  F->KinetextGeneral->SetInterval(kTestInterval);
-  return F->KinetextGeneral;
+  F->General.KinetextGeneral->SetInterval(kTestInterval);
+  return F->General.KinetextGeneral;
 }
 
 }  // namespace
@@ -133,27 +133,28 @@ void TestGeneralPage::cleanup() {
 
 void TestGeneralPage::startUpState() {
   DemoForm f;
-  TKinetext* k = f->KinetextGeneral;
-  QCOMPARE(f->PageControl1->ActivePage(), f->TabSheet2);
-  QCOMPARE(f->ScrollDirection->ItemIndex(), 0);
-  QVERIFY(f->ScrollDirection->findChildren<QRadioButton*>().value(0)->isChecked());  // "All"
+  TKinetext* k = f->General.KinetextGeneral;
+  QCOMPARE(f->General.PageControl1->ActivePage(), f->General.TabSheet2);
+  QCOMPARE(f->General.ScrollDirection->ItemIndex(), 0);
+  QVERIFY(
+      f->General.ScrollDirection->findChildren<QRadioButton*>().value(0)->isChecked());  // "All"
   QCOMPARE(k->ScrollDirection(), sdRightToLeft);
   QCOMPARE(k->Interval(), 90);
   QVERIFY(k->Enabled());
   QVERIFY(k->Continuous());
-  QCOMPARE(f->StopStartBtn->Caption(), QStringLiteral("Stop"));
-  QCOMPARE(Ident(f->StopStartBtn->Font()->Color()), QStringLiteral("clRed"));
+  QCOMPARE(f->General.StopStartBtn->Caption(), QStringLiteral("Stop"));
+  QCOMPARE(Ident(f->General.StopStartBtn->Font()->Color()), QStringLiteral("clRed"));
   QCOMPARE(Ident(k->Font()->Color()), QStringLiteral("clNavy"));
-  QVERIFY(f->ColorNavy->Checked());
-  QVERIFY(f->Raised->Checked());
+  QVERIFY(f->General.ColorNavy->Checked());
+  QVERIFY(f->General.Raised->Checked());
   QCOMPARE(k->TextStyle(), tsRaised);
   QCOMPARE(k->Items()->Count(), 4);
   QCOMPARE(k->Glyph()->Width(), 100);
   QCOMPARE(k->Glyph()->Height(), 60);
-  QCOMPARE(f->DepthLbl->Caption(), QStringLiteral("1"));
-  QCOMPARE(f->SpacingLbl->Caption(), QStringLiteral("5"));
-  QVERIFY(!f->VaryingSpacing->Down());
-  QCOMPARE(f->DrawingEvent->ItemIndex(), 0);
+  QCOMPARE(f->General.DepthLbl->Caption(), QStringLiteral("1"));
+  QCOMPARE(f->General.SpacingLbl->Caption(), QStringLiteral("5"));
+  QVERIFY(!f->General.VaryingSpacing->Down());
+  QCOMPARE(f->General.DrawingEvent->ItemIndex(), 0);
 }
 
 void TestGeneralPage::stopThenStartGoesOnFromTheNextStep() {
@@ -161,17 +162,17 @@ void TestGeneralPage::stopThenStartGoesOnFromTheNextStep() {
   TKinetext* k = Stepped(f);
   Tick(k, 7);
   const int step = k->CurrentStep();
-  ClickControl(f->StopStartBtn);
+  ClickControl(f->General.StopStartBtn);
   QVERIFY(!k->Enabled());
-  QCOMPARE(f->StopStartBtn->Caption(), QStringLiteral("Start"));
-  QCOMPARE(Ident(f->StopStartBtn->Font()->Color()), QStringLiteral("clLime"));
+  QCOMPARE(f->General.StopStartBtn->Caption(), QStringLiteral("Start"));
+  QCOMPARE(Ident(f->General.StopStartBtn->Font()->Color()), QStringLiteral("clLime"));
   Tick(k, 3);  // a stopped display ignores ticks
   QCOMPARE(k->CurrentStep(), step);
-  ClickControl(f->StopStartBtn);
+  ClickControl(f->General.StopStartBtn);
   QVERIFY(k->Enabled());
   QCOMPARE(k->CurrentStep(), step + 1);
-  QCOMPARE(f->StopStartBtn->Caption(), QStringLiteral("Stop"));
-  QCOMPARE(Ident(f->StopStartBtn->Font()->Color()), QStringLiteral("clRed"));
+  QCOMPARE(f->General.StopStartBtn->Caption(), QStringLiteral("Stop"));
+  QCOMPARE(Ident(f->General.StopStartBtn->Font()->Color()), QStringLiteral("clRed"));
 }
 
 void TestGeneralPage::endOfPass_data() {
@@ -184,23 +185,23 @@ void TestGeneralPage::endOfPass() {
   QFETCH(bool, continuous);
   DemoForm f;
   TKinetext* k = Stepped(f);
-  if (!continuous) ClickControl(f->Continuous);
-  QCOMPARE(f->Continuous->Checked(), continuous);
+  if (!continuous) ClickControl(f->General.Continuous);
+  QCOMPARE(f->General.Continuous->Checked(), continuous);
   QCOMPARE(k->Continuous(), continuous);
   for (int pass = 0; pass < 3; ++pass) {
     FinishPass(k);
     QCOMPARE(k->CurrentStep(), 0);
     QCOMPARE(k->Enabled(), continuous);
-    QCOMPARE(f->StopStartBtn->Caption(),
+    QCOMPARE(f->General.StopStartBtn->Caption(),
              continuous ? QStringLiteral("Stop") : QStringLiteral("Start"));
-    QCOMPARE(Ident(f->StopStartBtn->Font()->Color()),
+    QCOMPARE(Ident(f->General.StopStartBtn->Font()->Color()),
              continuous ? QStringLiteral("clRed") : QStringLiteral("clLime"));
     Tick(k);
     QCOMPARE(k->CurrentStep(), continuous ? 1 : 0);
     if (!continuous) break;
   }
   if (!continuous) {  // "Start" takes it up again
-    ClickControl(f->StopStartBtn);
+    ClickControl(f->General.StopStartBtn);
     QVERIFY(k->Enabled());
     QCOMPARE(k->CurrentStep(), 1);
   }
@@ -220,8 +221,8 @@ void TestGeneralPage::speedThumb() {
   QFETCH(QList<int>, keys);
   QFETCH(int, interval);
   DemoForm f;
-  for (int key : keys) PressKey(f->Speed, static_cast<Qt::Key>(key));
-  QCOMPARE(f->KinetextGeneral->Interval(), interval);
+  for (int key : keys) PressKey(f->General.Speed, static_cast<Qt::Key>(key));
+  QCOMPARE(f->General.KinetextGeneral->Interval(), interval);
 }
 
 void TestGeneralPage::scrollDirectionItems_data() {
@@ -242,7 +243,7 @@ void TestGeneralPage::scrollDirectionItems() {
   DemoForm f;
   TKinetext* k = Stepped(f);
   const int step = k->CurrentStep();
-  for (int index : clicks) ClickItem(f->ScrollDirection, index);
+  for (int index : clicks) ClickItem(f->General.ScrollDirection, index);
   QCOMPARE(int(k->ScrollDirection()), direction);
   QCOMPARE(k->CurrentStep(), step);  // goes on from where it is
 }
@@ -264,7 +265,7 @@ void TestGeneralPage::directionTour() {
   QFETCH(QList<int>, afterEachPass);
   DemoForm f;
   TKinetext* k = Stepped(f);
-  for (int index : clicks) ClickItem(f->ScrollDirection, index);
+  for (int index : clicks) ClickItem(f->General.ScrollDirection, index);
   QList<int> seen;
   for (int pass = 0; pass < afterEachPass.size(); ++pass) {
     FinishPass(k);
@@ -298,29 +299,30 @@ void TestGeneralPage::textStyle() {
   QFETCH(QString, selected);
   QFETCH(int, style);
   DemoForm f;
-  ClickTab(f->PageControl1, f->TabSheet3);
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
   auto* target = dynamic_cast<QWidget*>(f->FindComponent(clicked));
   QVERIFY(target);
   if (auto* sample = dynamic_cast<TKinetext*>(target))
     QTest::mouseClick(sample, Qt::LeftButton);
   else
     ClickControl(target);
-  QCOMPARE(int(f->KinetextGeneral->TextStyle()), style);
-  for (TRadioButton* button : {f->Lowered, f->Normal, f->Raised, f->Shaddow})
+  QCOMPARE(int(f->General.KinetextGeneral->TextStyle()), style);
+  for (TRadioButton* button :
+       {f->General.Lowered, f->General.Normal, f->General.Raised, f->General.Shaddow})
     QCOMPARE(button->Checked(), button->Name() == selected);
 }
 
 void TestGeneralPage::sampleOfTheSelectedStyleDoesNothing() {
   DemoForm f;
-  ClickTab(f->PageControl1, f->TabSheet3);
-  QTest::mouseClick(f->Kinetext4, Qt::LeftButton);
-  QCOMPARE(f->KinetextGeneral->TextStyle(), tsShaddow);
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
+  QTest::mouseClick(f->General.Kinetext4, Qt::LeftButton);
+  QCOMPARE(f->General.KinetextGeneral->TextStyle(), tsShaddow);
   // A second click must run no handler: a style put in behind the form's
   // back stays.
-  f->KinetextGeneral->SetTextStyle(tsNormal);
-  QTest::mouseClick(f->Kinetext4, Qt::LeftButton);
-  QCOMPARE(f->KinetextGeneral->TextStyle(), tsNormal);
-  QVERIFY(f->Shaddow->Checked());
+  f->General.KinetextGeneral->SetTextStyle(tsNormal);
+  QTest::mouseClick(f->General.Kinetext4, Qt::LeftButton);
+  QCOMPARE(f->General.KinetextGeneral->TextStyle(), tsNormal);
+  QVERIFY(f->General.Shaddow->Checked());
 }
 
 void TestGeneralPage::textAlignment_data() {
@@ -335,9 +337,9 @@ void TestGeneralPage::textAlignment() {
   QFETCH(QList<int>, clicks);
   QFETCH(int, alignment);
   DemoForm f;
-  ClickTab(f->PageControl1, f->TabSheet3);
-  for (int index : clicks) ClickItem(f->TextAlignment, index);
-  QCOMPARE(int(f->KinetextGeneral->TextAlignment()), alignment);
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
+  for (int index : clicks) ClickItem(f->General.TextAlignment, index);
+  QCOMPARE(int(f->General.KinetextGeneral->TextAlignment()), alignment);
 }
 
 void TestGeneralPage::glyphLayout_data() {
@@ -353,9 +355,9 @@ void TestGeneralPage::glyphLayout() {
   QFETCH(QList<int>, clicks);
   QFETCH(int, layout);
   DemoForm f;
-  TKinetext* k = f->KinetextGeneral;
-  ClickTab(f->PageControl1, f->TabSheet4);
-  for (int index : clicks) ClickItem(f->GlyphLayout, index);
+  TKinetext* k = f->General.KinetextGeneral;
+  ClickTab(f->General.PageControl1, f->General.TabSheet4);
+  for (int index : clicks) ClickItem(f->General.GlyphLayout, index);
   QCOMPARE(int(k->GlyphLayout()), layout);
   // The block is measured again: side by side or stacked, Spacing 5 apart.
   const bool sideBySide = layout == glGlyphLeft || layout == glGlyphRight;
@@ -379,10 +381,10 @@ void TestGeneralPage::depth() {
   QFETCH(QList<int>, keys);
   QFETCH(int, depth);
   DemoForm f;
-  ClickTab(f->PageControl1, f->TabSheet3);
-  for (int key : keys) PressKey(f->Depth, static_cast<Qt::Key>(key));
-  QCOMPARE(f->KinetextGeneral->Depth(), depth);
-  QCOMPARE(f->DepthLbl->Caption(), QString::number(depth));
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
+  for (int key : keys) PressKey(f->General.Depth, static_cast<Qt::Key>(key));
+  QCOMPARE(f->General.KinetextGeneral->Depth(), depth);
+  QCOMPARE(f->General.DepthLbl->Caption(), QString::number(depth));
 }
 
 void TestGeneralPage::colorButtons_data() {
@@ -402,12 +404,13 @@ void TestGeneralPage::colorButtons() {
   QFETCH(QString, button);
   QFETCH(QString, color);
   DemoForm f;
-  ClickTab(f->PageControl1, f->TabSheet3);
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
   auto* radio = dynamic_cast<TRadioButton*>(f->FindComponent(button));
   QVERIFY(radio);
   ClickControl(radio);
-  QCOMPARE(Ident(f->KinetextGeneral->Font()->Color()), color);
-  for (TRadioButton* b : {f->ColorBlue, f->ColorNavy, f->ColorRed, f->ColorSilver, f->MultiColor})
+  QCOMPARE(Ident(f->General.KinetextGeneral->Font()->Color()), color);
+  for (TRadioButton* b : {f->General.ColorBlue, f->General.ColorNavy, f->General.ColorRed,
+                          f->General.ColorSilver, f->General.MultiColor})
     QCOMPARE(b->Checked(), b == radio);
 }
 
@@ -426,16 +429,16 @@ void TestGeneralPage::fontDialogCancelled() {
     choice.SetColor(clGreen);
     return false;
   });
-  ClickTab(f->PageControl1, f->TabSheet3);
-  ClickControl(f->MultiColor);  // silver for now, and cycling
-  ClickControl(f->FontBtn);
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
+  ClickControl(f->General.MultiColor);  // silver for now, and cycling
+  ClickControl(f->General.FontBtn);
   QCOMPARE(runs, 1);
   QCOMPARE(font->Name(), name);
   QCOMPARE(font->Height(), height);
   QCOMPARE(font->Style(), style);
   QCOMPARE(Ident(font->Color()), QStringLiteral("clSilver"));
-  QVERIFY(f->MultiColor->Checked());
-  QVERIFY(!f->ColorSilver->Checked());
+  QVERIFY(f->General.MultiColor->Checked());
+  QVERIFY(!f->General.ColorSilver->Checked());
   Tick(k, 60 - k->CurrentStep());
   QCOMPARE(Ident(font->Color()), QStringLiteral("clRed"));  // the cycle goes on
 }
@@ -461,8 +464,8 @@ void TestGeneralPage::fontDialogColor() {
   QFETCH(QString, selected);
   DemoForm f;
   TKinetext* k = Stepped(f);
-  ClickTab(f->PageControl1, f->TabSheet3);
-  if (multiFirst) ClickControl(f->MultiColor);
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
+  if (multiFirst) ClickControl(f->General.MultiColor);
   const TColor before = k->Font()->Color();
   TFontDialog::SetExecuteHook([&](TFont& choice) {
     // The dialog opens on the display's font.
@@ -471,10 +474,11 @@ void TestGeneralPage::fontDialogColor() {
     choice.SetColor(chosen);
     return true;
   });
-  ClickControl(f->FontBtn);
+  ClickControl(f->General.FontBtn);
   QCOMPARE(k->Font()->Name(), QStringLiteral("Times New Roman"));
   QVERIFY2(SameColor(k->Font()->Color(), chosen), qPrintable(Ident(k->Font()->Color())));
-  for (TRadioButton* b : {f->ColorBlue, f->ColorNavy, f->ColorRed, f->ColorSilver, f->MultiColor})
+  for (TRadioButton* b : {f->General.ColorBlue, f->General.ColorNavy, f->General.ColorRed,
+                          f->General.ColorSilver, f->General.MultiColor})
     QCOMPARE(b->Checked(), b->Name() == selected);
   // The colour cycle is over, if it ran: a whole pass keeps the colour.
   Tick(k, k->Steps());
@@ -485,8 +489,8 @@ void TestGeneralPage::multiColorCycle() {
   DemoForm f;
   TKinetext* k = Stepped(f);
   QCOMPARE(k->CurrentStep(), 51);
-  ClickTab(f->PageControl1, f->TabSheet3);
-  ClickControl(f->MultiColor);
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
+  ClickControl(f->General.MultiColor);
   QCOMPARE(Ident(k->Font()->Color()), QStringLiteral("clSilver"));
 
   // Each change of colour, with the step it came at.
@@ -509,10 +513,10 @@ void TestGeneralPage::multiColorCycle() {
 
   // Back to a colour button and to "Multi" again: the cycle goes on where it
   // left off, after a silver start.
-  ClickControl(f->ColorBlue);
+  ClickControl(f->General.ColorBlue);
   QCOMPARE(Ident(k->Font()->Color()), QStringLiteral("clBlue"));
   runAndLog(15);
-  ClickControl(f->MultiColor);
+  ClickControl(f->General.MultiColor);
   QCOMPARE(Ident(k->Font()->Color()), QStringLiteral("clSilver"));
   changes.clear();
   runAndLog(45);
@@ -522,11 +526,11 @@ void TestGeneralPage::multiColorCycle() {
 void TestGeneralPage::varyingSpacingWalk() {
   DemoForm f;
   TKinetext* k = Stepped(f);
-  ClickTab(f->PageControl1, f->TabSheet4);
+  ClickTab(f->General.PageControl1, f->General.TabSheet4);
   const int heightAt5 = k->ContentHeight();
-  ClickControl(f->VaryingSpacing);
-  QVERIFY(f->VaryingSpacing->Down());
-  QCOMPARE(Ident(f->VaryingSpacing->Font()->Color()), QStringLiteral("clLime"));
+  ClickControl(f->General.VaryingSpacing);
+  QVERIFY(f->General.VaryingSpacing->Down());
+  QCOMPARE(Ident(f->General.VaryingSpacing->Font()->Color()), QStringLiteral("clLime"));
 
   QStringList expected;
   for (int v = 0; v >= -150; v -= 5) expected << QString::number(v);
@@ -535,29 +539,29 @@ void TestGeneralPage::varyingSpacingWalk() {
 
   // The label after every third step, and no change in between.
   QStringList labels;
-  QString last = f->SpacingLbl->Caption();
+  QString last = f->General.SpacingLbl->Caption();
   while (labels.size() < expected.size()) {
     Tick(k);
     // The tick that ends a pass took the last step and left 0 behind.
     const int step = k->CurrentStep() == 0 ? k->Steps() : k->CurrentStep();
-    const QString now = f->SpacingLbl->Caption();
+    const QString now = f->General.SpacingLbl->Caption();
     if (step % 3 != 0) {
       QVERIFY2(now == last, qPrintable(QStringLiteral("changed at step %1").arg(step)));
       continue;
     }
     QCOMPARE(k->Spacing(), now.toInt());
-    QCOMPARE(f->Spacing->Position(), now.toInt());
+    QCOMPARE(f->General.Spacing->Position(), now.toInt());
     if (now == QLatin1String("0")) QCOMPARE(k->ContentHeight(), heightAt5 - 5);
     labels << now;
     last = now;
   }
   QCOMPARE(labels, expected);
 
-  ClickControl(f->VaryingSpacing);  // off again
-  QVERIFY(!f->VaryingSpacing->Down());
-  QCOMPARE(Ident(f->VaryingSpacing->Font()->Color()), QStringLiteral("clRed"));
+  ClickControl(f->General.VaryingSpacing);  // off again
+  QVERIFY(!f->General.VaryingSpacing->Down());
+  QCOMPARE(Ident(f->General.VaryingSpacing->Font()->Color()), QStringLiteral("clRed"));
   Tick(k, 9);
-  QCOMPARE(f->SpacingLbl->Caption(), last);
+  QCOMPARE(f->General.SpacingLbl->Caption(), last);
   QCOMPARE(k->Spacing(), last.toInt());
 }
 
@@ -571,9 +575,9 @@ void TestGeneralPage::showText() {
     ++glyphs;
     drawGlyph(s, g, p);
   });
-  ClickTab(f->PageControl1, f->TabSheet3);
-  ClickControl(f->ShowText);
-  QVERIFY(!f->ShowText->Checked());
+  ClickTab(f->General.PageControl1, f->General.TabSheet3);
+  ClickControl(f->General.ShowText);
+  QVERIFY(!f->General.ShowText->Checked());
   QCOMPARE(k->Items()->Count(), 0);
   lines.entries.clear();
   glyphs = 0;
@@ -582,7 +586,7 @@ void TestGeneralPage::showText() {
   QCOMPARE(glyphs, 3);  // only the eye is shown
 
   k->Items()->Add(QStringLiteral("an edit that ticking must not keep"));
-  ClickControl(f->ShowText);
+  ClickControl(f->General.ShowText);
   QCOMPARE(k->Items()->ToStringList(),
            QStringList({"TKinetext component", "by", "Tobin Marsh", "(tobin.marsh@example.com)"}));
   lines.entries.clear();
@@ -595,16 +599,16 @@ void TestGeneralPage::showImage() {
   TKinetext* k = Stepped(f);
   const QImage eye = k->Glyph()->Image().copy();
   k->Glyph()->SetPixel(50, 30, clFuchsia);  // an edit that ticking must not keep
-  ClickTab(f->PageControl1, f->TabSheet4);
-  ClickControl(f->ShowImage);
-  QVERIFY(!f->ShowImage->Checked());
+  ClickTab(f->General.PageControl1, f->General.TabSheet4);
+  ClickControl(f->General.ShowImage);
+  QVERIFY(!f->General.ShowImage->Checked());
   QVERIFY(k->Glyph()->Empty());
   Tick(k);
   QCOMPARE(k->ContentHeight(), 4 * k->LineHeight());  // the frame holds the text alone
-  ClickControl(f->ShowImage);
+  ClickControl(f->General.ShowImage);
   QCOMPARE(k->Glyph()->Image(), eye);
-  ClickControl(f->ShowImage);
-  ClickControl(f->ShowImage);  // any number of times
+  ClickControl(f->General.ShowImage);
+  ClickControl(f->General.ShowImage);  // any number of times
   QCOMPARE(k->Glyph()->Image(), eye);
 }
 
@@ -620,9 +624,9 @@ void TestGeneralPage::glyphTransparent() {
   QFETCH(QString, corner);
   DemoForm f;
   TKinetext* k = Stepped(f);
-  ClickItem(f->ScrollDirection, 4);  // sdStatic: the block rests centred
-  ClickTab(f->PageControl1, f->TabSheet4);
-  if (untick) ClickControl(f->GlyphTransparent);
+  ClickItem(f->General.ScrollDirection, 4);  // sdStatic: the block rests centred
+  ClickTab(f->General.PageControl1, f->General.TabSheet4);
+  if (untick) ClickControl(f->General.GlyphTransparent);
   QCOMPARE(k->GlyphTransparent(), !untick);
   Tick(k);
   const int gx = k->HomeLeft() + (k->ContentWidth() - 100) / 2;
@@ -657,8 +661,8 @@ void TestGeneralPage::perLineFonts() {
       choice.SetColor(clMaroon);
       return true;
     });
-    ClickTab(f->PageControl1, f->TabSheet3);
-    ClickControl(f->FontBtn);
+    ClickTab(f->General.PageControl1, f->General.TabSheet3);
+    ClickControl(f->General.FontBtn);
   }
   const QString name = k->Font()->Name();
   const int points = k->Font()->Size();

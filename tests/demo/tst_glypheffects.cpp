@@ -34,22 +34,23 @@ QString Name(QRgb Pixel) {
 }
 
 void SelectEffect(DemoForm& F, int Index) {
-  ClickTab(F->PageControl1, F->TabSheet6);
+  ClickTab(F->General.PageControl1, F->General.TabSheet6);
   if (Index < 0) {
-    F->DrawingEvent->SetItemIndex(-1);  // no item: a user cannot get here
+    F->General.DrawingEvent->SetItemIndex(-1);  // no item: a user cannot get here
     return;
   }
-  const QList<QRadioButton*> items = F->DrawingEvent->findChildren<QRadioButton*>();
+  const QList<QRadioButton*> items = F->General.DrawingEvent->findChildren<QRadioButton*>();
   QCOMPARE(items.size(), 6);
-  if (F->DrawingEvent->ItemIndex() != Index) QTest::mouseClick(items[Index], Qt::LeftButton);
-  QCOMPARE(F->DrawingEvent->ItemIndex(), Index);
+  if (F->General.DrawingEvent->ItemIndex() != Index)
+    QTest::mouseClick(items[Index], Qt::LeftButton);
+  QCOMPARE(F->General.DrawingEvent->ItemIndex(), Index);
 }
 
 /// Runs the draw-glyph handler on a fresh copy of the display's eye.
 QImage DrawnEye(DemoForm& F, double PercentDone) {
   TBitmap copy;
-  copy.Assign(F->KinetextGeneral->Glyph());
-  F->KinetextGeneralDrawGlyph(F->KinetextGeneral, &copy, PercentDone);
+  copy.Assign(F->General.KinetextGeneral->Glyph());
+  F->General.KinetextGeneralDrawGlyph(F->General.KinetextGeneral, &copy, PercentDone);
   return copy.Image().copy();
 }
 
@@ -93,11 +94,11 @@ void TestGlyphEffects::initTestCase() {
   QCOMPARE(Rgb(clBtnHighlight), qRgb(0xFF, 0xFF, 0xFF));
   QCOMPARE(Rgb(clBtnShadow), qRgb(0x80, 0x80, 0x80));
   // And the eye's colours, all of which the effects have a say about.
-  std::map<QRgb, int> census = Census(f->KinetextGeneral->Glyph()->Image());
+  std::map<QRgb, int> census = Census(f->General.KinetextGeneral->Glyph()->Image());
   QCOMPARE(int(census.size()), 8);
   for (TColor c : {clGray, clBlue, clAqua, clBlack, clNavy, clRed, clWhite, clMaroon})
     QVERIFY2(census.count(Rgb(c)), qPrintable(ColorToIdent(c)));
-  QCOMPARE(f->KinetextGeneral->Glyph()->Pixel(0, 59), clGray);
+  QCOMPARE(f->General.KinetextGeneral->Glyph()->Pixel(0, 59), clGray);
 }
 
 void TestGlyphEffects::recolouring_data() {
@@ -134,8 +135,8 @@ void TestGlyphEffects::recolouring() {
   QFETCH(int, effect);
   QFETCH(ColorMap, map);
   DemoForm f;
-  f->KinetextGeneral->SetEnabled(false);
-  const QImage eye = f->KinetextGeneral->Glyph()->Image().copy();
+  f->General.KinetextGeneral->SetEnabled(false);
+  const QImage eye = f->General.KinetextGeneral->Glyph()->Image().copy();
   SelectEffect(f, effect);
   const QImage drawn = DrawnEye(f, 10);
   QCOMPARE(drawn.size(), eye.size());
@@ -159,7 +160,7 @@ void TestGlyphEffects::recolouring() {
   QVERIFY2(wrong == 0,
            qPrintable(QStringLiteral("%1 pixels wrong, first %2").arg(wrong).arg(first)));
   // Only the frame's copy is recoloured, never the display's own glyph.
-  QCOMPARE(f->KinetextGeneral->Glyph()->Image(), eye);
+  QCOMPARE(f->General.KinetextGeneral->Glyph()->Image(), eye);
 }
 
 void TestGlyphEffects::blink_data() {
@@ -180,8 +181,8 @@ void TestGlyphEffects::blink() {
   QFETCH(double, percent);
   QFETCH(QRect, iris);
   DemoForm f;
-  f->KinetextGeneral->SetEnabled(false);
-  const QImage eye = f->KinetextGeneral->Glyph()->Image().copy();
+  f->General.KinetextGeneral->SetEnabled(false);
+  const QImage eye = f->General.KinetextGeneral->Glyph()->Image().copy();
   SelectEffect(f, BlinkEye);
   const QImage drawn = DrawnEye(f, percent);
   if (iris.isNull()) {
@@ -248,14 +249,15 @@ void TestGlyphEffects::composedFrame() {
   QFETCH(TColor, arrow);
   QFETCH(TColor, highlight);
   DemoForm f;
-  TKinetext* k = f->KinetextGeneral;
+  TKinetext* k = f->General.KinetextGeneral;
   k->SetInterval(5000);
   // sdStatic: the block rests centred, the eye at the top of it.
-  QTest::mouseClick(f->ScrollDirection->findChildren<QRadioButton*>().value(4), Qt::LeftButton);
+  QTest::mouseClick(f->General.ScrollDirection->findChildren<QRadioButton*>().value(4),
+                    Qt::LeftButton);
   QCOMPARE(k->ScrollDirection(), sdStatic);
   if (!transparent) {
-    ClickTab(f->PageControl1, f->TabSheet4);
-    QTest::mouseClick(f->GlyphTransparent->findChild<QAbstractButton*>(), Qt::LeftButton);
+    ClickTab(f->General.PageControl1, f->General.TabSheet4);
+    QTest::mouseClick(f->General.GlyphTransparent->findChild<QAbstractButton*>(), Qt::LeftButton);
     QCOMPARE(k->GlyphTransparent(), false);
   }
   const QImage eye = k->Glyph()->Image().copy();

@@ -22,7 +22,7 @@ constexpr int kTabInformation = 4;
 /// the display waits at step 0 for its first tick. The test takes the steps
 /// itself, so the real timer is slowed down far enough never to fire.
 struct ImaginationRun {
-  ImaginationRun() : k(form->ImaginationKinetext) {
+  ImaginationRun() : k(form->Imagination.ImaginationKinetext) {
     k->SetInterval(5000);
     // The last step of a pass shows only inside its tick, which then starts
     // the next pass at 0: note the step that each step handler saw.
@@ -507,7 +507,7 @@ void TestImaginationPage::storedGlyphIsTheLitBulb() {
   const HBITMAP off = LoadBitmap(QStringLiteral("BULBOFF"));
   QVERIFY(on && off);
   QVERIFY(*on != *off);
-  QCOMPARE(BulbShown(f->ImaginationKinetext), QStringLiteral("BulbOn"));
+  QCOMPARE(BulbShown(f->Imagination.ImaginationKinetext), QStringLiteral("BulbOn"));
 }
 
 QTEST_MAIN(TestImaginationPage)

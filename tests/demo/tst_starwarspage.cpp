@@ -34,10 +34,11 @@ struct LineLook {
 
 LineLook DrawLine(TKinetextForm& Form, int LineIndex, double PercentDone) {
   TFont font;
-  font.Assign(Form.StarWarsKinetext->Font());
-  QString text = Form.StarWarsKinetext->Items()->Strings(LineIndex);
-  Form.StarWarsKinetextDrawTextLine(Form.StarWarsKinetext, text, &font,
-                                    Form.StarWarsKinetext->TextStyle(), LineIndex, PercentDone);
+  font.Assign(Form.StarWars.StarWarsKinetext->Font());
+  QString text = Form.StarWars.StarWarsKinetext->Items()->Strings(LineIndex);
+  Form.StarWars.StarWarsKinetextDrawTextLine(Form.StarWars.StarWarsKinetext, text, &font,
+                                             Form.StarWars.StarWarsKinetext->TextStyle(), LineIndex,
+                                             PercentDone);
   return {font.Size(), font.Name(), font.Color(), text};
 }
 
@@ -88,7 +89,7 @@ void TestStarWarsPage::linesShrinkAsTheyRise() {
   QFETCH(double, percentDone);
   QFETCH(int, size);
   DemoForm f;
-  TFont* displayFont = f->StarWarsKinetext->Font();
+  TFont* displayFont = f->StarWars.StarWarsKinetext->Font();
   if (fontSize) displayFont->SetSize(fontSize);
   const int before = displayFont->Size();
   QCOMPARE(before, fontSize ? fontSize : 22);
@@ -101,13 +102,13 @@ void TestStarWarsPage::linesShrinkAsTheyRise() {
 
 void TestStarWarsPage::onlyTheCompanyLineChangesFace() {
   DemoForm f;
-  const QString face = f->StarWarsKinetext->Font()->Name();
+  const QString face = f->StarWars.StarWarsKinetext->Font()->Name();
   QCOMPARE(face, QStringLiteral("Book Antiqua"));
-  for (int line = 0; line < f->StarWarsKinetext->Items()->Count(); ++line) {
+  for (int line = 0; line < f->StarWars.StarWarsKinetext->Items()->Count(); ++line) {
     for (double percent : {0.0, 50.0, 99.0}) {
       const LineLook look = DrawLine(*f, line, percent);
       QCOMPARE(look.Name, line == 6 ? QStringLiteral("Matura MT Script Capitals") : face);
-      QCOMPARE(look.Text, f->StarWarsKinetext->Items()->Strings(line));
+      QCOMPARE(look.Text, f->StarWars.StarWarsKinetext->Items()->Strings(line));
     }
   }
 }
@@ -157,11 +158,11 @@ void TestStarWarsPage::rainbowColours() {
   QFETCH(double, percentDone);
   QFETCH(TColor, color);
   DemoForm f;
-  QVERIFY(!f->ChangeColors->Checked());
-  if (ticked) Click(f->ChangeColors);
-  QCOMPARE(f->ChangeColors->Checked(), ticked);
+  QVERIFY(!f->StarWars.ChangeColors->Checked());
+  if (ticked) Click(f->StarWars.ChangeColors);
+  QCOMPARE(f->StarWars.ChangeColors->Checked(), ticked);
   for (int line : {0, 5, 6}) QCOMPARE(DrawLine(*f, line, percentDone).Color, color);
-  QCOMPARE(f->StarWarsKinetext->Font()->Color(), clBlack);
+  QCOMPARE(f->StarWars.StarWarsKinetext->Font()->Color(), clBlack);
 }
 
 void TestStarWarsPage::darkBackgroundSwitchesPanelAndDisplay_data() {
@@ -179,34 +180,34 @@ void TestStarWarsPage::darkBackgroundSwitchesPanelAndDisplay() {
   DemoForm f;
   QVERIFY(ToQRgb(clBtnFace) != ToQRgb(clBtnShadow));  // the pixels tell them apart
   ClickTab(f->PageControl2, f->StarWarsTS);
-  f->StarWarsKinetext->SetInterval(5000);  // the test takes the steps, not the clock
+  f->StarWars.StarWarsKinetext->SetInterval(5000);  // the test takes the steps, not the clock
 
-  for (int i = 0; i < clicks; ++i) Click(f->DarkBackground);
-  QCOMPARE(f->DarkBackground->Checked(), clicks % 2 == 0);
-  QCOMPARE(f->StarWarsPanel->Color(), color);
-  QCOMPARE(f->StarWarsKinetext->Color(), color);
+  for (int i = 0; i < clicks; ++i) Click(f->StarWars.DarkBackground);
+  QCOMPARE(f->StarWars.DarkBackground->Checked(), clicks % 2 == 0);
+  QCOMPARE(f->StarWars.StarWarsPanel->Color(), color);
+  QCOMPARE(f->StarWars.StarWarsKinetext->Color(), color);
 
   // Both show it: the panel between its check boxes and the crawl, and the
   // crawl's next frame.
-  f->StarWarsKinetext->TimerTick(nullptr);
+  f->StarWars.StarWarsKinetext->TimerTick(nullptr);
   const QRgb shown = ToQRgb(color);
-  QCOMPARE(f->StarWarsKinetext->Buffer()->Image().pixel(2, 2), shown);
-  const QImage panel = f->StarWarsPanel->grab().toImage();
+  QCOMPARE(f->StarWars.StarWarsKinetext->Buffer()->Image().pixel(2, 2), shown);
+  const QImage panel = f->StarWars.StarWarsPanel->grab().toImage();
   QCOMPARE(panel.pixel(200, 64), shown);
 }
 
 void TestStarWarsPage::darkBackgroundFollowsThePanelNotTheBox() {
   DemoForm f;
-  f->StarWarsPanel->SetColor(clBtnFace);  // box still ticked
-  Click(f->DarkBackground);
-  QVERIFY(!f->DarkBackground->Checked());
-  QCOMPARE(f->StarWarsPanel->Color(), clBtnShadow);
-  QCOMPARE(f->StarWarsKinetext->Color(), clBtnShadow);
+  f->StarWars.StarWarsPanel->SetColor(clBtnFace);  // box still ticked
+  Click(f->StarWars.DarkBackground);
+  QVERIFY(!f->StarWars.DarkBackground->Checked());
+  QCOMPARE(f->StarWars.StarWarsPanel->Color(), clBtnShadow);
+  QCOMPARE(f->StarWars.StarWarsKinetext->Color(), clBtnShadow);
 
-  f->StarWarsPanel->SetColor(clNavy);  // anything but the face counts as dark
-  Click(f->DarkBackground);
-  QCOMPARE(f->StarWarsPanel->Color(), clBtnFace);
-  QCOMPARE(f->StarWarsKinetext->Color(), clBtnFace);
+  f->StarWars.StarWarsPanel->SetColor(clNavy);  // anything but the face counts as dark
+  Click(f->StarWars.DarkBackground);
+  QCOMPARE(f->StarWars.StarWarsPanel->Color(), clBtnFace);
+  QCOMPARE(f->StarWars.StarWarsKinetext->Color(), clBtnFace);
 }
 
 void TestStarWarsPage::crawlRunsOnlyOnItsPage_data() {
@@ -220,7 +221,7 @@ void TestStarWarsPage::crawlRunsOnlyOnItsPage_data() {
 void TestStarWarsPage::crawlRunsOnlyOnItsPage() {
   QFETCH(int, other);
   DemoForm f;
-  TKinetext* crawl = f->StarWarsKinetext;
+  TKinetext* crawl = f->StarWars.StarWarsKinetext;
   crawl->SetInterval(5000);  // the test takes the steps, not the clock
   QVERIFY(!crawl->Enabled());
   crawl->TimerTick(nullptr);  // a tick before the page is shown does nothing

@@ -76,8 +76,8 @@ class Soak {
   void Act() {
     switch (Pick(6)) {
       case 0: ClickTab(FForm.PageControl2); break;
-      case 1: ClickTab(FForm.PageControl1); break;
-      case 2: ClickTab(FForm.FlagsPageControl); break;
+      case 1: ClickTab(FForm.General.PageControl1); break;
+      case 2: ClickTab(FForm.Flags.FlagsPageControl); break;
       case 3: ClickAButton(); break;
       case 4: PressKeyOnASlider(); break;
       case 5: ChooseAFont(); break;
@@ -136,7 +136,7 @@ class Soak {
     });
   }
 
-  void ChooseAFont() { FForm.FontBtnClick(FForm.FontBtn); }
+  void ChooseAFont() { FForm.General.FontBtnClick(FForm.General.FontBtn); }
 
   TKinetextForm& FForm;
   std::mt19937 FRandom;

@@ -271,7 +271,7 @@ void TestKinetextRender::scaleTwoGivesDenseFrames() {
 
   // Where the glyph stands at that step, from the display's own geometry.
   DemoForm form;
-  TKinetext* k = form->KinetextGeneral;
+  TKinetext* k = form->General.KinetextGeneral;
   QCOMPARE(BufferAt(k, 1, kStep), plain);
   const KinetextGeometry::Point origin =
       KinetextGeometry::BlockOrigin(k->ScrollDirection(), kStep, k->Steps(), k->Width(),
