@@ -84,7 +84,8 @@ using KeySet = std::unordered_set<std::size_t, KeyHash, KeyEqual>;
 // that the work is linear in the text whatever its shape.
 class DocumentBuilder : public nlohmann::json_sax<Json> {
  public:
-  explicit DocumentBuilder(const TextPosition& position) : FPosition(position) {}
+  DocumentBuilder(QByteArrayView text, const TextPosition& position)
+      : FText(text), FPosition(position) {}
 
   bool null() override { return Put(Json(nullptr)), true; }
   bool boolean(bool value) override { return Put(Json(value)), true; }
@@ -112,8 +113,9 @@ class DocumentBuilder : public nlohmann::json_sax<Json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string& lastToken, const Json::exception& error) override {
-    throw BuildError{FPosition.TokenLine(), DescribeSyntaxError(error, lastToken)};
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const Json::exception& error) override {
+    throw BuildError{FPosition.TokenLine(), DescribeSyntaxError(error, lastToken, FText, position)};
   }
 
   Json& Root() { return FRoot; }
@@ -200,6 +202,7 @@ class DocumentBuilder : public nlohmann::json_sax<Json> {
     return {Kind::Value, parent.Is == Kind::Value ? parent.Depth + 1 : 1};
   }
 
+  QByteArrayView FText;
   const TextPosition& FPosition;
   Json FRoot;
   int FRootLine = 1;
@@ -220,7 +223,7 @@ TFormDocument::TFormDocument(const QByteArray& Text, const QString& Source) {
   };
   if (const auto problem = FindEncodingProblem(Text)) throw fail(problem->Line, problem->What);
   TextPosition position;
-  DocumentBuilder builder(position);
+  DocumentBuilder builder(Text, position);
   const char* begin = Text.constData();
   try {
     Json::sax_parse(LineCountingIterator(begin, &position),

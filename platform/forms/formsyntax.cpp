@@ -41,7 +41,8 @@ const Expectation kExpectations[] = {
 
 // What the scanner refused, as a reader says it. The first match wins, so
 // the line break comes before the control characters in general. %1 and %2
-// name a control character, %3 is what was found, %4 the token in quotes.
+// name a control character, %3 is the word the scanner stopped in, %4 the
+// number it stopped in.
 struct Complaint {
   const char* Parser;
   const char* Words;
@@ -71,13 +72,39 @@ QString Shown(const std::string& token) {
   return text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text;
 }
 
-QString Found(const std::string& token) {
-  if (token.empty()) return QStringLiteral("the end of the text");
-  const char first = token.front();
-  if (first == '"') return QStringLiteral("the string ") + Shown(token);
-  if (first == '-' || (first >= '0' && first <= '9')) return QStringLiteral("the number ") + Shown(token);
-  if (token == "true" || token == "false" || token == "null") return Shown(token);
-  return '"' + Shown(token) + '"';
+// What the parser found where it expected something else, from its name
+// for the token ("unexpected '{'"). Only a string's or a number's own text
+// is in the last token: the scanner starts that afresh for those alone.
+QString Found(const std::string& what, const std::string& token) {
+  const std::string marker = " - unexpected ";
+  const size_t from = what.find(marker);
+  if (from == std::string::npos) return QStringLiteral("something else");
+  const size_t start = from + marker.size();
+  const std::string name = what.substr(start, what.find("; expected", start) - start);
+  if (name == "end of input") return QStringLiteral("the end of the text");
+  if (name == "string literal") return QStringLiteral("the string ") + Shown(token);
+  if (name == "number literal") return QStringLiteral("the number ") + Shown(token);
+  const std::string literal = " literal";
+  if (name.size() > literal.size() && name.ends_with(literal))
+    return QString::fromStdString(name.substr(0, name.size() - literal.size()));
+  if (name.size() == 3 && name.front() == '\'' && name.back() == '\'') return '"' + QString(QChar(name[1])) + '"';
+  return QString::fromStdString(name);
+}
+
+bool IsWordCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The word around the place where the scanner stopped ("True" where it
+// stopped after the T, "tru" where it stopped at the } after it).
+QString WordAt(QByteArrayView text, std::size_t position) {
+  qsizetype end = qsizetype(std::min<std::size_t>(position, std::size_t(text.size())));
+  if (end > 0 && !IsWordCharacter(text[end - 1])) --end;
+  qsizetype start = end;
+  while (start > 0 && IsWordCharacter(text[start - 1])) --start;
+  while (end < text.size() && IsWordCharacter(text[end])) ++end;
+  if (start == end && end < text.size()) ++end;  // a lone mark such as '/'
+  return '"' + Shown(std::string(text.data() + start, std::size_t(end - start))) + '"';
 }
 
 }  // namespace
@@ -94,7 +121,8 @@ std::optional<TEncodingProblem> FindEncodingProblem(const QByteArray& Text) {
 }
 
 QString DescribeSyntaxError(const nlohmann::ordered_json::exception& Error,
-                            const std::string& LastToken) {
+                            const std::string& LastToken, QByteArrayView Text,
+                            std::size_t Position) {
   const std::string what = Error.what();
   if (Error.id == 406) return QStringLiteral("the number %1 is too large").arg(Shown(LastToken));
   for (const Complaint& c : kComplaints) {
@@ -104,19 +132,22 @@ QString DescribeSyntaxError(const nlohmann::ordered_json::exception& Error,
     if (words.contains(QStringLiteral("%1"))) {
       // "control character U+0009 (HT) ...": name the character.
       const size_t code = what.find("U+00", at);
-      const QString hex =
-          code == std::string::npos ? QStringLiteral("00XX") : QString::fromStdString(what.substr(code + 2, 4));
+      const QString hex = code == std::string::npos ? QStringLiteral("00XX")
+                                                    : QString::fromStdString(what.substr(code + 2, 4));
       words = words.arg(QStringLiteral("U+") + hex, hex);
     }
-    return words.replace(QStringLiteral("%3"), Found(LastToken))
-        .replace(QStringLiteral("%4"), '"' + Shown(LastToken) + '"');
+    // A bad number's token ends with the character that broke it.
+    const std::string number = LastToken.substr(0, LastToken.find_first_not_of("0123456789+-.eE"));
+    return words.replace(QStringLiteral("%3"), WordAt(Text, Position))
+        .replace(QStringLiteral("%4"), '"' + Shown(number) + '"');
   }
   const size_t expected = what.find("; expected ");
-  if (what.find(" - unexpected ") != std::string::npos && expected != std::string::npos) {
+  if (expected != std::string::npos) {
     const std::string parser = what.substr(expected + std::strlen("; expected "));
     for (const Expectation& e : kExpectations)
       if (parser == e.Parser)
-        return QStringLiteral("expected %1, found %2").arg(QString::fromUtf8(e.Words), Found(LastToken));
+        return QStringLiteral("expected %1, found %2")
+            .arg(QString::fromUtf8(e.Words), Found(what, LastToken));
   }
   return QStringLiteral("the text is not valid JSON");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,7 +18,8 @@ struct TEncodingProblem {
 std::optional<TEncodingProblem> FindEncodingProblem(const QByteArray& Text);
 
 /// The parser's complaint in plain words ("expected a comma or }, found
-/// \"x\""), from its exception and the token it last read; the place is
-/// left to the caller.
+/// \"x\""), from its exception, the token it last read, and the text with the
+/// position (in bytes) where it stopped; the line is left to the caller.
 QString DescribeSyntaxError(const nlohmann::ordered_json::exception& Error,
-                            const std::string& LastToken);
+                            const std::string& LastToken, QByteArrayView Text,
+                            std::size_t Position);

@@ -146,8 +146,28 @@ class FormWriter {
   explicit FormWriter(TComponent& root) : FRoot(root) {
     for (TComponent* c : root.Components())
       if (!c->Name().isEmpty()) FMembers.insert(c);
-    for (TComponent* c : root.Components())
-      if (FMembers.count(c)) FChildren[HolderOf(*c)].push_back(c);
+    // A reader makes the components in the order it meets them, so list
+    // them so that this order is the order Root owns them in. A control goes
+    // in the list of its holder; a component that is no control may stand
+    // in any list, so it waits for the next control and goes just before it.
+    std::vector<TComponent*> open{&root};
+    std::vector<TComponent*> waiting;
+    for (TComponent* c : root.Components()) {
+      if (!FMembers.count(c)) continue;
+      if (!dynamic_cast<TControl*>(c)) {
+        waiting.push_back(c);
+        continue;
+      }
+      TComponent* holder = HolderOf(*c);
+      while (open.size() > 1 && open.back() != holder) open.pop_back();
+      std::vector<TComponent*>& list = FChildren[holder];
+      list.insert(list.end(), waiting.begin(), waiting.end());
+      waiting.clear();
+      list.push_back(c);
+      open.push_back(c);
+    }
+    std::vector<TComponent*>& top = FChildren[&root];
+    top.insert(top.end(), waiting.begin(), waiting.end());
   }
 
   Json Form(const QString& rootClassName, const TPropList& rootProperties) {
@@ -171,7 +191,7 @@ class FormWriter {
 
   void AddChildren(Json& entry, TComponent& holder) {
     const auto it = FChildren.find(&holder);
-    if (it == FChildren.end()) return;
+    if (it == FChildren.end() || it->second.empty()) return;
     Json list = Json::array();
     for (TComponent* child : it->second) {
       const TClassInfo* info = FindClassOf(*child);

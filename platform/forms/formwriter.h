@@ -17,10 +17,13 @@ QByteArray WriteComponent(TComponent& Component, const QString& ClassName,
                           const TPropList& Properties);
 
 /// Writes a whole form: Root as WriteComponent does, and every named
-/// component that Root owns, each listed inside the component that holds it
-/// on screen and in the order Root owns them, so that ReadForm makes the
-/// same form again. A component without a name is a part that its owner
-/// made for itself (a display's timer) and is left out.
+/// component that Root owns, each control listed inside the component that
+/// holds it on screen, so that ReadForm makes the same form again, creating
+/// the components in the order Root owns them (always so for a form that
+/// was read; a form built in code may own a control before its holder's
+/// earlier children, which no description can say). A component without a
+/// name is a part that its owner made for itself (a display's timer) and is
+/// left out.
 ///
 /// Throws EWriteError for a named component of a class that no form reader
 /// knows, and as WriteComponent does.
