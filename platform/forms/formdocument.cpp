@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <unordered_set>
+#include <optional>
 
 #include "exceptions.h"
 #include "formsyntax_p.h"
@@ -65,19 +65,34 @@ auto& MemberAt(Object& object, std::size_t i) {
   return *(object.begin() + std::ptrdiff_t(i));
 }
 
-// The keys of one object, held as indexes into it, so that a repeated key
-// is found in constant time without copying the keys.
-struct KeyHash {
-  const Json::object_t* Object;
-  std::size_t operator()(std::size_t i) const { return std::hash<std::string>()(MemberAt(*Object, i).first); }
-};
-struct KeyEqual {
-  const Json::object_t* Object;
-  bool operator()(std::size_t a, std::size_t b) const {
-    return MemberAt(*Object, a).first == MemberAt(*Object, b).first;
+// The first key of Members that an earlier one repeats, as (earlier, later)
+// positions. Sorting the keys' hashes, and comparing keys only where those
+// are equal, keeps to n log n with no scattered probes of a hash table.
+std::optional<std::pair<std::size_t, std::size_t>> RepeatedKey(const Json::object_t& members) {
+  struct Key {
+    std::size_t Hash;
+    std::size_t Index;
+  };
+  std::vector<Key> keys(members.size());
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    keys[i] = {std::hash<std::string>()(MemberAt(members, i).first), i};
+  const auto text = [&](const Key& k) -> const std::string& { return MemberAt(members, k.Index).first; };
+  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    if (a.Hash != b.Hash) return a.Hash < b.Hash;
+    if (const int order = text(a).compare(text(b))) return order < 0;
+    return a.Index < b.Index;
+  });
+  std::optional<std::pair<std::size_t, std::size_t>> first;
+  std::size_t group = 0;  // where the run of one key begins
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i].Hash != keys[group].Hash || text(keys[i]) != text(keys[group])) {
+      group = i;
+      continue;
+    }
+    if (!first || keys[i].Index < first->second) first = {keys[group].Index, keys[i].Index};
   }
-};
-using KeySet = std::unordered_set<std::size_t, KeyHash, KeyEqual>;
+  return first;
+}
 
 // Builds the ordered JSON from the parser's events and notes the line of
 // every value as it comes, keeping only the open containers on a stack, so
@@ -101,15 +116,8 @@ class DocumentBuilder : public nlohmann::json_sax<Json> {
 
   bool key(string_t& name) override {
     Container& object = FOpen.back();
-    auto& members = object.Value->get_ref<Json::object_t&>();
-    members.emplace_back(std::move(name), Json());
-    const int line = FPosition.TokenLine();
-    const auto [first, fresh] = object.Keys.insert(members.size() - 1);
-    if (!fresh)
-      throw BuildError{line, QStringLiteral("\"%1\" is given twice in one object; it was first given on line %2")
-                                 .arg(QString::fromStdString(members.back().first),
-                                      QString::number(object.Lines[*first]))};
-    object.Lines.push_back(line);
+    object.Value->get_ref<Json::object_t&>().emplace_back(std::move(name), Json());
+    object.Lines.push_back(FPosition.TokenLine());
     return true;
   }
 
@@ -132,7 +140,6 @@ class DocumentBuilder : public nlohmann::json_sax<Json> {
     Kind Is;
     int Depth;               // of components for the first three kinds, else of values
     std::vector<int> Lines;  // of each member or item so far
-    KeySet Keys;             // of an object's members
   };
 
   // Stores a complete value in the open container, or as the root.
@@ -165,13 +172,14 @@ class DocumentBuilder : public nlohmann::json_sax<Json> {
     if (kind == Kind::Component && depth > FormLimits::kComponentDepth)
       throw BuildError{line, QStringLiteral("components are nested more than %1 deep, the limit for components")
                                  .arg(FormLimits::kComponentDepth)};
+    if (kind == Kind::Component && depth > 0 && ++FComponents > FormLimits::kComponents)
+      throw BuildError{line, QStringLiteral("the form holds more than %1 components, the limit for a form")
+                                 .arg(FormLimits::kComponents)};
     if (kind == Kind::Value && depth > FormLimits::kValueDepth)
       throw BuildError{line, QStringLiteral("a value is nested more than %1 deep, the limit for values")
                                  .arg(FormLimits::kValueDepth)};
-    Json* value = Put(isObject ? Json::object() : Json::array());
     // An open container takes no other sibling, so its address holds.
-    const Json::object_t* members = isObject ? &value->get_ref<Json::object_t&>() : nullptr;
-    FOpen.push_back(Container{value, kind, depth, {}, KeySet(0, KeyHash{members}, KeyEqual{members})});
+    FOpen.push_back(Container{Put(isObject ? Json::object() : Json::array()), kind, depth, {}});
   }
 
   // The children of a closed container take no more siblings, so their
@@ -183,6 +191,11 @@ class DocumentBuilder : public nlohmann::json_sax<Json> {
       for (std::size_t i = 0; i < items.size(); ++i) FLines.emplace_back(&items[i], closed.Lines[i]);
     } else {
       auto& members = closed.Value->get_ref<Json::object_t&>();
+      if (const auto repeat = RepeatedKey(members))
+        throw BuildError{closed.Lines[repeat->second],
+                         QStringLiteral("\"%1\" is given twice in one object; it was first given on line %2")
+                             .arg(QString::fromStdString(MemberAt(members, repeat->first).first),
+                                  QString::number(closed.Lines[repeat->first]))};
       for (std::size_t i = 0; i < members.size(); ++i)
         FLines.emplace_back(&MemberAt(members, i).second, closed.Lines[i]);
     }
@@ -207,6 +220,7 @@ class DocumentBuilder : public nlohmann::json_sax<Json> {
   Json FRoot;
   int FRootLine = 1;
   int FValues = 0;
+  int FComponents = 0;
   std::vector<Container> FOpen;
   std::vector<std::pair<const Json*, int>> FLines;
 };

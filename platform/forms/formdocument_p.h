@@ -6,17 +6,7 @@
 #include <utility>
 #include <vector>
 
-/// Bounds on what a form description may hold, so that any text is read or
-/// refused in time and memory proportional to its size, whatever its shape.
-namespace FormLimits {
-/// Components inside components, the form itself not counted.
-inline constexpr int kComponentDepth = 32;
-/// Lists and objects inside one another within one property value (a font is
-/// 1 deep, its style list 2).
-inline constexpr int kValueDepth = 16;
-/// Values of every kind in the whole description.
-inline constexpr int kValues = 500000;
-}  // namespace FormLimits
+#include "formreader.h"
 
 /// A form description parsed into ordered JSON, with the line on which each
 /// value stands, so that errors can name their place.

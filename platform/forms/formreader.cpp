@@ -271,6 +271,10 @@ class Reader {
       font->Assign(&read);
     } else if (auto* lines = dynamic_cast<TStringList*>(target)) {
       if (!v.is_array()) fail("expected a list of lines");
+      FLines += v.size();
+      if (FLines > std::size_t(FormLimits::kLines))
+        fail(QStringLiteral("the form holds more than %1 lines and items in its lists, the limit for a form")
+                 .arg(FormLimits::kLines));
       TStringList read;
       for (const Json& line : v) {
         if (!line.is_string()) fail("every line must be a string");
@@ -362,6 +366,7 @@ class Reader {
   const THandlerTable& FHandlers;
   TFormDocument FDoc;
   std::vector<TComponent*> FCreated;
+  std::size_t FLines = 0;  // in the lists read so far
   QSet<QString> FNames;
   std::vector<Reference> FReferences;
 };

@@ -9,6 +9,23 @@
 
 class TComponent;
 
+/// Bounds on what a form description may hold, so that any text is read or
+/// refused in time and memory in proportion to its size, whatever its shape.
+namespace FormLimits {
+/// Components inside components, the form itself not counted.
+inline constexpr int kComponentDepth = 32;
+/// Lists and objects inside one another within one property value (a font
+/// is 1 deep, its style list 2).
+inline constexpr int kValueDepth = 16;
+/// Values of every kind in the whole description.
+inline constexpr int kValues = 200000;
+/// Components in the form, the form itself not counted.
+inline constexpr int kComponents = 1000;
+/// Lines and items of all the form's lists (a memo's lines, a radio group's
+/// items), each of which a control may show as a widget of its own.
+inline constexpr int kLines = 5000;
+}  // namespace FormLimits
+
 /// The handlers a form publishes, by name. Each value holds a std::function
 /// of the event type it serves (TNotifyEvent, TDrawGlyphEvent, ...).
 using THandlerTable = std::map<QString, std::any>;
@@ -25,8 +42,8 @@ using THandlerTable = std::map<QString, std::any>;
 /// csLoading state, so that a control can tell a stored value from a user's
 /// action.
 ///
-/// Bad input (malformed text, a key given twice, components or values
-/// nested past their limits, an unknown class, property, identifier or
+/// Bad input (malformed text, a key given twice, a limit of FormLimits
+/// passed, an unknown class, property, identifier or
 /// handler, a value of the wrong type or range, a repeated name, or any
 /// error a setter raises) throws EReadError naming the source, the line, the
 /// component and the property. Every component the call created is freed

@@ -25,12 +25,14 @@ const char* WideEncoding(const QByteArray& text) {
   return nullptr;
 }
 
-// The parser's words after "expected", as a reader says them.
-struct Expectation {
+// A phrase of the parser's and the words a reader says for it.
+struct Wording {
   const char* Parser;
   const char* Words;
 };
-const Expectation kExpectations[] = {
+
+// The parser's words after "expected".
+const Wording kExpectations[] = {
     {"string literal", "a name in double quotes"},
     {"':'", "a colon"},
     {"']'", "a comma or ]"},
@@ -39,15 +41,11 @@ const Expectation kExpectations[] = {
     {"end of input", "the end of the text"},
 };
 
-// What the scanner refused, as a reader says it. The first match wins, so
-// the line break comes before the control characters in general. %1 and %2
-// name a control character, %3 is the word the scanner stopped in, %4 the
-// number it stopped in.
-struct Complaint {
-  const char* Parser;
-  const char* Words;
-};
-const Complaint kComplaints[] = {
+// What the scanner refused. The first match wins, so the line break comes
+// before the control characters in general. %1 and %2 name a control
+// character, %3 is the word the scanner stopped in, %4 the number it
+// stopped in.
+const Wording kComplaints[] = {
     {"missing closing quote", "a string is not closed"},
     {"U+000A (LF)", "a string runs past the end of its line; write a line break as \\n"},
     {"control character", "a string holds the control character %1; write it as \\u%2"},
@@ -125,7 +123,7 @@ QString DescribeSyntaxError(const nlohmann::ordered_json::exception& Error,
                             std::size_t Position) {
   const std::string what = Error.what();
   if (Error.id == 406) return QStringLiteral("the number %1 is too large").arg(Shown(LastToken));
-  for (const Complaint& c : kComplaints) {
+  for (const Wording& c : kComplaints) {
     const size_t at = what.find(c.Parser);
     if (at == std::string::npos) continue;
     QString words = QString::fromUtf8(c.Words);
@@ -144,7 +142,7 @@ QString DescribeSyntaxError(const nlohmann::ordered_json::exception& Error,
   const size_t expected = what.find("; expected ");
   if (expected != std::string::npos) {
     const std::string parser = what.substr(expected + std::strlen("; expected "));
-    for (const Expectation& e : kExpectations)
+    for (const Wording& e : kExpectations)
       if (parser == e.Parser)
         return QStringLiteral("expected %1, found %2")
             .arg(QString::fromUtf8(e.Words), Found(what, LastToken));

@@ -81,6 +81,23 @@ QByteArray NestedPanels(int depth) {
   return text + "}";
 }
 
+// Count panels side by side, one a line.
+QByteArray SidePanels(int count) {
+  QByteArray text = "{\"Components\": [";
+  for (int i = 0; i < count; ++i)
+    text += QByteArray(i ? ",\n" : "") + "{\"Class\": \"TPanel\", \"Name\": \"P" + QByteArray::number(i) + "\"}";
+  return text + "]}";
+}
+
+// Two memos with First and Second lines, the second memo on line 2.
+QByteArray TwoMemos(int first, int second) {
+  const auto memo = [](const char* name, int lines) {
+    return "{\"Class\": \"TMemo\", \"Name\": \"" + QByteArray(name) + "\", \"Properties\": {\"Lines\": [\"x\"" +
+           QByteArray(", \"x\"").repeated(lines - 1) + "]}}";
+  };
+  return "{\"Components\": [" + memo("M1", first) + ",\n" + memo("M2", second) + "]}";
+}
+
 // A caption of lists nested Depth deep.
 QByteArray NestedCaption(int depth) {
   return "{\"Properties\": {\"Caption\": " + QByteArray(depth, '[') + QByteArray(depth, ']') + "}}";
@@ -202,10 +219,24 @@ void TestFormReader::limitsAreNamed_data() {
       << "a value is nested more than 16 deep, the limit for values";
   // The form, its properties and the list are three values.
   QByteArray many = "{\"Properties\": {\"Caption\": [0";
-  for (int i = 1; i < 500000 - 3; ++i) many += ",0";
+  for (int i = 1; i < FormLimits::kValues - 3; ++i) many += ",0";
   QTest::newRow("values at the limit") << many + "]}}" << "Caption: expected a string";
   QTest::newRow("values past it")
-      << many + ",0]}}" << "the description holds more than 500000 values, the limit for a form";
+      << many + ",0]}}"
+      << QStringLiteral("the description holds more than %1 values, the limit for a form").arg(FormLimits::kValues);
+  QTest::newRow("components at the limit") << SidePanels(FormLimits::kComponents) << "no error";
+  QTest::newRow("components past it")
+      << SidePanels(FormLimits::kComponents + 1)
+      << QStringLiteral("line %1: the form holds more than %2 components, the limit for a form")
+             .arg(FormLimits::kComponents + 1)
+             .arg(FormLimits::kComponents);
+  const int half = FormLimits::kLines / 2;
+  QTest::newRow("lines at the limit") << TwoMemos(half, FormLimits::kLines - half) << "no error";
+  QTest::newRow("lines past it")
+      << TwoMemos(half, FormLimits::kLines - half + 1)
+      << QStringLiteral("line 2: M2.Lines: the form holds more than %1 lines and items in its lists, "
+                        "the limit for a form")
+             .arg(FormLimits::kLines);
 }
 
 void TestFormReader::limitsAreNamed() {
