@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
   Register("deep/components_10MB", DeepComponents);
   Register("deep/value_10MB", DeepValue);
   // The form, its properties and the font are values too.
+  Register("wide/font_100k_keys", [] { return WideObject(100000); });
   Register("wide/font_keys_at_value_limit", [] { return WideObject(kValues - 3); });
   Register("wide/font_keys_10MB", [] { return WideObject(kTenMegabytes / 12); });
   for (const char* cls : {"TLabel", "TMemo", "TPageControl", "TKinetext"})
