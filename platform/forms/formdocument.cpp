@@ -95,8 +95,9 @@ std::optional<std::pair<std::size_t, std::size_t>> RepeatedKey(const Json::objec
 }
 
 // Builds the ordered JSON from the parser's events and notes the line of
-// every value as it comes, keeping only the open containers on a stack, so
-// that the work is linear in the text whatever its shape.
+// every value as it comes, keeping only the open containers on a stack: the
+// work is linear in the text whatever its shape, but for sorting each
+// object's keys to find one given twice.
 class DocumentBuilder : public nlohmann::json_sax<Json> {
  public:
   DocumentBuilder(QByteArrayView text, const TextPosition& position)
