@@ -34,3 +34,8 @@ class EInvalidOperation : public Exception {
 class EReadError : public Exception {
   using Exception::Exception;
 };
+
+/// An object could not be written as stored data (a form description).
+class EWriteError : public Exception {
+  using Exception::Exception;
+};

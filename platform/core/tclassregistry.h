@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <typeinfo>
 
 #include "tpropinfo.h"
 
@@ -13,6 +14,8 @@ struct TClassInfo {
   QString Name;
   std::function<TComponent*(TComponent* Owner)> Create;
   std::function<const TPropList&()> Properties;
+  /// The C++ class that Create makes, so that a writer can name an object's class.
+  const std::type_info* Type = nullptr;
 };
 
 /// Makes a class known to form readers under Info.Name. A later registration
@@ -20,11 +23,14 @@ struct TClassInfo {
 void RegisterClass(const TClassInfo& Info);
 /// The class registered under Name (exact spelling), or nullptr.
 const TClassInfo* FindClass(const QString& Name);
+/// The class registered for the exact C++ class of Component, or nullptr.
+const TClassInfo* FindClassOf(const TComponent& Component);
 
 /// Registers class C, which must have a constructor taking the owner and a
 /// static PublishedProperties().
 template <class C>
 void RegisterClass(const QString& Name) {
   RegisterClass(TClassInfo{Name, [](TComponent* Owner) -> TComponent* { return new C(Owner); },
-                           []() -> const TPropList& { return C::PublishedProperties(); }});
+                           []() -> const TPropList& { return C::PublishedProperties(); },
+                           &typeid(C)});
 }

@@ -49,6 +49,8 @@ struct TPropInfo {
   /// Binds a handler; the std::any holds a std::function of the event's
   /// type, or the call throws std::bad_any_cast.
   std::function<void(TComponent&, const std::any&)> SetEvent;
+  /// The bound handler (possibly empty) in a std::any that SetEvent takes.
+  std::function<std::any(TComponent&)> GetEvent;
 };
 
 using TPropList = std::vector<TPropInfo>;
@@ -168,6 +170,7 @@ TPropInfo Event(const QString& name, const QString& type, Get get, Set set) {
   p.SetEvent = [set](TComponent& c, const std::any& h) {
     (dynamic_cast<C&>(c).*set)(std::any_cast<const Handler&>(h));
   };
+  p.GetEvent = [get](TComponent& c) { return std::any(Handler((dynamic_cast<C&>(c).*get)())); };
   return p;
 }
 

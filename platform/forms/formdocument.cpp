@@ -1,16 +1,29 @@
 #include "formdocument_p.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
-#include <vector>
+#include <optional>
 
 #include "exceptions.h"
+#include "formsyntax_p.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = TFormDocument::Json;
 
-// Walks the text and counts the lines it has passed, so that the parser's
-// events can be given the line they were read on.
+// How far the parser has read: the line of the last character it took.
+struct TextPosition {
+  int Line = 1;
+  bool LastWasLineBreak = false;
+
+  // The line of the token the parser has just read. A number is known to
+  // end only when the character after it is read, and that may be the line
+  // break; no other token ends on one.
+  int TokenLine() const { return Line - (LastWasLineBreak ? 1 : 0); }
+};
+
+// Walks the text for the parser and counts the lines it passes.
 class LineCountingIterator {
  public:
   using iterator_category = std::forward_iterator_tag;
@@ -20,10 +33,11 @@ class LineCountingIterator {
   using reference = const char&;
 
   LineCountingIterator() = default;
-  LineCountingIterator(const char* at, int* line) : FAt(at), FLine(line) {}
+  LineCountingIterator(const char* at, TextPosition* position) : FAt(at), FPosition(position) {}
   reference operator*() const { return *FAt; }
   LineCountingIterator& operator++() {
-    if (*FAt == '\n') ++*FLine;
+    FPosition->LastWasLineBreak = *FAt == '\n';
+    if (FPosition->LastWasLineBreak) ++FPosition->Line;
     ++FAt;
     return *this;
   }
@@ -36,107 +50,211 @@ class LineCountingIterator {
 
  private:
   const char* FAt = nullptr;
-  int* FLine = nullptr;
+  TextPosition* FPosition = nullptr;
 };
 
-// Builds the document like the library's own DOM builder and notes the line
-// of every object member under its JSON pointer.
-class LineRecorder : public nlohmann::detail::json_sax_dom_parser<Json> {
-  using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+// Raised inside the parse with the line already known.
+struct BuildError {
+  int Line;
+  QString What;
+};
 
+// The I-th member of an object, by position (its operator[] takes keys).
+template <class Object>
+auto& MemberAt(Object& object, std::size_t i) {
+  return *(object.begin() + std::ptrdiff_t(i));
+}
+
+// The first key of Members that an earlier one repeats, as (earlier, later)
+// positions. Sorting the keys' hashes, and comparing keys only where those
+// are equal, keeps to n log n with no scattered probes of a hash table.
+std::optional<std::pair<std::size_t, std::size_t>> RepeatedKey(const Json::object_t& members) {
+  struct Key {
+    std::size_t Hash;
+    std::size_t Index;
+  };
+  std::vector<Key> keys(members.size());
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    keys[i] = {std::hash<std::string>()(MemberAt(members, i).first), i};
+  const auto text = [&](const Key& k) -> const std::string& { return MemberAt(members, k.Index).first; };
+  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    if (a.Hash != b.Hash) return a.Hash < b.Hash;
+    if (const int order = text(a).compare(text(b))) return order < 0;
+    return a.Index < b.Index;
+  });
+  std::optional<std::pair<std::size_t, std::size_t>> first;
+  std::size_t group = 0;  // where the run of one key begins
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i].Hash != keys[group].Hash || text(keys[i]) != text(keys[group])) {
+      group = i;
+      continue;
+    }
+    if (!first || keys[i].Index < first->second) first = {keys[group].Index, keys[i].Index};
+  }
+  return first;
+}
+
+// Builds the ordered JSON from the parser's events and notes the line of
+// every value as it comes, keeping only the open containers on a stack: the
+// work is linear in the text whatever its shape, but for sorting each
+// object's keys to find one given twice.
+class DocumentBuilder : public nlohmann::json_sax<Json> {
  public:
-  LineRecorder(Json& root, std::map<std::string, int>& lines, const int* line)
-      : Base(root, false), FLines(lines), FLine(line) {}
+  DocumentBuilder(QByteArrayView text, const TextPosition& position)
+      : FText(text), FPosition(position) {}
 
-  bool start_object(std::size_t n) {
-    Enter();
-    FPath.push_back({true, {}, 0});
-    return Base::start_object(n);
+  bool null() override { return Put(Json(nullptr)), true; }
+  bool boolean(bool value) override { return Put(Json(value)), true; }
+  bool number_integer(number_integer_t value) override { return Put(Json(value)), true; }
+  bool number_unsigned(number_unsigned_t value) override { return Put(Json(value)), true; }
+  bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)), true; }
+  bool string(string_t& value) override { return Put(Json(std::move(value))), true; }
+  bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))), true; }
+  bool start_object(std::size_t) override { return Open(true), true; }
+  bool end_object() override { return Close(), true; }
+  bool start_array(std::size_t) override { return Open(false), true; }
+  bool end_array() override { return Close(), true; }
+
+  bool key(string_t& name) override {
+    Container& object = FOpen.back();
+    object.Value->get_ref<Json::object_t&>().emplace_back(std::move(name), Json());
+    object.Lines.push_back(FPosition.TokenLine());
+    return true;
   }
-  bool end_object() {
-    FPath.pop_back();
-    return Base::end_object();
+
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const Json::exception& error) override {
+    throw BuildError{FPosition.TokenLine(), DescribeSyntaxError(error, lastToken, FText, position)};
   }
-  bool start_array(std::size_t n) {
-    Enter();
-    FPath.push_back({false, {}, 0});
-    return Base::start_array(n);
-  }
-  bool end_array() {
-    FPath.pop_back();
-    return Base::end_array();
-  }
-  bool key(std::string& k) {
-    FPath.back().Key = k;
-    FLines[Pointer()] = *FLine;
-    return Base::key(k);
-  }
-  bool null() { return Enter(), Base::null(); }
-  bool boolean(bool v) { return Enter(), Base::boolean(v); }
-  bool number_integer(std::int64_t v) { return Enter(), Base::number_integer(v); }
-  bool number_unsigned(std::uint64_t v) { return Enter(), Base::number_unsigned(v); }
-  bool number_float(double v, const std::string& s) { return Enter(), Base::number_float(v, s); }
-  bool string(std::string& v) { return Enter(), Base::string(v); }
-  bool binary(Json::binary_t& v) { return Enter(), Base::binary(v); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    throw EReadError(QString::fromStdString(e.what()));
-  }
+
+  Json& Root() { return FRoot; }
+  int RootLine() const { return FRootLine; }
+  std::vector<std::pair<const Json*, int>>& Lines() { return FLines; }
 
  private:
-  struct Level {
-    bool IsObject;
-    std::string Key;
-    int Index;
+  // What an open container is in a form: a component, the list of its
+  // components, its properties, or (anything else) a value.
+  enum class Kind { Component, ComponentList, Properties, Value };
+
+  struct Container {
+    Json* Value;
+    Kind Is;
+    int Depth;               // of components for the first three kinds, else of values
+    std::vector<int> Lines;  // of each member or item so far
   };
 
-  // A value inside an array takes the next index there.
-  void Enter() {
-    if (!FPath.empty() && !FPath.back().IsObject) {
-      FPath.back().Key = std::to_string(FPath.back().Index++);
-      FLines[Pointer()] = *FLine;
+  // Stores a complete value in the open container, or as the root.
+  Json* Put(Json&& value) {
+    const int line = FPosition.TokenLine();
+    if (++FValues > FormLimits::kValues)
+      throw BuildError{line, QStringLiteral("the description holds more than %1 values, the limit for a form")
+                                 .arg(FormLimits::kValues)};
+    if (FOpen.empty()) {
+      FRoot = std::move(value);
+      FRootLine = line;
+      return &FRoot;
     }
+    Container& open = FOpen.back();
+    if (open.Value->is_array()) {
+      auto& items = open.Value->get_ref<Json::array_t&>();
+      items.push_back(std::move(value));
+      open.Lines.push_back(line);
+      return &items.back();
+    }
+    // The member, and its line, came with its key.
+    Json& member = open.Value->get_ref<Json::object_t&>().back().second;
+    member = std::move(value);
+    return &member;
   }
 
-  std::string Pointer() const {
-    std::string p;
-    for (const Level& l : FPath) {
-      p += '/';
-      for (char c : l.Key) {
-        if (c == '~') p += "~0";
-        else if (c == '/') p += "~1";
-        else p += c;
-      }
-    }
-    return p;
+  void Open(bool isObject) {
+    auto [kind, depth] = Placement(isObject);
+    const int line = FPosition.TokenLine();
+    if (kind == Kind::Component && depth > FormLimits::kComponentDepth)
+      throw BuildError{line, QStringLiteral("components are nested more than %1 deep, the limit for components")
+                                 .arg(FormLimits::kComponentDepth)};
+    if (kind == Kind::Component && depth > 0 && ++FComponents > FormLimits::kComponents)
+      throw BuildError{line, QStringLiteral("the form holds more than %1 components, the limit for a form")
+                                 .arg(FormLimits::kComponents)};
+    if (kind == Kind::Value && depth > FormLimits::kValueDepth)
+      throw BuildError{line, QStringLiteral("a value is nested more than %1 deep, the limit for values")
+                                 .arg(FormLimits::kValueDepth)};
+    // An open container takes no other sibling, so its address holds.
+    FOpen.push_back(Container{Put(isObject ? Json::object() : Json::array()), kind, depth, {}});
   }
 
-  std::map<std::string, int>& FLines;
-  const int* FLine;
-  std::vector<Level> FPath;
+  // The children of a closed container take no more siblings, so their
+  // addresses are final: note their lines under them now.
+  void Close() {
+    Container& closed = FOpen.back();
+    if (closed.Value->is_array()) {
+      auto& items = closed.Value->get_ref<Json::array_t&>();
+      for (std::size_t i = 0; i < items.size(); ++i) FLines.emplace_back(&items[i], closed.Lines[i]);
+    } else {
+      auto& members = closed.Value->get_ref<Json::object_t&>();
+      if (const auto repeat = RepeatedKey(members))
+        throw BuildError{closed.Lines[repeat->second],
+                         QStringLiteral("\"%1\" is given twice in one object; it was first given on line %2")
+                             .arg(QString::fromStdString(MemberAt(members, repeat->first).first),
+                                  QString::number(closed.Lines[repeat->first]))};
+      for (std::size_t i = 0; i < members.size(); ++i)
+        FLines.emplace_back(&MemberAt(members, i).second, closed.Lines[i]);
+    }
+    FOpen.pop_back();
+  }
+
+  // What a new container is, from where it stands.
+  std::pair<Kind, int> Placement(bool isObject) const {
+    if (FOpen.empty()) return isObject ? std::pair{Kind::Component, 0} : std::pair{Kind::Value, 1};
+    const Container& parent = FOpen.back();
+    if (parent.Is == Kind::Component) {
+      const std::string& key = parent.Value->get_ref<const Json::object_t&>().back().first;
+      if (!isObject && key == "Components") return {Kind::ComponentList, parent.Depth};
+      if (isObject && key == "Properties") return {Kind::Properties, parent.Depth};
+    }
+    if (parent.Is == Kind::ComponentList && isObject) return {Kind::Component, parent.Depth + 1};
+    return {Kind::Value, parent.Is == Kind::Value ? parent.Depth + 1 : 1};
+  }
+
+  QByteArrayView FText;
+  const TextPosition& FPosition;
+  Json FRoot;
+  int FRootLine = 1;
+  int FValues = 0;
+  int FComponents = 0;
+  std::vector<Container> FOpen;
+  std::vector<std::pair<const Json*, int>> FLines;
 };
+
+bool ByAddress(const std::pair<const Json*, int>& a, const std::pair<const Json*, int>& b) {
+  return std::less<const Json*>()(a.first, b.first);
+}
 
 }  // namespace
 
-int TFormDocument::LineOf(const std::string& Pointer) const {
-  std::string p = Pointer;
-  while (!p.empty()) {
-    const auto it = Lines.find(p);
-    if (it != Lines.end()) return it->second;
-    p.erase(p.rfind('/'));
-  }
-  return 1;
-}
-
-TFormDocument ParseFormDocument(const QByteArray& Text, const QString& Source) {
-  TFormDocument doc;
-  int line = 1;
-  LineRecorder recorder(doc.Root, doc.Lines, &line);
+TFormDocument::TFormDocument(const QByteArray& Text, const QString& Source) {
+  const auto fail = [&](int line, const QString& what) {
+    return EReadError(QStringLiteral("%1, line %2: %3").arg(Source, QString::number(line), what));
+  };
+  if (const auto problem = FindEncodingProblem(Text)) throw fail(problem->Line, problem->What);
+  TextPosition position;
+  DocumentBuilder builder(Text, position);
   const char* begin = Text.constData();
   try {
-    Json::sax_parse(LineCountingIterator(begin, &line),
-                    LineCountingIterator(begin + Text.size(), &line), &recorder);
-  } catch (const EReadError& e) {
-    throw EReadError(QStringLiteral("%1, line %2: %3").arg(Source).arg(line).arg(e.Message()));
+    Json::sax_parse(LineCountingIterator(begin, &position),
+                    LineCountingIterator(begin + Text.size(), &position), &builder);
+  } catch (const BuildError& e) {
+    throw fail(e.Line, e.What);
   }
-  return doc;
+  // Moving the root keeps its children where they are.
+  FRoot = std::move(builder.Root());
+  FRootLine = builder.RootLine();
+  FLines = std::move(builder.Lines());
+  std::sort(FLines.begin(), FLines.end(), ByAddress);
+}
+
+int TFormDocument::LineOf(const Json& Value) const {
+  const std::pair<const Json*, int> key{&Value, 0};
+  const auto it = std::lower_bound(FLines.begin(), FLines.end(), key, ByAddress);
+  return it != FLines.end() && it->first == &Value ? it->second : FRootLine;
 }

@@ -2,21 +2,39 @@
 
 #include <QByteArray>
 #include <QString>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <string>
+#include <utility>
+#include <vector>
+
+#include "formreader.h"
 
 /// A form description parsed into ordered JSON, with the line on which each
-/// object member stands, so that errors can name their place.
-struct TFormDocument {
-  nlohmann::ordered_json Root;
-  /// Line (from 1) of each member, by JSON pointer ("/Components/0/Name").
-  std::map<std::string, int> Lines;
+/// value stands, so that errors can name their place.
+class TFormDocument {
+ public:
+  using Json = nlohmann::ordered_json;
 
-  /// The line of a member, or of the nearest enclosing one that is known.
-  int LineOf(const std::string& Pointer) const;
+  /// Parses Text; throws EReadError naming Source and the line of anything
+  /// that is not well-formed JSON in UTF-8, a repeated key, or a limit of
+  /// FormLimits passed.
+  TFormDocument(const QByteArray& Text, const QString& Source);
+  // Values are found by address: a copy would answer no line.
+  TFormDocument(const TFormDocument&) = delete;
+  TFormDocument& operator=(const TFormDocument&) = delete;
+
+  const Json& Root() const { return FRoot; }
+  /// The line (from 1) of a value inside Root: for a member of an object the
+  /// line of its key, for an item of a list the line where the item begins.
+  /// Root itself, or anything else, answers the line where Root begins.
+  int LineOf(const Json& Value) const;
+
+ private:
+  friend class TDocumentBuilder;
+
+  Json FRoot;
+  int FRootLine = 1;
+  /// Every value but the root with its line, sorted by the value's address.
+  /// The addresses are final once a container is complete, and the document
+  /// is never changed after it is built.
+  std::vector<std::pair<const Json*, int>> FLines;
 };
-
-/// Parses Text; throws EReadError naming Source and the line of a syntax
-/// error.
-TFormDocument ParseFormDocument(const QByteArray& Text, const QString& Source);

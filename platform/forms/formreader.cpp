@@ -1,12 +1,13 @@
 #include "formreader.h"
 
-#include <QBuffer>
 #include <QSet>
+#include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "exceptions.h"
 #include "formdocument_p.h"
+#include "formsnapshot_p.h"
 #include "loadbitmap.h"
 #include "tbitmap.h"
 #include "tclassregistry.h"
@@ -18,45 +19,56 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = TFormDocument::Json;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+
+// A read error that already names its place, passed on as it is.
+class EPlacedReadError : public EReadError {
+  using EReadError::EReadError;
+};
+
+// The member Key of Object, or nullptr.
+const Json* Member(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
 
 class Reader {
  public:
   Reader(TComponent& root, const QByteArray& text, const QString& source,
          const THandlerTable& handlers)
-      : FRoot(root), FSource(source), FHandlers(handlers), FDoc(ParseFormDocument(text, source)) {}
+      : FRoot(root), FSource(source), FHandlers(handlers), FDoc(text, source) {}
 
   void Read(const TPropList& rootProperties) {
-    const Json& top = FDoc.Root;
-    if (!top.is_object()) Fail("", "", "", "the form description must be an object");
-    CheckKeys(top, "", "");
-    const QString rootName = top.contains("Name") ? NameOf(top, "") : FRoot.Name();
-    FRoot.SetName(rootName);
-    FNames.insert(rootName.toLower());
+    TComponentSnapshot before(FRoot, rootProperties);
+    const bool wasLoading = FRoot.ComponentState() & csLoading;
+    FRoot.SetLoading(true);
     try {
-      ApplyProperties(FRoot, rootProperties, top, "", rootName);
-      ReadChildren(top, "", &FRoot);
-      ResolveReferences();
+      ReadRoot(rootProperties);
     } catch (...) {
       // Free what this read made, newest first, so children go before the
-      // controls that hold them.
+      // controls that hold them. The root takes back what it had while it
+      // is still loading, so that no setter takes that for a user's action.
       for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it) delete *it;
+      before.Restore();
+      FRoot.SetLoading(wasLoading);
       throw;
     }
+    for (TComponent* c : FCreated) c->SetLoading(false);
+    FRoot.SetLoading(wasLoading);
   }
 
  private:
   // Reports a bad value of one property; never returns.
   struct Failer {
     const Reader* reader;
-    std::string at;
+    const Json* at;
     QString component;
     QString property;
     [[noreturn]] void operator()(const QString& what) const {
-      reader->Fail(at, component, property, what);
+      reader->Fail(*at, component, property, what);
     }
   };
 
@@ -64,87 +76,120 @@ class Reader {
     TComponent* Component;
     const TPropInfo* Property;
     QString Target;
-    std::string Pointer;
+    const Json* At;
   };
 
-  [[noreturn]] void Fail(const std::string& pointer, const QString& component,
-                         const QString& property, const QString& what) const {
+  [[noreturn]] void Fail(const Json& at, const QString& component, const QString& property,
+                         const QString& what) const {
     QString place = component;
     if (!property.isEmpty()) place += (place.isEmpty() ? "" : ".") + property;
-    QString message = QStringLiteral("%1, line %2: ").arg(FSource).arg(FDoc.LineOf(pointer));
+    QString message =
+        QStringLiteral("%1, line %2: ").arg(FSource, QString::number(FDoc.LineOf(at)));
     if (!place.isEmpty()) message += place + QStringLiteral(": ");
-    throw EReadError(message + what);
+    throw EPlacedReadError(message + what);
   }
 
-  void CheckKeys(const Json& node, const std::string& pointer, const QString& component) const {
-    for (auto it = node.begin(); it != node.end(); ++it) {
-      const std::string& key = it.key();
-      if (key != "Class" && key != "Name" && key != "Properties" && key != "Components")
-        Fail(pointer + "/" + key, component, "", "unknown entry \"" + Q(key) + "\"");
+  // Runs Step; any error it raises, from a setter, a constructor or a
+  // handler, comes out naming the place.
+  template <class F>
+  void Placed(const Json& at, const QString& component, const QString& property, F&& step) {
+    try {
+      step();
+    } catch (const EPlacedReadError&) {
+      throw;
+    } catch (const Exception& e) {
+      Fail(at, component, property, e.Message());
+    } catch (const std::exception& e) {
+      Fail(at, component, property, QString::fromUtf8(e.what()));
+    } catch (...) {
+      Fail(at, component, property, QStringLiteral("an error of unknown kind"));
     }
   }
 
-  QString NameOf(const Json& node, const std::string& pointer) const {
-    if (!node.contains("Name") || !node["Name"].is_string() || node["Name"].get<std::string>().empty())
-      Fail(pointer + "/Name", "", "", "every component needs a name");
-    return Q(node["Name"].get<std::string>());
+  void ReadRoot(const TPropList& rootProperties) {
+    const Json& top = FDoc.Root();
+    if (!top.is_object()) Fail(top, "", "", "the form description must be an object");
+    CheckKeys(top, "");
+    const QString rootName = Member(top, "Name") ? NameOf(top) : FRoot.Name();
+    FRoot.SetName(rootName);
+    FNames.insert(rootName.toLower());
+    ApplyProperties(FRoot, rootProperties, top, rootName);
+    ReadChildren(top, &FRoot);
+    ResolveReferences();
   }
 
-  void ReadChildren(const Json& node, const std::string& pointer, TComponent* parent) {
-    if (!node.contains("Components")) return;
-    const Json& list = node["Components"];
-    const std::string listPointer = pointer + "/Components";
-    if (!list.is_array()) Fail(listPointer, parent->Name(), "", "\"Components\" must be a list");
-    for (std::size_t i = 0; i < list.size(); ++i)
-      ReadComponent(list[i], listPointer + "/" + std::to_string(i), parent);
+  void CheckKeys(const Json& node, const QString& component) const {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      const std::string& key = it.key();
+      if (key != "Class" && key != "Name" && key != "Properties" && key != "Components")
+        Fail(it.value(), component, "", "unknown entry \"" + Q(key) + "\"");
+    }
   }
 
-  void ReadComponent(const Json& node, const std::string& pointer, TComponent* parent) {
-    if (!node.is_object()) Fail(pointer, parent->Name(), "", "a component must be an object");
-    const QString name = NameOf(node, pointer);
-    CheckKeys(node, pointer, name);
+  QString NameOf(const Json& node) const {
+    const Json* name = Member(node, "Name");
+    if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
+      Fail(name ? *name : node, "", "", "every component needs a name");
+    return Q(name->get<std::string>());
+  }
+
+  void ReadChildren(const Json& node, TComponent* parent) {
+    const Json* list = Member(node, "Components");
+    if (!list) return;
+    if (!list->is_array()) Fail(*list, parent->Name(), "", "\"Components\" must be a list");
+    for (const Json& child : *list) ReadComponent(child, parent);
+  }
+
+  void ReadComponent(const Json& node, TComponent* parent) {
+    if (!node.is_object()) Fail(node, parent->Name(), "", "a component must be an object");
+    const QString name = NameOf(node);
+    CheckKeys(node, name);
     if (FNames.contains(name.toLower()))
-      Fail(pointer + "/Name", name, "", "the name is used twice");
-    if (!node.contains("Class") || !node["Class"].is_string())
-      Fail(pointer + "/Class", name, "", "no class given");
-    const QString className = Q(node["Class"].get<std::string>());
+      Fail(*Member(node, "Name"), name, "", "the name is used twice");
+    const Json* classValue = Member(node, "Class");
+    if (!classValue || !classValue->is_string())
+      Fail(classValue ? *classValue : node, name, "", "no class given");
+    const QString className = Q(classValue->get<std::string>());
     const TClassInfo* info = FindClass(className);
-    if (!info) Fail(pointer + "/Class", name, "", "unknown class \"" + className + "\"");
+    if (!info) Fail(*classValue, name, "", "unknown class \"" + className + "\"");
 
-    TComponent* component = info->Create(&FRoot);
-    FCreated.push_back(component);
+    TComponent* component = nullptr;
+    Placed(*classValue, name, "", [&] {
+      component = info->Create(&FRoot);
+      FCreated.push_back(component);
+      component->SetLoading(true);
+      component->SetName(name);
+      auto* control = dynamic_cast<TControl*>(component);
+      auto* container = dynamic_cast<TControl*>(parent);
+      if (control && container) container->InsertControl(control);
+    });
     FNames.insert(name.toLower());
-    component->SetName(name);
-    auto* control = dynamic_cast<TControl*>(component);
-    auto* container = dynamic_cast<TControl*>(parent);
-    if (control && container) container->InsertControl(control);
-    ApplyProperties(*component, info->Properties(), node, pointer, name);
-    ReadChildren(node, pointer, component);
+    ApplyProperties(*component, info->Properties(), node, name);
+    ReadChildren(node, component);
   }
 
   void ApplyProperties(TComponent& component, const TPropList& properties, const Json& node,
-                       const std::string& pointer, const QString& name) {
-    if (!node.contains("Properties")) return;
-    const Json& values = node["Properties"];
-    const std::string base = pointer + "/Properties";
-    if (!values.is_object()) Fail(base, name, "", "\"Properties\" must be an object");
-    for (auto it = values.begin(); it != values.end(); ++it) {
+                       const QString& name) {
+    const Json* values = Member(node, "Properties");
+    if (!values) return;
+    if (!values->is_object()) Fail(*values, name, "", "\"Properties\" must be an object");
+    for (auto it = values->begin(); it != values->end(); ++it) {
+      const QString key = Q(it.key());
       const bool known = std::any_of(properties.begin(), properties.end(),
-                                     [&](const TPropInfo& p) { return p.Name == Q(it.key()); });
-      if (!known) Fail(base + "/" + it.key(), name, Q(it.key()), "unknown property");
+                                     [&](const TPropInfo& p) { return p.Name == key; });
+      if (!known) Fail(it.value(), name, key, "unknown property");
     }
     // Stream order, not file order: Steps before CurrentStep, Enabled
     // before the events, and so on.
     for (const TPropInfo& p : properties) {
-      const std::string key = p.Name.toStdString();
-      if (!values.contains(key)) continue;
-      Apply(component, p, values[key], base + "/" + key, name);
+      const auto it = values->find(p.Name.toStdString());
+      if (it == values->end()) continue;
+      Placed(*it, name, p.Name, [&] { Apply(component, p, *it, name); });
     }
   }
 
-  void Apply(TComponent& c, const TPropInfo& p, const Json& v, const std::string& at,
-             const QString& name) {
-    const Failer fail{this, at, name, p.Name};
+  void Apply(TComponent& c, const TPropInfo& p, const Json& v, const QString& name) {
+    const Failer fail{this, &v, name, p.Name};
     switch (p.Kind) {
       case TPropKind::Integer:
         p.SetOrdinal(c, Int32(v, fail));
@@ -168,7 +213,7 @@ class Reader {
         break;
       case TPropKind::Component:
         if (!v.is_string()) fail("expected the name of a component");
-        FReferences.push_back({&c, &p, Q(v.get<std::string>()), at});
+        FReferences.push_back({&c, &p, Q(v.get<std::string>()), &v});
         break;
       case TPropKind::Object:
         ApplyObject(p.GetObject(c), v, fail);
@@ -226,6 +271,10 @@ class Reader {
       font->Assign(&read);
     } else if (auto* lines = dynamic_cast<TStringList*>(target)) {
       if (!v.is_array()) fail("expected a list of lines");
+      FLines += v.size();
+      if (FLines > std::size_t(FormLimits::kLines))
+        fail(QStringLiteral("the form holds more than %1 lines and items in its lists, the limit for a form")
+                 .arg(FormLimits::kLines));
       TStringList read;
       for (const Json& line : v) {
         if (!line.is_string()) fail("every line must be a string");
@@ -268,26 +317,24 @@ class Reader {
 
   template <class F>
   static void ReadBitmap(TBitmap& bitmap, const Json& v, F fail) {
-    if (!v.is_object() || v.size() != 1 || !(v.contains("Resource") || v.contains("Data")))
+    const Json* resource = v.is_object() ? Member(v, "Resource") : nullptr;
+    const Json* data = v.is_object() ? Member(v, "Data") : nullptr;
+    if (v.size() != 1 || !(resource || data))
       fail("expected {\"Resource\": name} or {\"Data\": base64 bitmap}");
-    if (v.contains("Resource")) {
-      if (!v["Resource"].is_string()) fail("Resource: expected a name");
-      const QString resource = Q(v["Resource"].get<std::string>());
-      HBITMAP image = LoadBitmap(resource);
-      if (!image) fail("no bitmap resource \"" + resource + "\"");
+    if (resource) {
+      if (!resource->is_string()) fail("Resource: expected a name");
+      const QString name = Q(resource->get<std::string>());
+      HBITMAP image = LoadBitmap(name);
+      if (!image) fail("no bitmap resource \"" + name + "\"");
       bitmap.SetHandle(std::move(image));
       return;
     }
-    if (!v["Data"].is_string()) fail("Data: expected base64 text");
-    const auto decoded = QByteArray::fromBase64Encoding(
-        QByteArray::fromStdString(v["Data"].get<std::string>()),
-        QByteArray::AbortOnBase64DecodingErrors);
+    if (!data->is_string()) fail("Data: expected base64 text");
+    const auto decoded =
+        QByteArray::fromBase64Encoding(QByteArray::fromStdString(data->get<std::string>()),
+                                       QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) fail("Data: not valid base64");
-    try {
-      bitmap.LoadFromBmpData(*decoded);
-    } catch (const EReadError& e) {
-      fail(e.Message());
-    }
+    bitmap.LoadFromBmpData(*decoded);
   }
 
   template <class F>
@@ -306,10 +353,11 @@ class Reader {
 
   void ResolveReferences() {
     for (const Reference& r : FReferences) {
+      const QString component = r.Component->Name();
       if (!r.Target.isEmpty() && !FNames.contains(r.Target.toLower()))
-        Fail(r.Pointer, r.Component->Name(), r.Property->Name,
-             "no component named \"" + r.Target + "\"");
-      r.Property->SetString(*r.Component, r.Target);
+        Fail(*r.At, component, r.Property->Name, "no component named \"" + r.Target + "\"");
+      Placed(*r.At, component, r.Property->Name,
+             [&] { r.Property->SetString(*r.Component, r.Target); });
     }
   }
 
@@ -318,6 +366,7 @@ class Reader {
   const THandlerTable& FHandlers;
   TFormDocument FDoc;
   std::vector<TComponent*> FCreated;
+  std::size_t FLines = 0;  // in the lists read so far
   QSet<QString> FNames;
   std::vector<Reference> FReferences;
 };

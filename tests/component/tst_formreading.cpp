@@ -6,6 +6,7 @@
 
 #include "exceptions.h"
 #include "formreader.h"
+#include "formwriter.h"
 #include "registerkinetext.h"
 #include "tkinetext.h"
 

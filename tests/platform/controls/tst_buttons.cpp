@@ -10,6 +10,7 @@
 
 #include "errorlog.h"
 #include "exceptions.h"
+#include "formreader.h"
 #include "tapplication.h"
 #include "tbitbtn.h"
 #include "tcheckbox.h"
@@ -221,11 +222,11 @@ void TestButtons::checkBoxFromCode() {
   box->SetChecked(true);
   QCOMPARE(clicks, 1);
   // Reading a stored form raises nothing.
-  owner.SetLoading(true);
-  box->SetChecked(false);
-  owner.SetLoading(false);
+  ReadForm(*box, TCheckBox::PublishedProperties(), R"({"Properties": {"Checked": false}})",
+           "test.json", {});
   QCOMPARE(clicks, 1);
   QVERIFY(!box->Checked());
+  QCOMPARE(box->ComponentState() & csLoading, 0u);
 }
 
 void TestButtons::speedButtonStaysDownWhileHandlerSaysSo() {

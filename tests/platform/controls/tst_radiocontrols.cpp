@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "exceptions.h"
+#include "formreader.h"
 #include "tgroupbox.h"
 #include "tradiobutton.h"
 #include "tradiogroup.h"
@@ -177,11 +178,14 @@ void TestRadioControls::noButtonSelected() {
 
 void TestRadioControls::readingAFormRaisesNoClick() {
   Buttons b;
-  b.owner.SetLoading(true);
-  b.buttons[0]->SetChecked(true);
-  b.owner.SetLoading(false);
+  ReadForm(*b.buttons[0], TRadioButton::PublishedProperties(),
+           R"({"Properties": {"Checked": true}})", "test.json", {});
   QCOMPARE(b.Selection(), QStringLiteral("1000"));
   QVERIFY(b.clicks.isEmpty());
+  QCOMPARE(b.buttons[0]->ComponentState() & csLoading, 0u);
+  // Once read, the same value from code is the program's own action.
+  b.buttons[1]->SetChecked(true);
+  QCOMPARE(Log(b.clicks), QStringLiteral("1"));
 }
 
 void TestRadioControls::groupItemIndexFromCodeRaisesNothing() {
