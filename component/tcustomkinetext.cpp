@@ -7,6 +7,7 @@ using namespace KinetextGeometry;
 
 TCustomKinetext::TCustomKinetext(TComponent* AOwner, QWidget* AParent)
     : TGraphicControl(AOwner, AParent) {
+  InstallKinetextAccessibility();
   // The order below is the order the design fixes; nothing is measured,
   // painted or raised on the way.
   FItems = std::make_unique<TStringList>();
@@ -200,7 +201,10 @@ void TCustomKinetext::Reverse() {
 
 // --- Measuring and painting -----------------------------------------------
 
-void TCustomKinetext::ItemsChanged(TObject*) { ContentChanged(); }
+void TCustomKinetext::ItemsChanged(TObject*) {
+  ContentChanged();
+  FAnnouncer.LinesChanged();
+}
 void TCustomKinetext::FontChanged(TObject*) { ContentChanged(); }
 
 void TCustomKinetext::ContentChanged() {

@@ -6,6 +6,8 @@
 #include <QScopedValueRollback>
 #include <memory>
 
+#include "controlaccessibility.h"
+
 TStdControl::TStdControl(TComponent* AOwner, QWidget* AParent)
     : TControl(AOwner, AParent), FFont(std::make_unique<TFont>()) {
   FFont->SetOnChange([this](TObject*) { FontAttributeChanged(); });
@@ -23,6 +25,8 @@ void TStdControl::SetCaption(const QString& Value) {
   if (Value == FCaption) return;
   FCaption = Value;
   CaptionChanged();
+  // A hosted Qt widget and a window's title announce their own new text.
+  if (!FHosted && !isWindow()) AnnounceNameChanged(this);
 }
 
 void TStdControl::SetFont(const TFont* Value) {
