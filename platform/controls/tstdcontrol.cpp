@@ -25,8 +25,10 @@ void TStdControl::SetCaption(const QString& Value) {
   if (Value == FCaption) return;
   FCaption = Value;
   CaptionChanged();
-  // A hosted Qt widget and a window's title announce their own new text.
-  if (!FHosted && !isWindow()) AnnounceNameChanged(this);
+  // A hosted Qt widget announces its own new text, and so does a window
+  // whose title is the caption (a form).
+  const bool title = isWindow() && windowTitle() == FCaption;
+  if (!FHosted && !title) AnnounceNameChanged(this);
 }
 
 void TStdControl::SetFont(const TFont* Value) {
