@@ -5,17 +5,12 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "kinetextaccessibility.h"
+#include "accessiblereader.h"
 #include "probekinetext.h"
 #include "tgroupbox.h"
 #include "tradiobutton.h"
 
 namespace {
-
-QAccessibleInterface* Reader(QWidget* Widget) {
-  while (Widget->focusProxy()) Widget = Widget->focusProxy();
-  return QAccessible::queryAccessibleInterface(Widget);
-}
 
 void SetLines(TKinetext& Display, const QStringList& Lines) {
   TStringList lines;

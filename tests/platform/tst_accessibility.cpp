@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "accessiblenames.h"
+#include "accessiblereader.h"
 #include "standardclasses.h"
 #include "tcheckbox.h"
 #include "tclassregistry.h"
@@ -23,13 +24,6 @@
 #include "ttrackbar.h"
 
 namespace {
-
-/// What a reader meets of Widget: the widget that takes its focus (a
-/// control's hosted Qt widget), or the widget itself.
-QAccessibleInterface* Reader(QWidget* Widget) {
-  while (Widget->focusProxy()) Widget = Widget->focusProxy();
-  return QAccessible::queryAccessibleInterface(Widget);
-}
 
 QString NameOf(QWidget* Widget) {
   return Reader(Widget)->text(QAccessible::Name);
