@@ -57,7 +57,8 @@ void LinesAnnouncer::LinesChanged() {
   if (FPending) return;
   FPending = true;
   // Queued on the display: it is dropped if the display goes first.
-  QMetaObject::invokeMethod(FDisplay, [this] { Announce(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      FDisplay, [this] { Announce(); }, Qt::QueuedConnection);
 }
 
 void LinesAnnouncer::Announce() {

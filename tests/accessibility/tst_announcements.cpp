@@ -87,7 +87,8 @@ void TestAnnouncements::framesAnnounceNothing() {
   SetLines(display, {"Running", "text"});
   display.SetSteps(20);
   display.SetPauseTime(3);
-  display.SetOnStep([&display](TObject*) { display.SetColor(display.CurrentStep() % 2 ? clRed : clBlue); });
+  display.SetOnStep(
+      [&display](TObject*) { display.SetColor(display.CurrentStep() % 2 ? clRed : clBlue); });
   display.SetOnDrawTextLine([](TObject*, QString& text, TFont*, TTextStyle, int, double done) {
     text += QString::number(done);
   });
@@ -104,8 +105,8 @@ void TestAnnouncements::linesChanged_data() {
   QTest::addColumn<Edit>("edit");
   QTest::addColumn<int>("announcements");
   QTest::addColumn<QString>("name");
-  QTest::newRow("a line replaced") << Edit([](TKinetext& d) { d.Items()->SetStrings(1, "B"); })
-                                   << 1 << "Start\nB";
+  QTest::newRow("a line replaced")
+      << Edit([](TKinetext& d) { d.Items()->SetStrings(1, "B"); }) << 1 << "Start\nB";
   QTest::newRow("cleared and filled again in one handler") << Edit([](TKinetext& d) {
     d.Items()->Clear();
     for (const char* line : {"TKinetext component", "by", "Tobin Marsh"}) d.Items()->Add(line);
@@ -114,8 +115,8 @@ void TestAnnouncements::linesChanged_data() {
                                   << "Other";
   QTest::newRow("the same text again")
       << Edit([](TKinetext& d) { d.Items()->SetStrings(0, "Start"); }) << 0 << "Start\nline";
-  QTest::newRow("a blank line added") << Edit([](TKinetext& d) { d.Items()->Add(""); }) << 0
-                                      << "Start\nline";
+  QTest::newRow("a blank line added")
+      << Edit([](TKinetext& d) { d.Items()->Add(""); }) << 0 << "Start\nline";
   QTest::newRow("changed and changed back") << Edit([](TKinetext& d) {
     d.Items()->SetStrings(0, "Else");
     d.Items()->SetStrings(0, "Start");

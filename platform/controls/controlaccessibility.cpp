@@ -189,7 +189,8 @@ QAccessibleInterface* ButtonInterface(QWidget* Widget) {
 }
 
 QAccessibleInterface* ControlInterface(QWidget* Widget) {
-  if (auto* form = dynamic_cast<TForm*>(Widget)) return new QAccessibleWidget(form, QAccessible::Window);
+  if (auto* form = dynamic_cast<TForm*>(Widget))
+    return new QAccessibleWidget(form, QAccessible::Window);
   if (auto* label = dynamic_cast<TLabel*>(Widget))
     return new AccessibleCaptioned(label, QAccessible::StaticText);
   if (auto* group = dynamic_cast<TGroupBox*>(Widget))

@@ -102,8 +102,7 @@ bool HiddenByChildren(const QWidget* Parent, const QRect& Text) {
   QRegion shown(Text);
   for (QObject* child : Parent->children()) {
     auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && !widget->isWindow() && widget->isVisibleTo(Parent))
-      shown -= widget->geometry();
+    if (widget && !widget->isWindow() && widget->isVisibleTo(Parent)) shown -= widget->geometry();
   }
   return shown.isEmpty();
 }

@@ -9,21 +9,50 @@
 
 #include "accessiblenames.h"
 #include "accessiblereader.h"
-#include "standardclasses.h"
+#include "tbitbtn.h"
 #include "tcheckbox.h"
-#include "tclassregistry.h"
 #include "tform.h"
 #include "tgroupbox.h"
 #include "timage.h"
 #include "tlabel.h"
+#include "tmemo.h"
+#include "tpagecontrol.h"
 #include "tpanel.h"
 #include "tradiobutton.h"
 #include "tradiogroup.h"
 #include "tshape.h"
 #include "tspeedbutton.h"
+#include "ttabsheet.h"
 #include "ttrackbar.h"
 
 namespace {
+
+template <class C>
+TControl* MakeOf(TComponent* Owner) {
+  return new C(Owner);
+}
+
+/// A control of the class named ClassName, owned by Owner.
+TControl* Make(const QString& ClassName, TComponent* Owner) {
+  static const QHash<QString, TControl* (*)(TComponent*)> makers = {
+      {"TForm", &MakeOf<TForm>},
+      {"TPageControl", &MakeOf<TPageControl>},
+      {"TTabSheet", &MakeOf<TTabSheet>},
+      {"TTrackBar", &MakeOf<TTrackBar>},
+      {"TRadioGroup", &MakeOf<TRadioGroup>},
+      {"TRadioButton", &MakeOf<TRadioButton>},
+      {"TCheckBox", &MakeOf<TCheckBox>},
+      {"TSpeedButton", &MakeOf<TSpeedButton>},
+      {"TBitBtn", &MakeOf<TBitBtn>},
+      {"TPanel", &MakeOf<TPanel>},
+      {"TGroupBox", &MakeOf<TGroupBox>},
+      {"TLabel", &MakeOf<TLabel>},
+      {"TShape", &MakeOf<TShape>},
+      {"TMemo", &MakeOf<TMemo>},
+      {"TImage", &MakeOf<TImage>},
+  };
+  return makers.value(ClassName)(Owner);
+}
 
 QString NameOf(QWidget* Widget) {
   return Reader(Widget)->text(QAccessible::Name);
@@ -55,7 +84,6 @@ class TestAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { RegisterStandardClasses(); }
   void labelGap_data();
   void labelGap();
   void captionsAsRead_data();
@@ -139,9 +167,7 @@ void TestAccessibility::realRoles_data() {
 void TestAccessibility::realRoles() {
   QFETCH(QString, className);
   TForm form(nullptr);
-  TComponent* component = FindClass(className)->Create(&form);
-  auto* control = dynamic_cast<TControl*>(component);
-  QVERIFY(control);
+  TControl* control = Make(className, &form);
   if (control != &form && !control->isWindow()) form.InsertControl(control);
   QAccessibleInterface* reader = Reader(control);
   QVERIFY(reader);
@@ -194,8 +220,7 @@ void TestAccessibility::namesFromTheForm_data() {
       << Labels{{"Version", QRect(80, 10, 40, 13)}} << "Company logo";
   QTest::newRow("a radio button without caption, by the nearer sample")
       << "Text style" << Placed{"TRadioButton", QRect(8, 83, 20, 12), {}, {}}
-      << Labels{{"Raised", QRect(24, 58, 65, 17)}, {"Shadow", QRect(30, 80, 65, 17)}}
-      << "Shadow";
+      << Labels{{"Raised", QRect(24, 58, 65, 17)}, {"Shadow", QRect(30, 80, 65, 17)}} << "Shadow";
   QTest::newRow("a radio button's own caption first")
       << "Text style" << Placed{"TRadioButton", QRect(8, 83, 60, 12), "&Own", {}}
       << Labels{{"Shadow", QRect(30, 80, 65, 17)}} << "Own";
@@ -211,7 +236,7 @@ void TestAccessibility::namesFromTheForm() {
   form.InsertControl(box);
   box->SetBounds(0, 0, 400, 400);
   box->SetCaption(group);
-  auto* placed = dynamic_cast<TControl*>(FindClass(control.className)->Create(&form));
+  auto* placed = Make(control.className, &form);
   box->InsertControl(placed);
   placed->SetBounds(control.bounds.x(), control.bounds.y(), control.bounds.width(),
                     control.bounds.height());
@@ -271,7 +296,7 @@ void TestAccessibility::actionsActAsTheUser() {
   QFETCH(QString, className);
   QFETCH(QString, action);
   TForm form(nullptr);
-  auto* control = dynamic_cast<TStdControl*>(FindClass(className)->Create(&form));
+  auto* control = dynamic_cast<TStdControl*>(Make(className, &form));
   form.InsertControl(control);
   control->SetCaption(QStringLiteral("Go"));
   int clicks = 0;
