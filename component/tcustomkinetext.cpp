@@ -14,6 +14,7 @@ using Alive = QPointer<TCustomKinetext>;
 
 TCustomKinetext::TCustomKinetext(TComponent* AOwner, QWidget* AParent)
     : TGraphicControl(AOwner, AParent) {
+  InstallKinetextAccessibility();
   // The order below is the order the design fixes; nothing is measured,
   // painted or raised on the way.
   FItems = std::make_unique<TStringList>();
@@ -215,7 +216,10 @@ void TCustomKinetext::Reverse() {
 
 // --- Measuring and painting -----------------------------------------------
 
-void TCustomKinetext::ItemsChanged(TObject*) { ContentChanged(); }
+void TCustomKinetext::ItemsChanged(TObject*) {
+  ContentChanged();
+  FAnnouncer.LinesChanged();
+}
 void TCustomKinetext::FontChanged(TObject*) { ContentChanged(); }
 
 void TCustomKinetext::ContentChanged() {

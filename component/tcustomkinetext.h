@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinetextaccessibility.h"
 #include "kinetextgeometry.h"
 #include "kinetexttypes.h"
 #include "tbitmap.h"
@@ -127,6 +128,10 @@ class TCustomKinetext : public TGraphicControl {
   void PaintGlyph(int Left, int Top);
 
  private:
+  // Screen readers read the lines and whether the display runs.
+  friend class AccessibleKinetext;
+  friend class LinesAnnouncer;
+
   void ItemsChanged(TObject* Sender);
   void FontChanged(TObject* Sender);
   KinetextGeometry::TextPlacement Placement() const;
@@ -163,4 +168,5 @@ class TCustomKinetext : public TGraphicControl {
   int FPauseCount = 0;
   int FPausePosition = 0;
   int FPauseTime = 0;
+  LinesAnnouncer FAnnouncer{this};
 };

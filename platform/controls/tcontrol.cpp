@@ -4,9 +4,12 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "controlaccessibility.h"
 #include "tapplication.h"
 
-TControl::TControl(TComponent* AOwner, QWidget* AParent) : QWidget(AParent), TComponent(AOwner) {}
+TControl::TControl(TComponent* AOwner, QWidget* AParent) : QWidget(AParent), TComponent(AOwner) {
+  InstallControlAccessibility();
+}
 
 TControl::~TControl() {
   // The Qt widgets a control hosts are its children, freed by ~QWidget once

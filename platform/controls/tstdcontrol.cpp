@@ -6,6 +6,8 @@
 #include <QScopedValueRollback>
 #include <memory>
 
+#include "controlaccessibility.h"
+
 TStdControl::TStdControl(TComponent* AOwner, QWidget* AParent)
     : TControl(AOwner, AParent), FFont(std::make_unique<TFont>()) {
   FFont->SetOnChange([this](TObject*) { FontAttributeChanged(); });
@@ -23,6 +25,10 @@ void TStdControl::SetCaption(const QString& Value) {
   if (Value == FCaption) return;
   FCaption = Value;
   CaptionChanged();
+  // A hosted Qt widget announces its own new text, and so does a window
+  // whose title is the caption (a form).
+  const bool title = isWindow() && windowTitle() == FCaption;
+  if (!FHosted && !title) AnnounceNameChanged(this);
 }
 
 void TStdControl::SetFont(const TFont* Value) {

@@ -1,0 +1,71 @@
+#include "kinetextaccessibility.h"
+
+#include <QAccessibleWidget>
+
+#include "tcustomkinetext.h"
+#include "tstringlist.h"
+
+/// A display as a screen reader meets it. Its role is an animation: the
+/// control moves its text on its own, and says it through its name.
+class AccessibleKinetext : public QAccessibleWidget {
+ public:
+  explicit AccessibleKinetext(TCustomKinetext* Display)
+      : QAccessibleWidget(Display, QAccessible::Animation), FDisplay(Display) {}
+
+  QString text(QAccessible::Text Text) const override {
+    if (Text != QAccessible::Name) return QAccessibleWidget::text(Text);
+    if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+    return SpokenLines(*FDisplay->Items());
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.animated = FDisplay->Enabled();
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  const TCustomKinetext* FDisplay;
+};
+
+namespace {
+
+QAccessibleInterface* KinetextFactory(const QString&, QObject* Object) {
+  auto* display = dynamic_cast<TCustomKinetext*>(Object);
+  return display ? new AccessibleKinetext(display) : nullptr;
+}
+
+}  // namespace
+
+void InstallKinetextAccessibility() {
+  QAccessible::installFactory(KinetextFactory);
+}
+
+QString SpokenLines(const TStringList& Lines) {
+  QStringList spoken;
+  for (const QString& line : Lines.ToStringList())
+    if (!line.trimmed().isEmpty()) spoken << line;
+  return spoken.join(QLatin1Char('\n'));
+}
+
+void LinesAnnouncer::LinesChanged() {
+  if (!QAccessible::isActive()) {
+    FAnnounced.reset();
+    return;
+  }
+  if (FPending) return;
+  FPending = true;
+  // Queued on the display: it is dropped if the display goes first.
+  QMetaObject::invokeMethod(
+      FDisplay, [this] { Announce(); }, Qt::QueuedConnection);
+}
+
+void LinesAnnouncer::Announce() {
+  FPending = false;
+  const QString spoken = SpokenLines(*FDisplay->Items());
+  if (FAnnounced == spoken) return;
+  FAnnounced = spoken;
+  QAccessibleEvent event(FDisplay, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// What screen readers see of a display: an animation whose name is the
+// text of its lines, announced again when the lines change.
+
+#include <QString>
+#include <optional>
+
+class TCustomKinetext;
+class TStringList;
+
+/// Registers the displays' accessibility with Qt. Every display calls it
+/// when it is made; the second and later calls do nothing.
+void InstallKinetextAccessibility();
+
+/// The lines as a screen reader says them: the lines that hold text, one
+/// per line of the result. Blank lines only space the block out.
+QString SpokenLines(const TStringList& Lines);
+
+/// Tells screen readers that a display now says something else. Changes of
+/// the lines are gathered until control returns to the event loop, and one
+/// NameChanged goes out then, only when the spoken text differs from what
+/// was last announced. Frames never announce anything: they do not change
+/// the lines.
+class LinesAnnouncer {
+ public:
+  explicit LinesAnnouncer(TCustomKinetext* Display) : FDisplay(Display) {}
+  LinesAnnouncer(const LinesAnnouncer&) = delete;
+  LinesAnnouncer& operator=(const LinesAnnouncer&) = delete;
+
+  /// Call after every change of the display's lines.
+  void LinesChanged();
+
+ private:
+  void Announce();
+
+  TCustomKinetext* FDisplay;
+  /// Empty while nobody listens: what a reader heard then is unknown.
+  std::optional<QString> FAnnounced;
+  bool FPending = false;
+};
