@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "demoprogram.h"
 #include "gifwriter.h"
 #include "passrecorder.h"
 #include "pngframes.h"
-#include "registerkinetext.h"
 #include "rendererror.h"
 #include "renderform.h"
 #include "renderoptions.h"
-#include "tapplication.h"
 
 namespace {
 
@@ -95,8 +94,7 @@ int main(int argc, char* argv[]) {
   // one): it gets the program's name only.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  Application()->Initialize();
-  RegisterKinetextClass();
+  InitializeDemonstration();  // the look, classes and resources the forms need
   try {
     return Render(options);
   } catch (const std::exception& e) {
