@@ -4,25 +4,25 @@
 
 TKinetext::TKinetext(TComponent* AOwner, QWidget* AParent) : TCustomKinetext(AOwner, AParent) {}
 
-// Each event reaches the Qt signal, then the handler; either may delete the
-// display, so the second is raised only while it lives. The drawing hooks
+// Each event reaches the handler, then the Qt signal; the handler may delete
+// the display, so the signal is raised only while it lives. The drawing hooks
 // raise the handler last for the same reason.
 void TKinetext::DoBeforeFirstStep() {
   const QPointer<TKinetext> alive(this);
-  Q_EMIT beforeFirstStep();
-  if (alive) TCustomKinetext::DoBeforeFirstStep();
+  TCustomKinetext::DoBeforeFirstStep();
+  if (alive) Q_EMIT beforeFirstStep();
 }
 
 void TKinetext::DoStep() {
   const QPointer<TKinetext> alive(this);
-  Q_EMIT stepped();
-  if (alive) TCustomKinetext::DoStep();
+  TCustomKinetext::DoStep();
+  if (alive) Q_EMIT stepped();
 }
 
 void TKinetext::DoAfterLastStep() {
   const QPointer<TKinetext> alive(this);
-  Q_EMIT afterLastStep();
-  if (alive) TCustomKinetext::DoAfterLastStep();
+  TCustomKinetext::DoAfterLastStep();
+  if (alive) Q_EMIT afterLastStep();
 }
 
 void TKinetext::DoDrawGlyph(TBitmap* Glyph, double PercentDone) {

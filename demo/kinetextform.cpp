@@ -25,15 +25,20 @@ QByteArray FormDescription() {
 
 TKinetextForm::TKinetextForm(TComponent* AOwner) : TKinetextForm(AOwner, FormDescription()) {}
 
-TKinetextForm::TKinetextForm(TComponent* AOwner, const QByteArray& Description,
-                             const QString& Source)
-    : TForm(AOwner) {
+THandlerTable TKinetextForm::Handlers() {
   THandlerTable handlers;
   AddHandlers(handlers);
   General.AddHandlers(handlers);
   StarWars.AddHandlers(handlers);
   Flags.AddHandlers(handlers);
   Imagination.AddHandlers(handlers);
+  return handlers;
+}
+
+TKinetextForm::TKinetextForm(TComponent* AOwner, const QByteArray& Description,
+                             const QString& Source)
+    : TForm(AOwner) {
+  const THandlerTable handlers = Handlers();
   ReadForm(*this, TForm::PublishedProperties(), Description, Source, handlers);
   TFieldBinder binder(*this, Source);
   BindFields(binder);

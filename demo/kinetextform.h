@@ -39,6 +39,10 @@ class TKinetextForm : public TForm {
   /// errors), which must hold the components below; a test reads a variant.
   TKinetextForm(TComponent* AOwner, const QByteArray& Description,
                 const QString& Source = QStringLiteral("KinetextForm.json"));
+
+  /// The handlers the form description binds, by name: the window's and
+  /// every page's.
+  THandlerTable Handlers();
   ~TKinetextForm() override;
 
   // The window's own components and handlers; each page has its own.
