@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ratioreporter.h"
+#include "kinetextgeometry.h"
 #include "tkinetext.h"
 
 namespace {
@@ -54,25 +55,34 @@ void BM_Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Lines)->Arg(4)->Arg(kManyLines);
 
-// What every frame does for each line whatever it shows: measure it in the
-// display's font and in the font its hook leaves, and call the hook.
+// What every frame does for each line whatever it shows: measure it once in
+// the display's font, find its place and progress for the hook, copy the font,
+// call the hook, and take up the font the hook leaves to see where the line
+// reaches.
 void BM_Bookkeeping(benchmark::State& state) {
   auto k = MakeDisplay(1, 393);
   TStringList lines;
   AddNumberedLines(lines, static_cast<int>(state.range(0)));
   TCanvas* canvas = k->Canvas();
   const auto hook = k->OnDrawTextLine();
+  KinetextGeometry::TextPlacement placement;
+  placement.TextHeight = lines.Count() * k->LineHeight();
   for (auto _ : state) {
+    canvas->SetFont(k->Font());
+    int top = 0;
     for (int i = 0; i < lines.Count(); ++i) {
       QString text = lines.Strings(i);
-      canvas->SetFont(k->Font());
-      benchmark::DoNotOptimize(canvas->TextWidth(text));
+      const int width = canvas->TextWidth(text);  // also the block's measure
+      const int lineTop = KinetextGeometry::LineTop(placement, top);
+      const int left = KinetextGeometry::LineLeft(placement, width, 0);
+      const double done = KinetextGeometry::LinePercentDone(sdStatic, width, left, lineTop,
+                                                            k->LineHeight(), 393, 193);
       TFont lineFont;
       lineFont.Assign(k->Font());
-      hook(k.get(), text, &lineFont, tsRaised, i, 50.0);
-      benchmark::DoNotOptimize(canvas->TextWidth(text));
+      hook(k.get(), text, &lineFont, tsRaised, i, done);
       canvas->SetFont(&lineFont);
-      benchmark::DoNotOptimize(canvas->TextWidth(text));
+      benchmark::DoNotOptimize(canvas->TextHeight());
+      top += k->LineHeight();
     }
   }
 }

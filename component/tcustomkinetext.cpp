@@ -1,8 +1,10 @@
 #include "tcustomkinetext.h"
 
 #include <QPointer>
+#include <cmath>
 
 #include "exceptions.h"
+#include "kinetextlineimages_p.h"
 #include "ttimer.h"
 
 using namespace KinetextGeometry;
@@ -45,6 +47,8 @@ TCustomKinetext::TCustomKinetext(TComponent* AOwner, QWidget* AParent)
   FTimer->SetInterval(FInterval);
   FGlyph = std::make_unique<TBitmap>();
   FBuffer = std::make_unique<TBitmap>();
+  FLineImages = std::make_unique<KinetextLineImages>();
+  FFrameCover = std::make_unique<FrameCover>();
   FScrollDirection = sdRightToLeft;
   FEnabled = false;
 }
@@ -233,10 +237,17 @@ void TCustomKinetext::MeasureContent() {
   const int extra = StyleExtra(FTextStyle, FDepth);
   FLineHeight = Wrap(static_cast<std::int64_t>(canvas->TextHeight()) + extra);
   int widest = 0;
+  FLineWidths.resize(FItems->Count());
   for (int i = 0; i < FItems->Count(); ++i) {
-    const int width = Wrap(static_cast<std::int64_t>(canvas->TextWidth(FItems->Strings(i))) + extra);
+    MeasuredLine& line = FLineWidths[i];
+    const QString& text = FItems->Strings(i);
+    if (line.Text.constData() != text.constData() || line.Text.size() != text.size())
+      line.Text = text;  // unchanged lines keep their copy: no reference counting
+    line.Width = canvas->TextWidth(line.Text);
+    const int width = Wrap(static_cast<std::int64_t>(line.Width) + extra);
     if (width > widest) widest = width;
   }
+  FLineWidthsFont = canvas->Font()->Identity();
   FTextWidth = widest;
   const int textHeight =
       Wrap(static_cast<std::int64_t>(FItems->Count()) * FLineHeight);
@@ -258,6 +269,7 @@ void TCustomKinetext::Paint() {
   buffer->SetFont(FFont.get());
   buffer->Brush()->SetColor(FColor);
   buffer->FillRect(buffer->ClipRect());
+  FFrameCover->Reset();
   FHomeLeft = Div(static_cast<std::int64_t>(Width()) - FContentWidth, 2);
   FHomeTop = Div(static_cast<std::int64_t>(Height()) - FContentHeight, 2);
   const Point origin = BlockOrigin(FScrollDirection, FCurrentStep, FSteps, Width(), Height(),
@@ -305,31 +317,85 @@ void TCustomKinetext::PaintLines(int Left, int Top, TCanvas* Canvas) {
 void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas) {
   QString lineText = FItems->Strings(LineIndex);
   const TTextStyle style = FTextStyle;
-  const int top = LineTop(Placement(), Top);
-  int width = Canvas->TextWidth(lineText);
-  int left = LineLeft(width, Left);
+  const TextPlacement placement = Placement();
+  const int top = LineTop(placement, Top);
+  // Measured in the canvas's font as it stands: the previous line's. In the
+  // display's font the width is known from measuring the block.
+  int width = LineIndex < std::ssize(FLineWidths) &&
+                      FLineWidths[LineIndex].Text.constData() == lineText.constData() &&
+                      Canvas->Font()->Identity() == FLineWidthsFont
+                  ? FLineWidths[LineIndex].Width
+                  : Canvas->TextWidth(lineText);
+  int left = KinetextGeometry::LineLeft(placement, width, Left);
   const double percentDone =
       LinePercentDone(FScrollDirection, width, left, top, FLineHeight, Width(), Height());
 
   // The line's font lives for this line only, also when the hook throws.
-  auto lineFont = std::make_unique<TFont>();
-  lineFont->Assign(FFont.get());
+  TFont lineFont;
+  lineFont.Assign(FFont.get());
   const Alive alive(this);
-  DoDrawTextLine(lineText, lineFont.get(), style, LineIndex, percentDone);
+  DoDrawTextLine(lineText, &lineFont, style, LineIndex, percentDone);
   if (!alive) return;
-  Canvas->SetFont(lineFont.get());
+  Canvas->SetFont(&lineFont);
+  // A line whose every copy stands a cell's height or more above or below
+  // the frame shows nothing: most lines of a long list leave here.
+  const std::int64_t height = Canvas->TextHeight(), depth = style == tsNormal ? 0 : FDepth;
+  if (top + depth + 2 * height <= 0 || top - depth - height >= Height()) return;
   width = Canvas->TextWidth(lineText);
   left = LineLeft(width, Left);  // the hook may have changed text or font
-  Canvas->Brush()->SetStyle(bsClear);
+  DrawLine(Canvas, left, top, width, lineText, style);
+}
 
+void TCustomKinetext::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
+                               const QString& Text, TTextStyle Style) {
+  Canvas->Brush()->SetStyle(bsClear);
+  const int depth = Style == tsNormal ? 0 : FDepth;
+  auto draw = [&](TCanvas* c, int x, int y) { DrawTextCopies(c, x, y, Text, Style, depth); };
+  // A picture copies exactly only onto the plain background it was made on,
+  // at whole device pixels.
+  const qreal ratio = FBuffer->DevicePixelRatio();
+  if (Canvas == FBuffer->Canvas() && ratio == std::floor(ratio)) {
+    TFont* font = Canvas->Font();
+    const LineLook look{Text,
+                        font->Identity(),
+                        ToQRgb(font->Color()),
+                        ToQRgb(clBtnHighlight),
+                        ToQRgb(clBtnShadow),
+                        ToQRgb(FColor),
+                        Style,
+                        depth,
+                        static_cast<int>(ratio)};
+    const int height = Canvas->TextHeight();
+    if (const auto* picture = FLineImages->Find(look, font, Width, height, draw)) {
+      const TRect at = Rect(Wrap(std::int64_t(Left) + picture->Ink.Left),
+                            Wrap(std::int64_t(Top) + picture->Ink.Top),
+                            Wrap(std::int64_t(Left) + picture->Ink.Right),
+                            Wrap(std::int64_t(Top) + picture->Ink.Bottom));
+      if (FFrameCover->Clear(at)) {
+        if (at.Width() > 0) Canvas->DrawImage(at, picture->Pixels, Rect(0, 0, at.Width(), at.Height()));
+        FFrameCover->Add(at);
+        return;
+      }
+    }
+    const std::int64_t margin = height + depth;
+    FFrameCover->Add(Rect(Wrap(Left - margin), Wrap(Top - margin), Wrap(Left + Width + margin),
+                         Wrap(Top + height + margin)));
+  }
+  draw(Canvas, Left, Top);
+}
+
+void TCustomKinetext::DrawTextCopies(TCanvas* Canvas, int Left, int Top, const QString& Text,
+                                     TTextStyle Style, int Depth) {
+  Canvas->Brush()->SetStyle(bsClear);  // each copy leaves the others showing
   TFont* font = Canvas->Font();
+  const TColor face = font->Color();
   auto copyAt = [&](TColor color, int offset) {
     font->SetColor(color);
-    Canvas->TextOut(Wrap(static_cast<std::int64_t>(left) + offset),
-                    Wrap(static_cast<std::int64_t>(top) + offset), lineText);
+    Canvas->TextOut(Wrap(static_cast<std::int64_t>(Left) + offset),
+                    Wrap(static_cast<std::int64_t>(Top) + offset), Text);
   };
-  for (int k = 1; k <= FDepth && style != tsNormal; ++k) {
-    switch (style) {
+  for (int k = 1; k <= Depth && Style != tsNormal; ++k) {
+    switch (Style) {
       case tsRaised:
         copyAt(clBtnHighlight, -k);
         copyAt(clBtnShadow, k);
@@ -342,9 +408,8 @@ void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canva
       case tsNormal: break;
     }
   }
-  font->SetColor(lineFont->Color());
-  lineFont.reset();
-  Canvas->TextOut(left, top, lineText);
+  font->SetColor(face);
+  Canvas->TextOut(Left, Top, Text);
 }
 
 void TCustomKinetext::PaintGlyph(int Left, int Top) {
@@ -372,6 +437,7 @@ void TCustomKinetext::PaintGlyph(int Left, int Top) {
   } else {
     buffer->CopyRect(dest, copy->Canvas(), source);
   }
+  FFrameCover->Add(dest);
 }
 
 void TCustomKinetext::DoBeforeFirstStep() {

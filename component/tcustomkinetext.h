@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "kinetextaccessibility.h"
 #include "kinetextgeometry.h"
@@ -10,6 +11,9 @@
 #include "tfont.h"
 #include "tgraphiccontrol.h"
 #include "tstringlist.h"
+
+class KinetextLineImages;
+class FrameCover;
 
 class TTimer;
 
@@ -126,6 +130,12 @@ class TCustomKinetext : public TGraphicControl {
   void PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas);
   int LineLeft(int TextWidth, int Left) const;
   void PaintGlyph(int Left, int Top);
+  /// Draws a measured line on Canvas, from a kept picture where one fits.
+  void DrawLine(TCanvas* Canvas, int Left, int Top, int Width, const QString& Text,
+                TTextStyle Style);
+  /// The style's copies of Text, then the text in the canvas font's colour.
+  static void DrawTextCopies(TCanvas* Canvas, int Left, int Top, const QString& Text,
+                             TTextStyle Style, int Depth);
 
  private:
   // Screen readers read the lines and whether the display runs.
@@ -150,6 +160,8 @@ class TCustomKinetext : public TGraphicControl {
   std::unique_ptr<TFont> FFont;
   std::unique_ptr<TBitmap> FGlyph;
   std::unique_ptr<TBitmap> FBuffer;
+  std::unique_ptr<KinetextLineImages> FLineImages;
+  std::unique_ptr<FrameCover> FFrameCover;
   TTopObject FTopObject = taGlyph;
   TNotifyEvent FOnBeforeFirstStep;
   TNotifyEvent FOnStep;
@@ -158,6 +170,12 @@ class TCustomKinetext : public TGraphicControl {
   int FInterval = 0;
   int FDepth = 0;
   int FLineHeight = 0;
+  struct MeasuredLine {
+    QString Text;  // shares the line's characters while it is unchanged
+    int Width = 0;
+  };
+  std::vector<MeasuredLine> FLineWidths;  // in the font below
+  quint64 FLineWidthsFont = 0;
   int FCurrentStep = 0;
   int FContentWidth = 0;
   int FTextWidth = 0;

@@ -40,19 +40,21 @@ TCanvas::TCanvas() : FWidths(kWidthEntries), FShapes(kShapeBytes) {}
 TCanvas::~TCanvas() = default;
 
 const QFontMetrics& TCanvas::Metrics() const {
-  const QFont& font = FFont.ToQFont();
-  if (!FMetrics || FMetricsFont != font) {
-    FMetrics = std::make_unique<QFontMetrics>(font);
-    FMetricsFont = font;
+  if (!FMetrics || FMetricsFont != FFont.Identity()) {
+    FMetrics = std::make_unique<QFontMetrics>(FFont.ToQFont());
+    FMetricsFont = FFont.Identity();
+    // Each question to the metrics looks up the font engine under a lock.
+    FAscent = FMetrics->ascent();
+    FDescent = FMetrics->descent();
   }
   return *FMetrics;
 }
 
 const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {
-  const auto key = qMakePair(FFont.ToQFont(), Text);
+  const auto key = qMakePair(FFont.Identity(), Text);
   if (const ShapedText* found = FShapes.Find(key)) return *found;
   ShapedText shaped;
-  QTextLayout layout(Text, key.first);
+  QTextLayout layout(Text, FFont.ToQFont());
   layout.setCacheEnabled(true);
   layout.beginLayout();
   QTextLine line = layout.createLine();
@@ -90,13 +92,14 @@ void TCanvas::TextOut(int X, int Y, const QString& Text) {
   p->setPen(ToQColor(FFont.Color()));
   const ShapedText& shaped = Shape(Text);
   // The glyphs sit on the baseline the font's metrics give, ascent below Y.
-  const QPointF origin(X, Y + Metrics().ascent() - shaped.Ascent);
+  Metrics();
+  const QPointF origin(X, Y + FAscent - shaped.Ascent);
   for (const QGlyphRun& run : shaped.Runs) p->drawGlyphRun(origin, run);
 }
 
 int TCanvas::TextWidth(const QString& Text) const {
   if (Text.isEmpty()) return 0;
-  const auto key = qMakePair(FFont.ToQFont(), Text);
+  const auto key = qMakePair(FFont.Identity(), Text);
   if (const int* found = FWidths.Find(key)) return *found;
   return FWidths.Insert(key, Metrics().horizontalAdvance(Text), 1);
 }
@@ -113,7 +116,10 @@ bool TCanvas::Reaches(int X, int Y, const QString& Text) const {
   return left + TextWidth(Text) + margin > clip.Left && left - margin < clip.Right;
 }
 
-int TCanvas::TextHeight() const { return Metrics().ascent() + Metrics().descent(); }
+int TCanvas::TextHeight() const {
+  Metrics();
+  return FAscent + FDescent;
+}
 
 void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Source) {
   QPainter* p = PreparedPainter();
@@ -134,22 +140,30 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) 
 void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
   if (!Bitmap || Bitmap->Empty() || Far(Source) || Source.Width() <= 0 || Source.Height() <= 0)
     return;
-  // Work on a copy of the source area: the bitmap may be this canvas's own.
   const QImage& image = Bitmap->Image();
-  QImage part = image.copy(DeviceArea(Source, image).toAlignedRect());
-  if (part.isNull()) return;
-  part.setDevicePixelRatio(image.devicePixelRatio());
+  const QRect area = DeviceArea(Source, image).toAlignedRect();
   const QRgb key = ToQRgb(Color);
   const QRgb brush = ToQRgb(FBrush.Color());
-  // The sizes are read once: QImage's accessors are calls into Qt, too dear
-  // for every pixel.
-  const int width = part.width(), height = part.height();
-  for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
-    for (QRgb* pixel = line; pixel != line + width; ++pixel)
-      if ((*pixel | 0xFF000000u) == key) *pixel = brush;
+  // A display copies the same picture frame after frame: an image whose
+  // pixels have not changed since (its cache key says so) is not redone.
+  BrushCopied& last = FLastBrushCopy;
+  if (last.Result.isNull() || last.Source != image.cacheKey() || last.Area != area ||
+      last.Key != key || last.Brush != brush || last.Ratio != image.devicePixelRatio()) {
+    // Work on a copy of the source area: the bitmap may be this canvas's own.
+    QImage part = image.copy(area);
+    if (part.isNull()) return;
+    part.setDevicePixelRatio(image.devicePixelRatio());
+    // The sizes are read once: QImage's accessors are calls into Qt, too
+    // dear for every pixel.
+    const int width = part.width(), height = part.height();
+    for (int y = 0; y < height; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+      for (QRgb* pixel = line; pixel != line + width; ++pixel)
+        if ((*pixel | 0xFF000000u) == key) *pixel = brush;
+    }
+    last = BrushCopied{image.cacheKey(), area, key, brush, image.devicePixelRatio(), std::move(part)};
   }
-  DrawImage(Dest, part, Rect(0, 0, Source.Width(), Source.Height()));
+  DrawImage(Dest, last.Result, Rect(0, 0, Source.Width(), Source.Height()));
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {

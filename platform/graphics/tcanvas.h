@@ -75,6 +75,8 @@ class TCanvas {
   /// Like CopyRect from Bitmap, except that pixels of colour Color come out
   /// in the brush colour.
   void BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color);
+  /// Copies rectangle Source of Image (in its logical pixels) into Dest.
+  void DrawImage(const TRect& Dest, const QImage& Image, const TRect& Source);
   /// An ellipse inscribed in the rectangle, filled with the brush and
   /// outlined with the pen.
   void Ellipse(int X1, int Y1, int X2, int Y2);
@@ -86,8 +88,6 @@ class TCanvas {
  protected:
   /// A painter on the surface, or nullptr when nothing can be drawn now.
   virtual QPainter* Painter() = 0;
-  /// Source is in the image's logical pixels.
-  void DrawImage(const TRect& Dest, const QImage& Image, const TRect& Source);
 
  private:
   QPainter* PreparedPainter();
@@ -98,16 +98,27 @@ class TCanvas {
     QList<QGlyphRun> Runs;
     qreal Ascent = 0;  // the baseline's distance below the layout's top
   };
-  using TextKey = QPair<QFont, QString>;
+  using TextKey = QPair<quint64, QString>;  // the font's identity and the text
   /// Text laid out in the current font, kept for reuse: a display draws and
   /// measures the same lines in the same fonts frame after frame.
   const ShapedText& Shape(const QString& Text) const;
+
+  /// The last BrushCopy's result, with what it was made from.
+  struct BrushCopied {
+    qint64 Source = 0;  // the source image's cache key
+    QRect Area;
+    QRgb Key = 0, Brush = 0;
+    qreal Ratio = 1;
+    QImage Result;
+  };
+  BrushCopied FLastBrushCopy;
 
   TFont FFont;
   TBrush FBrush;
   TPen FPen;
   mutable std::unique_ptr<QFontMetrics> FMetrics;
-  mutable QFont FMetricsFont;
+  mutable quint64 FMetricsFont = 0;  // the identity of the font measured
+  mutable int FAscent = 0, FDescent = 0;
   // Both bounded, least recently used leaving first: a display of many
   // lines, or one whose lines change size as they move, must not make them
   // grow for ever. Widths are small and asked for every line every frame;

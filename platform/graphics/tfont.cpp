@@ -7,6 +7,7 @@
 
 #include "exceptions.h"
 #include "fontsubstitutes.h"
+#include "lrucache.h"
 
 namespace {
 bool gAntialiasing = true;
@@ -18,6 +19,17 @@ int PointsToPixels(int points) {
   const std::int64_t rounded = scaled >= 0 ? (scaled + 36) / 72 : (scaled - 36) / 72;
   return static_cast<int>(rounded);
 }
+// Equal Qt fonts get one number while the table remembers them; the fonts
+// used longest ago leave it, so that a program making ever new fonts does
+// not make it grow. A font that comes back after leaving gets a new number,
+// which costs its users' caches a miss and nothing else.
+quint64 FontIdentity(const QFont& Font) {
+  static TLruCache<QFont, quint64> known(4096);
+  static quint64 last = 0;
+  if (const quint64* found = known.Find(Font)) return *found;
+  return known.Insert(Font, ++last, 1);
+}
+
 }  // namespace
 
 TFont::TFont() { InstallFontSubstitutes(); }
@@ -70,12 +82,10 @@ void TFont::Assign(const TPersistent* Source) {
   FStyle = other->FStyle;
   FPitch = other->FPitch;
   FColor = other->FColor;
-  if (other->FQFontValid) {
-    FQFont = other->FQFont;
-    FQFontValid = true;
-  } else {
-    FQFontValid = false;
-  }
+  // The source's Qt font is made (once) and shared, so that copies of a
+  // font never make it again.
+  FQFont = other->ToQFont();
+  FIdentity = other->FIdentity;
   if (FOnChange) FOnChange(this);
 }
 
@@ -85,7 +95,7 @@ bool TFont::SameAs(const TFont& Other) const {
 }
 
 const QFont& TFont::ToQFont() const {
-  if (!FQFontValid) {
+  if (!FQFont) {
     QFont f(FName);
     // A pixel size of 0 or beyond what a font engine can raster is of no use
     // to anyone; keep it within sane bounds.
@@ -99,14 +109,14 @@ const QFont& TFont::ToQFont() const {
     f.setStyleStrategy(gAntialiasing ? QFont::PreferDefault : QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
     FQFont = f;
-    FQFontValid = true;
+    FIdentity = FontIdentity(f);
   }
-  return FQFont;
+  return *FQFont;
 }
 
 void TFont::SetAntialiasing(bool Value) { gAntialiasing = Value; }
 
 void TFont::Changed() {
-  FQFontValid = false;
+  FQFont.reset();
   if (FOnChange) FOnChange(this);
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "tcolor.h"
@@ -52,6 +53,13 @@ class TFont : public TPersistent {
   /// The Qt font these attributes describe (face names go through the
   /// platform's stand-in table).
   const QFont& ToQFont() const;
+  /// A number naming the Qt font: fonts whose Qt fonts are equal have the
+  /// same one (while the process-wide table of recent fonts holds it).
+  /// Caches key on it instead of comparing Qt fonts.
+  quint64 Identity() const {
+    ToQFont();
+    return FIdentity;
+  }
 
   const TNotifyEvent& OnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent Value) { FOnChange = std::move(Value); }
@@ -72,6 +80,8 @@ class TFont : public TPersistent {
   TFontPitch FPitch = fpDefault;
   TColor FColor = clWindowText;
   TNotifyEvent FOnChange;
-  mutable QFont FQFont;
-  mutable bool FQFontValid = false;
+  // Made when first asked for: a default Qt font costs a look at the
+  // application's font under a lock, too dear for every font copied.
+  mutable std::optional<QFont> FQFont;
+  mutable quint64 FIdentity = 0;
 };

@@ -138,6 +138,8 @@ class TestKinetextHiDpi : public QObject {
   void blockAndGlyphLandAtTwice();
   void hooksSeeWhatTheySeeOnAPlainScreen();
   void screenShowsTheDenseFrame();
+  void keptLinePicturesMatchFreshFrames_data();
+  void keptLinePicturesMatchFreshFrames();
 };
 
 void TestKinetextHiDpi::initTestCase() {
@@ -307,6 +309,34 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   TestKinetextHiDpi test;
   return QTest::qExec(&test, argc, argv);
+}
+
+// A display copies the pictures of lines it has drawn before; at this ratio
+// too they must land on the device pixels a fresh drawing covers.
+void TestKinetextHiDpi::keptLinePicturesMatchFreshFrames_data() {
+  QTest::addColumn<bool>("smoothed");
+  QTest::newRow("sharp text") << false;
+  QTest::newRow("smoothed text") << true;
+}
+
+void TestKinetextHiDpi::keptLinePicturesMatchFreshFrames() {
+  QFETCH(bool, smoothed);
+  TFont::SetAntialiasing(smoothed);
+  const auto restore = qScopeGuard([] { TFont::SetAntialiasing(false); });
+  Scene scene;
+  scene.direction = sdRightToLeft;
+  scene.style = tsRaised;
+  scene.depth = 2;
+  scene.step = 30;
+  ProbeKinetext kept(nullptr);
+  Stage(kept, scene);
+  kept.Paint();  // the second drawing of each line keeps its picture
+  kept.SetCurrentStep(37);
+  ProbeKinetext fresh(nullptr);
+  scene.step = 37;
+  Stage(fresh, scene);
+  QCOMPARE(kept.Buffer()->Image().devicePixelRatio(), qreal(kRatio));
+  QVERIFY(kept.Buffer()->Image() == fresh.Buffer()->Image());
 }
 
 #include "tst_kinetexthidpi.moc"

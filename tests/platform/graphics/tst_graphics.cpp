@@ -69,6 +69,8 @@ class TestGraphics : public QObject {
   void refusesBadBmpAndKeepsPicture();
   void brushCopyReplacesOneColour_data();
   void brushCopyReplacesOneColour();
+  void brushCopyFollowsChanges_data();
+  void brushCopyFollowsChanges();
   void copyRectStretches();
   void densityKeepsLogicalPixels_data();
   void densityKeepsLogicalPixels();
@@ -258,6 +260,48 @@ void TestGraphics::brushCopyReplacesOneColour() {
   c->BrushCopy(c->ClipRect(), &b, c->ClipRect(), replaced);
   QCOMPARE(b.Pixel(1, 1), TColor(redBecomes));
   QCOMPARE(b.Pixel(8, 1), TColor(silverBecomes));
+}
+
+// The canvas keeps its last BrushCopy for the next frame; whatever changes
+// the picture or the colours must show in the next copy.
+void TestGraphics::brushCopyFollowsChanges_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<int>("expected");
+  QTest::newRow("drawn on through its canvas") << QStringLiteral("canvas") << int(clGreen);
+  QTest::newRow("a pixel set") << QStringLiteral("pixel") << int(clGreen);
+  QTest::newRow("see-through colour changed") << QStringLiteral("key") << int(clLime);
+  QTest::newRow("brush colour changed") << QStringLiteral("brush") << int(clAqua);
+  QTest::newRow("another picture alike") << QStringLiteral("other") << int(clRed);
+}
+
+void TestGraphics::brushCopyFollowsChanges() {
+  QFETCH(QString, change);
+  QFETCH(int, expected);
+  TBitmap source, other, target;
+  Solid(source, 4, 4, clRed);
+  Solid(other, 4, 4, clRed);
+  Solid(target, 4, 4, clWhite);
+  TCanvas* c = target.Canvas();
+  c->Brush()->SetColor(clLime);
+  c->BrushCopy(Rect(0, 0, 4, 4), &source, Rect(0, 0, 4, 4), clBlue);
+  QCOMPARE(target.Pixel(1, 1), clRed);
+  TColor key = clBlue;
+  TBitmap* from = &source;
+  if (change == QLatin1String("canvas")) {
+    source.Canvas()->Brush()->SetColor(clGreen);
+    source.Canvas()->FillRect(Rect(0, 0, 4, 4));
+  } else if (change == QLatin1String("pixel")) {
+    source.SetPixel(1, 1, clGreen);
+  } else if (change == QLatin1String("key")) {
+    key = clRed;
+  } else if (change == QLatin1String("brush")) {
+    c->Brush()->SetColor(clAqua);
+    key = clRed;
+  } else {
+    from = &other;
+  }
+  c->BrushCopy(Rect(0, 0, 4, 4), from, Rect(0, 0, 4, 4), key);
+  QCOMPARE(target.Pixel(1, 1), TColor(expected));
 }
 
 void TestGraphics::copyRectStretches() {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "kinetexttypes.h"
+#include "lrucache.h"
+#include "tcanvas.h"
+
+/// What decides a drawn line's pixels, apart from where it stands: its text,
+/// font, colours, style, depth and the plain background under it.
+struct LineLook {
+  QString Text;
+  quint64 Font = 0;  // the font's identity
+  QRgb Face = 0, Highlight = 0, Shadow = 0, Background = 0;
+  TTextStyle Style = tsNormal;
+  int Depth = 0;
+  int Ratio = 1;  // device pixels per logical pixel
+
+  bool operator==(const LineLook&) const = default;
+};
+size_t qHash(const LineLook& Look, size_t Seed = 0);
+
+/// Finished pictures of text lines. A line drawn in the same look onto the
+/// same plain background comes out the same pixels wherever it stands, at
+/// whole device pixels: it is drawn once, and copied in later frames. A look
+/// is kept only once it has been asked for twice, so that lines whose font
+/// changes every frame cost no more than drawing them.
+class KinetextLineImages {
+ public:
+  /// Draws a line's passes on Canvas, whose font is set, with its cell's
+  /// top-left corner at X, Y.
+  using DrawLine = std::function<void(TCanvas* Canvas, int X, int Y)>;
+
+  struct Picture {
+    QImage Pixels;  // at the look's ratio
+    TRect Ink;      // where the pixels go, from the cell's top-left corner
+  };
+
+  /// The picture of Look, made with Draw in Font when the look has been
+  /// asked for before; nullptr when the line is to be drawn directly.
+  /// Height is the font's cell height. The pointer holds until the next call.
+  const Picture* Find(const LineLook& Look, const TFont* Font, int Width, int Height,
+                      const DrawLine& Draw);
+
+ private:
+  static Picture Make(const LineLook& Look, const TFont* Font, int Width, int Height,
+                      const DrawLine& Draw);
+
+  // Pictures by bytes; looks seen once by count.
+  TLruCache<LineLook, Picture> FPictures{1024 * 1024};
+  TLruCache<LineLook, bool> FSeen{1024};
+};
+
+/// The parts of a frame drawn on so far, for telling whether an area still
+/// shows the plain background.
+class FrameCover {
+ public:
+  void Reset() { FDrawn.clear(); }
+  void Add(const TRect& R) { FDrawn.push_back(R); }
+  /// True when R meets nothing drawn since the last Reset.
+  bool Clear(const TRect& R) const {
+    for (const TRect& d : FDrawn)
+      if (R.Left < d.Right && d.Left < R.Right && R.Top < d.Bottom && d.Top < R.Bottom) return false;
+    return true;
+  }
+
+ private:
+  std::vector<TRect> FDrawn;
+};
