@@ -263,9 +263,17 @@ void TCustomKinetext::Paint() {
   // Composed at the screen's density in the same logical coordinates: text
   // and shapes gain detail, bitmaps are scaled pixel for pixel.
   FBuffer->SetDevicePixelRatio(devicePixelRatioF());
-  FBuffer->SetWidth(Width());
-  FBuffer->SetHeight(Height());
+  // The frame holds only the part that can appear, so that a display far
+  // larger than the screen costs no more than the screen; the hooks are
+  // raised all the same. Its edges stay on multiples of 8 pixels so that at
+  // fractional densities the part lands on the device pixels the whole
+  // frame would.
+  QRect shown = ShowableRect();
+  if (!shown.isEmpty()) shown.setTopLeft(QPoint(shown.left() & ~7, shown.top() & ~7));
+  FBuffer->SetWidth(shown.width());
+  FBuffer->SetHeight(shown.height());
   TCanvas* buffer = FBuffer->Canvas();
+  buffer->SetOrigin(shown.topLeft());
   buffer->SetFont(FFont.get());
   buffer->Brush()->SetColor(FColor);
   buffer->FillRect(buffer->ClipRect());
@@ -284,7 +292,12 @@ void TCustomKinetext::Paint() {
   }
   if (!alive) return;
   const TRect clip = Canvas()->ClipRect();
-  Canvas()->CopyRect(clip, buffer, clip);
+  const QRect copied = clip.ToQRect() & buffer->ClipRect().ToQRect();
+  if (copied != clip.ToQRect()) {  // a part no frame holds shows the background
+    Canvas()->Brush()->SetColor(FColor);
+    Canvas()->FillRect(clip);
+  }
+  if (!copied.isEmpty()) Canvas()->CopyRect(TRect::FromQRect(copied), buffer, TRect::FromQRect(copied));
 }
 
 TextPlacement TCustomKinetext::Placement() const {

@@ -77,7 +77,8 @@ class TCustomKinetext : public TGraphicControl {
   int HomeLeft() const { return FHomeLeft; }
   int HomeTop() const { return FHomeTop; }
   int PauseCount() const { return FPauseCount; }
-  /// The last composed frame.
+  /// The last composed frame: the part of the display that can appear, which
+  /// its canvas's Origin places in the display.
   TBitmap* Buffer() const { return FBuffer.get(); }
   /// The stepping timer.
   TTimer* Timer() const { return FTimer; }

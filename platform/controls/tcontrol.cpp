@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "controlaccessibility.h"
@@ -93,4 +94,22 @@ void TControl::ApplyAlign() {
     case alRight: setGeometry(r.right() + 1 - width(), r.top(), width(), r.height()); break;
     case alNone: break;
   }
+}
+
+QRect TControl::ShowableRect() const {
+  QRect area = rect();
+  const QScreen* display = screen();
+  const QRect desktop = display ? display->virtualGeometry() : QRect();
+  if (isVisible()) {
+    // Parents clip their children; a window's position is the desktop's.
+    QPoint at(0, 0);  // the origin of w in this control's coordinates, negated
+    for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+      at += w->pos();
+      area &= w->parentWidget()->rect().translated(-at);
+    }
+    if (!desktop.isEmpty()) area &= QRect(mapFromGlobal(desktop.topLeft()), desktop.size());
+  } else if (!desktop.isEmpty()) {
+    area.setSize(area.size().boundedTo(desktop.size()));
+  }
+  return area.isValid() ? area : QRect();
 }

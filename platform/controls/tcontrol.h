@@ -56,6 +56,12 @@ class TControl : public QWidget, public TComponent {
   int Cursor() const { return FCursor; }
   void SetCursor(int Value) { FCursor = Value; }
 
+  /// The part of the control that can appear, in its own coordinates: on
+  /// the screen, the part inside every parent and on the desktop; off it,
+  /// where that is not known yet, its top-left part no larger than the
+  /// desktop. Never more than the desktop holds.
+  QRect ShowableRect() const;
+
   /// Asks for a repaint later, from the event loop.
   void Invalidate() { update(); }
 

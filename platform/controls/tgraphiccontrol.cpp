@@ -26,7 +26,7 @@ class TControlCanvas : public TCanvas {
     if (!image) return;
     FPendingImage = image;
     FPendingDest = Dest;
-    FPendingSource = Source;
+    FPendingSource = Canvas->OnSurface(Source);
     FOwner->repaint(Dest.ToQRect());
     FPendingImage = nullptr;
   }

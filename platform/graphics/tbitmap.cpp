@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "exceptions.h"
 
@@ -14,7 +17,14 @@ class TBitmapCanvas : public TCanvas {
   explicit TBitmapCanvas(TBitmap* Owner) : FOwner(Owner) {}
   ~TBitmapCanvas() override { End(); }
 
-  TRect ClipRect() const override { return Rect(0, 0, FOwner->FWidth, FOwner->FHeight); }
+  TRect ClipRect() const override {
+    // The far edges are formed wide: an origin far out must not overflow.
+    auto edge = [](int origin, int size) {
+      return static_cast<int>(std::min<std::int64_t>(std::int64_t(origin) + size, INT_MAX));
+    };
+    return Rect(Origin().x(), Origin().y(), edge(Origin().x(), FOwner->FWidth),
+                edge(Origin().y(), FOwner->FHeight));
+  }
   const QImage* SourceImage() override { return &FOwner->Image(); }
   void End() {
     if (FPainter.isActive()) FPainter.end();

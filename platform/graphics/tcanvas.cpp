@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "tbitmap.h"
@@ -70,9 +71,22 @@ const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {
   return FShapes.Insert(key, std::move(shaped), bytes);
 }
 
+TRect TCanvas::OnSurface(const TRect& R) const {
+  auto shift = [](int v, int by) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t(v) - by, INT_MIN, INT_MAX));
+  };
+  return Rect(shift(R.Left, FOrigin.x()), shift(R.Top, FOrigin.y()), shift(R.Right, FOrigin.x()),
+              shift(R.Bottom, FOrigin.y()));
+}
+
 QPainter* TCanvas::PreparedPainter() {
   QPainter* p = Painter();
   if (!p) return nullptr;
+  // A surface holding part of a larger area is drawn on in the area's
+  // coordinates.
+  const QTransform& t = p->worldTransform();
+  if (t.dx() != -FOrigin.x() || t.dy() != -FOrigin.y())
+    p->setWorldTransform(QTransform::fromTranslate(-FOrigin.x(), -FOrigin.y()));
   p->setRenderHint(QPainter::Antialiasing, false);
   p->setRenderHint(QPainter::SmoothPixmapTransform, false);
   return p;
@@ -134,7 +148,7 @@ void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Sou
 
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
   if (!Canvas) return;
-  if (const QImage* image = Canvas->SourceImage()) DrawImage(Dest, *image, Source);
+  if (const QImage* image = Canvas->SourceImage()) DrawImage(Dest, *image, Canvas->OnSurface(Source));
 }
 
 void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {

@@ -61,6 +61,13 @@ class TCanvas {
   /// The area drawing reaches, in the canvas's coordinates.
   virtual TRect ClipRect() const = 0;
 
+  /// Where the surface's top-left pixel lies in the coordinates drawing
+  /// uses: a surface may hold only part of a larger area. (0, 0) at first.
+  QPoint Origin() const { return FOrigin; }
+  void SetOrigin(QPoint Value) { FOrigin = Value; }
+  /// Rectangle R of the canvas's coordinates, in its surface's own pixels.
+  TRect OnSurface(const TRect& R) const;
+
   void FillRect(const TRect& R);
   /// Draws Text with the top of its cell at Y; with a solid brush the cell is
   /// filled first.
@@ -113,6 +120,7 @@ class TCanvas {
   };
   BrushCopied FLastBrushCopy;
 
+  QPoint FOrigin;
   TFont FFont;
   TBrush FBrush;
   TPen FPen;

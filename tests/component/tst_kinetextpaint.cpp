@@ -77,6 +77,8 @@ class TestKinetextPaint : public QObject {
   void directPaintReachesScreenAtOnce();
   void hiddenPageStillComposesInvisibleDoesNot();
   void hookArgumentsAndStoredGlyphUntouched();
+  void frameHoldsOnlyWhatCanAppear_data();
+  void frameHoldsOnlyWhatCanAppear();
 };
 
 void TestKinetextPaint::initTestCase() {
@@ -372,3 +374,77 @@ void TestKinetextPaint::hookArgumentsAndStoredGlyphUntouched() {
 
 QTEST_MAIN(TestKinetextPaint)
 #include "tst_kinetextpaint.moc"
+
+namespace {
+
+// Four raised lines and a see-through glyph, wide enough to cross any edge
+// that cuts the display's middle.
+void MakeBusy(TKinetext& k, TBitmap& glyph) {
+  MakeStill(k, QStringLiteral("Kinetext frames"));
+  for (const char* line : {"cut at any edge", "and still the same", "pixel for pixel"})
+    k.Items()->Add(QString::fromLatin1(line));
+  k.SetTextStyle(tsRaised);
+  k.SetDepth(2);
+  FillGlyph(glyph, 40, 30, clRed, clAqua);
+  k.SetGlyph(&glyph);
+}
+
+}  // namespace
+
+void TestKinetextPaint::frameHoldsOnlyWhatCanAppear_data() {
+  QTest::addColumn<QRect>("bounds");  // the display's, in a 300 x 200 window
+  QTest::addColumn<bool>("shown");
+  QTest::newRow("far larger than any screen, never shown") << QRect(0, 0, 16384, 16384) << false;
+  QTest::newRow("far larger than its window") << QRect(0, 0, 16384, 16384) << true;
+  QTest::newRow("out past its window's left and top") << QRect(-100, -50, 500, 300) << true;
+  QTest::newRow("out past its window's right and bottom") << QRect(60, 30, 500, 300) << true;
+  QTest::newRow("wholly outside its window") << QRect(400, 0, 200, 100) << true;
+}
+
+// A frame holds the part of the display that can appear and nothing more,
+// every hook is raised as for a whole frame, and the part's pixels are those
+// of the whole frame.
+void TestKinetextPaint::frameHoldsOnlyWhatCanAppear() {
+  QFETCH(QRect, bounds);
+  QFETCH(bool, shown);
+  QWidget window;
+  window.resize(300, 200);
+  auto* k = new TKinetext(nullptr, shown ? &window : nullptr);
+  const std::unique_ptr<TKinetext> unparented(shown ? nullptr : k);
+  TBitmap glyph;
+  MakeBusy(*k, glyph);
+  int lineHooks = 0, glyphHooks = 0;
+  k->SetOnDrawTextLine([&](TObject*, QString&, TFont*, TTextStyle, int, double) { ++lineHooks; });
+  k->SetOnDrawGlyph([&](TObject*, TBitmap*, double) { ++glyphHooks; });
+  k->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+  if (shown) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+  }
+  // Twice: the second frame is made from kept line pictures.
+  for (int frame = 0; frame < 2; ++frame) {
+    lineHooks = glyphHooks = 0;
+    k->Paint();
+    QCOMPARE(lineHooks, k->Items()->Count());
+    QCOMPARE(glyphHooks, 1);
+  }
+
+  const QImage part = k->Buffer()->Image();
+  const QPoint origin = k->Buffer()->Canvas()->Origin();
+  const QSize desktop = window.screen()->virtualGeometry().size();
+  QVERIFY(part.width() <= desktop.width() && part.height() <= desktop.height());
+  if (shown) {
+    // Within the window, give or take the few pixels that keep edges aligned.
+    const QRect inWindow = QRect(QPoint(0, 0), window.size()).translated(-bounds.topLeft()) &
+                           QRect(QPoint(0, 0), bounds.size());
+    if (inWindow.isEmpty()) QVERIFY(part.isNull());
+    else QVERIFY(QRect(origin, part.size()).contains(inWindow));
+    QVERIFY(part.width() <= inWindow.width() + 7 && part.height() <= inWindow.height() + 7);
+  }
+  if (part.isNull() || bounds.width() > 1000) return;
+  TKinetext whole(nullptr);
+  TBitmap wholeGlyph;
+  MakeBusy(whole, wholeGlyph);
+  whole.SetBounds(0, 0, bounds.width(), bounds.height());
+  QCOMPARE(Frame(whole).copy(QRect(origin, part.size())), part);
+}

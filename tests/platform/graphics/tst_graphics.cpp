@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPalette>
 #include <QtTest>
+#include <climits>
 #include <limits>
 
 #include "exceptions.h"
@@ -72,6 +73,7 @@ class TestGraphics : public QObject {
   void brushCopyFollowsChanges_data();
   void brushCopyFollowsChanges();
   void copyRectStretches();
+  void originPlacesThePart();
   void densityKeepsLogicalPixels_data();
   void densityKeepsLogicalPixels();
   void copiesBetweenDensities_data();
@@ -302,6 +304,27 @@ void TestGraphics::brushCopyFollowsChanges() {
   }
   c->BrushCopy(Rect(0, 0, 4, 4), from, Rect(0, 0, 4, 4), key);
   QCOMPARE(target.Pixel(1, 1), TColor(expected));
+}
+
+// A bitmap holding part of a larger area is drawn on, clipped and copied
+// from in the area's coordinates.
+void TestGraphics::originPlacesThePart() {
+  TBitmap part, target;
+  Solid(part, 4, 4, clWhite);
+  Solid(target, 4, 4, clWhite);
+  TCanvas* c = part.Canvas();
+  c->SetOrigin(QPoint(100, 200));
+  QCOMPARE(c->ClipRect(), Rect(100, 200, 104, 204));
+  c->Brush()->SetColor(clRed);
+  c->FillRect(Rect(101, 202, 102, 203));
+  QCOMPARE(part.Pixel(1, 2), clRed);
+  QCOMPARE(part.Pixel(0, 0), clWhite);
+  target.Canvas()->CopyRect(Rect(0, 0, 2, 2), c, Rect(101, 202, 103, 204));
+  QCOMPARE(target.Pixel(0, 0), clRed);
+  QCOMPARE(target.Pixel(1, 0), clWhite);
+  // Far out, the clip's edges stay in range.
+  c->SetOrigin(QPoint(INT_MAX - 1, 0));
+  QCOMPARE(c->ClipRect().Right, INT_MAX);
 }
 
 void TestGraphics::copyRectStretches() {
