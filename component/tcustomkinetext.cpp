@@ -321,13 +321,14 @@ void TCustomKinetext::PaintLines(int Left, int Top, TCanvas* Canvas) {
   // A handler may add or remove lines while they are drawn: count afresh.
   const Alive alive(this);
   for (int i = 0; i < FItems->Count(); ++i) {
-    PaintLine(Left, Top, i, Canvas);
+    PaintLine(Left, Top, i, Canvas, alive);
     if (!alive) return;
     Top = Wrap(static_cast<std::int64_t>(Top) + FLineHeight);
   }
 }
 
-void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas) {
+void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas,
+                                const Alive& alive) {
   QString lineText = FItems->Strings(LineIndex);
   const TTextStyle style = FTextStyle;
   const TextPlacement placement = Placement();
@@ -346,14 +347,14 @@ void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canva
   // The line's font lives for this line only, also when the hook throws.
   TFont lineFont;
   lineFont.Assign(FFont.get());
-  const Alive alive(this);
   DoDrawTextLine(lineText, &lineFont, style, LineIndex, percentDone);
   if (!alive) return;
   Canvas->SetFont(&lineFont);
   // A line whose every copy stands a cell's height or more above or below
   // the frame shows nothing: most lines of a long list leave here.
   const std::int64_t height = Canvas->TextHeight(), depth = style == tsNormal ? 0 : FDepth;
-  if (top + depth + 2 * height <= 0 || top - depth - height >= Height()) return;
+  const TRect frame = Canvas->ClipRect();
+  if (top + depth + 2 * height <= frame.Top || top - depth - height >= frame.Bottom) return;
   width = Canvas->TextWidth(lineText);
   left = LineLeft(width, Left);  // the hook may have changed text or font
   DrawLine(Canvas, left, top, width, lineText, style);

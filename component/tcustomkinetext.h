@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -128,7 +129,10 @@ class TCustomKinetext : public TGraphicControl {
 
   void ContentChanged();
   void PaintLines(int Left, int Top, TCanvas* Canvas);
-  void PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas);
+  /// Alive is the caller's guard on this display: one guard serves every
+  /// line of a frame.
+  void PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas,
+                 const QPointer<TCustomKinetext>& Alive);
   int LineLeft(int TextWidth, int Left) const;
   void PaintGlyph(int Left, int Top);
   /// Draws a measured line on Canvas, from a kept picture where one fits.
