@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ratioreporter.h"
 #include "kinetextgeometry.h"
@@ -53,12 +55,14 @@ void BM_Lines(benchmark::State& state) {
   auto k = MakeDisplay(static_cast<int>(state.range(0)), 393);
   Frames(state, *k);
 }
-BENCHMARK(BM_Lines)->Arg(4)->Arg(kManyLines);
+// 520 and 200,000 lines show that cost grows with the list alone, past any
+// cache's size.
+BENCHMARK(BM_Lines)->Arg(4)->Arg(520)->Arg(kManyLines)->Arg(200000);
 
-// What every frame does for each line whatever it shows: measure it once in
-// the display's font, find its place and progress for the hook, copy the font,
-// call the hook, and take up the font the hook leaves to see where the line
-// reaches.
+// What every frame does for each line whatever it shows: find its width in
+// the display's font (kept from the last frame while text and font stay),
+// find its place and progress for the hook, copy the font, call the hook,
+// and take up the font the hook leaves to see where the line reaches.
 void BM_Bookkeeping(benchmark::State& state) {
   auto k = MakeDisplay(1, 393);
   TStringList lines;
@@ -67,12 +71,17 @@ void BM_Bookkeeping(benchmark::State& state) {
   const auto hook = k->OnDrawTextLine();
   KinetextGeometry::TextPlacement placement;
   placement.TextHeight = lines.Count() * k->LineHeight();
+  canvas->SetFont(k->Font());
+  std::vector<std::pair<QString, int>> kept;
+  for (int i = 0; i < lines.Count(); ++i)
+    kept.emplace_back(lines.Strings(i), canvas->TextWidth(lines.Strings(i)));
   for (auto _ : state) {
     canvas->SetFont(k->Font());
     int top = 0;
     for (int i = 0; i < lines.Count(); ++i) {
       QString text = lines.Strings(i);
-      const int width = canvas->TextWidth(text);  // also the block's measure
+      const int width = kept[i].first.constData() == text.constData() ? kept[i].second
+                                                                       : canvas->TextWidth(text);
       const int lineTop = KinetextGeometry::LineTop(placement, top);
       const int left = KinetextGeometry::LineLeft(placement, width, 0);
       const double done = KinetextGeometry::LinePercentDone(sdStatic, width, left, lineTop,

@@ -237,17 +237,23 @@ void TCustomKinetext::MeasureContent() {
   const int extra = StyleExtra(FTextStyle, FDepth);
   FLineHeight = Wrap(static_cast<std::int64_t>(canvas->TextHeight()) + extra);
   int widest = 0;
+  // A line whose text and font are those measured last time keeps its
+  // width: a long list is not measured afresh every frame. The kept copy
+  // holds the text's data, so equal data means equal text.
+  const quint64 font = canvas->Font()->Identity();
+  const bool sameFont = font == FLineWidthsFont;
   FLineWidths.resize(FItems->Count());
   for (int i = 0; i < FItems->Count(); ++i) {
     MeasuredLine& line = FLineWidths[i];
     const QString& text = FItems->Strings(i);
-    if (line.Text.constData() != text.constData() || line.Text.size() != text.size())
-      line.Text = text;  // unchanged lines keep their copy: no reference counting
-    line.Width = canvas->TextWidth(line.Text);
+    const bool sameText =
+        line.Text.constData() == text.constData() && line.Text.size() == text.size();
+    if (!sameText) line.Text = text;
+    if (!sameText || !sameFont) line.Width = canvas->TextWidth(line.Text);
     const int width = Wrap(static_cast<std::int64_t>(line.Width) + extra);
     if (width > widest) widest = width;
   }
-  FLineWidthsFont = canvas->Font()->Identity();
+  FLineWidthsFont = font;
   FTextWidth = widest;
   const int textHeight =
       Wrap(static_cast<std::int64_t>(FItems->Count()) * FLineHeight);

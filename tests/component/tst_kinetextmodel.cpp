@@ -40,6 +40,7 @@ class TestKinetextModel : public QObject {
   void nilFontOrItemsIsRefused();
   void nilGlyphEmptiesIt();
   void valuesAreCopiedNotAdopted();
+  void listAndFontChangesRemeasure_data();
   void listAndFontChangesRemeasure();
   void extremeValuesAreSafe_data();
   void extremeValuesAreSafe();
@@ -286,15 +287,41 @@ void TestKinetextModel::valuesAreCopiedNotAdopted() {
   QCOMPARE(k.Font()->Name(), QStringLiteral("Courier New"));
 }
 
+void TestKinetextModel::listAndFontChangesRemeasure_data() {
+  QTest::addColumn<QString>("change");
+  for (const char* change : {"line added", "line replaced", "list refilled", "font size",
+                             "font style", "font name"})
+    QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// Widths are kept from frame to frame; whatever changes, the display
+// measures as a fresh one with the same lines and font does.
 void TestKinetextModel::listAndFontChangesRemeasure() {
+  QFETCH(QString, change);
   ProbeKinetext k(nullptr);
   k.Items()->SetStrings(0, QStringLiteral("x"));
-  const int narrow = k.TextWidth();
-  k.Items()->Add(QStringLiteral("a much longer line"));
-  QVERIFY(k.TextWidth() > narrow);
-  const int height = k.LineHeight();
-  k.Font()->SetSize(30);
-  QVERIFY(k.LineHeight() > height);
+  k.Items()->Add(QStringLiteral("a longer line"));
+  k.Paint();
+  k.Paint();
+  const int width = k.TextWidth(), height = k.LineHeight();
+  if (change == QLatin1String("line added")) k.Items()->Add(QStringLiteral("a much longer line"));
+  if (change == QLatin1String("line replaced")) k.Items()->SetStrings(1, QStringLiteral("a longer lime"));
+  if (change == QLatin1String("list refilled")) {
+    k.Items()->Clear();
+    k.Items()->Add(QStringLiteral("x"));
+  }
+  if (change == QLatin1String("font size")) k.Font()->SetSize(30);
+  if (change == QLatin1String("font style")) k.Font()->SetStyle(fsBold);
+  if (change == QLatin1String("font name")) k.Font()->SetName(QStringLiteral("Courier New"));
+  k.Paint();
+  ProbeKinetext fresh(nullptr);  // its lines first measured in the final font
+  fresh.SetFont(k.Font());
+  fresh.SetItems(k.Items());
+  fresh.MeasureContent();
+  QCOMPARE(k.TextWidth(), fresh.TextWidth());
+  QCOMPARE(k.LineHeight(), fresh.LineHeight());
+  QVERIFY(k.TextWidth() != width || change == QLatin1String("line replaced"));
+  if (change == QLatin1String("font size")) QVERIFY(k.LineHeight() > height);
 }
 
 // No value, however extreme, may cause undefined behaviour now or in a
