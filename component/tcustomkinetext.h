@@ -85,9 +85,15 @@ class TCustomKinetext : public TGraphicControl {
   /// Recomputes the line height, text width and block size.
   void MeasureContent();
   void Paint() override;
+  /// The frame is out of date: it is composed again soon, from the event
+  /// loop, and put on screen (only while the display is shown).
+  void Invalidate() override;
 
  protected:
   const char* ClassName() const override { return "TCustomKinetext"; }
+  /// Copies the last composed frame; never raises a hook.
+  void PaintRequested() override;
+  bool event(QEvent* Event) override;
 
   // Published by TKinetext.
   bool Enabled() const { return FEnabled; }
@@ -147,6 +153,23 @@ class TCustomKinetext : public TGraphicControl {
   KinetextGeometry::TextPlacement Placement() const;
   bool GlyphPresent() const { return FGlyph->Height() > 0; }
 
+  /// What a composed frame was composed for, besides the content that
+  /// Invalidate reports.
+  struct FrameKey {
+    int Step = -1;
+    int Steps = -1;
+    TScrollDirection Direction = sdStatic;
+    int Width = -1;
+    int Height = -1;
+    qreal Ratio = 0;
+    bool operator==(const FrameKey&) const = default;
+  };
+  FrameKey KeyNow() const;
+  /// The last composed frame is what Paint would compose now.
+  bool FrameCurrent() const { return !FFrameStale && FFrameKey == KeyNow(); }
+  /// Queues one Paint on the event loop, outside any paint of Qt's.
+  void ComposeSoon();
+
   TTextAlignment FTextAlignment = taCenter;
   TTextStyle FTextStyle = tsNormal;
   TScrollDirection FScrollDirection = sdStatic;
@@ -186,5 +209,8 @@ class TCustomKinetext : public TGraphicControl {
   int FPauseCount = 0;
   int FPausePosition = 0;
   int FPauseTime = 0;
+  FrameKey FFrameKey;           // of the frame in FBuffer
+  bool FFrameStale = false;     // its content changed since
+  bool FComposeQueued = false;  // a ComposeSoon call waits on the event loop
   LinesAnnouncer FAnnouncer{this};
 };
