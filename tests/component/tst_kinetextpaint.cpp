@@ -328,7 +328,8 @@ void TestKinetextPaint::directPaintReachesScreenAtOnce() {
   // A frame gone out of date is composed again soon after, outside the paint.
   k.SetScrollDirection(sdLeftToRight);  // repaints nothing by itself
   k.update();
-  QTRY_COMPARE(k.TakeLog(), QStringLiteral("P5"));
+  QTRY_VERIFY(!k.log.isEmpty());
+  QCOMPARE(k.TakeLog(), QStringLiteral("P5"));  // once
 }
 
 void TestKinetextPaint::hiddenPageStillComposesInvisibleDoesNot() {
