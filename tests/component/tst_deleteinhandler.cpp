@@ -79,6 +79,7 @@ class TestDeleteInHandler : public QObject {
   void deletedFromInsideAHandler();
   void deletedFromInsideAHookOfAPaintQtStarted_data();
   void deletedFromInsideAHookOfAPaintQtStarted();
+  void deletedWhileAFrameWaits();
 };
 
 void TestDeleteInHandler::deletedFromInsideAHandler_data() {
@@ -183,6 +184,25 @@ void TestDeleteInHandler::deletedFromInsideAHookOfAPaintQtStarted() {
   QTRY_VERIFY2(held.raised, "no paint raised the hook");
   QVERIFY(!held.display);
   QCOMPARE(bool(held.parent), !deleteParent);
+  QCOMPARE(errors.Messages, QStringList());
+}
+
+// A changed frame waits on the event loop to be composed; a display deleted
+// before then is not composed at all.
+void TestDeleteInHandler::deletedWhileAFrameWaits() {
+  TErrorLog errors;
+  HeldDisplay held;
+  held.parent->show();
+  QVERIFY(QTest::qWaitForWindowExposed(held.parent));
+  QTRY_VERIFY(!held.display->Buffer()->Empty());
+  int hooks = 0;
+  held.display->SetOnDrawTextLine([&](TObject*, QString&, TFont*, TTextStyle, int, double) {
+    ++hooks;
+  });
+  held.display->SetColor(clRed);
+  delete held.display.data();
+  QCoreApplication::processEvents();
+  QCOMPARE(hooks, 0);
   QCOMPARE(errors.Messages, QStringList());
 }
 
