@@ -20,6 +20,11 @@ class TTimer;
 /// A block of text lines and an optional bitmap (the glyph) carried across
 /// the control's area on its own timer, pass after pass. Holds all state and
 /// behaviour; TKinetext publishes it and raises the two drawing events.
+///
+/// Frames are composed, and the drawing events raised, only by Paint: called
+/// directly, on each step, or from the event loop soon after the frame went
+/// out of date. A repaint that Qt asks for (expose, update(), grab()) copies
+/// the last composed frame, so a handler may delete the display safely.
 class TCustomKinetext : public TGraphicControl {
  public:
   explicit TCustomKinetext(TComponent* AOwner, QWidget* AParent = nullptr);
