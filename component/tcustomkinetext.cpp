@@ -1,10 +1,12 @@
 #include "tcustomkinetext.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <cmath>
 
 #include "exceptions.h"
 #include "kinetextlineimages_p.h"
+#include "tapplication.h"
 #include "ttimer.h"
 
 using namespace KinetextGeometry;
@@ -265,6 +267,10 @@ void TCustomKinetext::MeasureContent() {
 
 void TCustomKinetext::Paint() {
   if (!Visible()) return;
+  // Taken before the hooks run: a hook that changes the display leaves the
+  // frame stale again.
+  FFrameKey = KeyNow();
+  FFrameStale = false;
   MeasureContent();
   // Composed at the screen's density in the same logical coordinates: text
   // and shapes gain detail, bitmaps are scaled pixel for pixel.
@@ -304,6 +310,68 @@ void TCustomKinetext::Paint() {
     Canvas()->FillRect(clip);
   }
   if (!copied.isEmpty()) Canvas()->CopyRect(TRect::FromQRect(copied), buffer, TRect::FromQRect(copied));
+}
+
+// --- Frames that Qt asks for --------------------------------------------------
+//
+// Qt's painting goes on after a paint event returns, so a hook that deleted
+// the display inside one would leave Qt on freed memory. Hooks therefore run
+// only where a frame is composed, outside Qt's paint: by a direct Paint, or by
+// a Paint queued on the event loop when the frame goes out of date. Inside
+// Qt's paint the last frame is copied.
+
+TCustomKinetext::FrameKey TCustomKinetext::KeyNow() const {
+  return {FCurrentStep, FSteps, FScrollDirection, Width(), Height(), devicePixelRatioF()};
+}
+
+void TCustomKinetext::Invalidate() {
+  FFrameStale = true;
+  if (isVisible()) ComposeSoon();
+}
+
+void TCustomKinetext::ComposeSoon() {
+  if (FComposeQueued) return;
+  FComposeQueued = true;
+  // Queued on the display itself: Qt drops the call if the display goes
+  // first.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FComposeQueued = false;
+        if (!FrameCurrent()) CallGuarded([this] { Paint(); });
+      },
+      Qt::QueuedConnection);
+}
+
+void TCustomKinetext::PaintRequested() {
+  if (!FrameCurrent()) ComposeSoon();
+  // Until then the last frame stands in, where it still fits.
+  TCanvas* screen = Canvas();
+  const TRect area = screen->ClipRect();
+  const FrameKey now = KeyNow();
+  if (FFrameKey.Width == now.Width && FFrameKey.Height == now.Height &&
+      FFrameKey.Ratio == now.Ratio) {
+    screen->CopyRect(area, FBuffer->Canvas(), area);
+    return;
+  }
+  screen->Brush()->SetStyle(bsSolid);
+  screen->Brush()->SetColor(FColor);
+  screen->FillRect(area);
+}
+
+bool TCustomKinetext::event(QEvent* Event) {
+  switch (Event->type()) {
+    case QEvent::PaletteChange:  // system colours may have changed
+      FFrameStale = true;
+      [[fallthrough]];
+    case QEvent::Show:
+    case QEvent::Resize:
+      // Composed ahead: the paint that Qt sends next finds the frame ready.
+      if (isVisible() && !FrameCurrent()) ComposeSoon();
+      break;
+    default: break;
+  }
+  return TGraphicControl::event(Event);
 }
 
 TextPlacement TCustomKinetext::Placement() const {

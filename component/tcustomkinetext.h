@@ -21,6 +21,11 @@ class TTimer;
 /// A block of text lines and an optional bitmap (the glyph) carried across
 /// the control's area on its own timer, pass after pass. Holds all state and
 /// behaviour; TKinetext publishes it and raises the two drawing events.
+///
+/// Frames are composed, and the drawing events raised, only by Paint: called
+/// directly, on each step, or from the event loop soon after the frame went
+/// out of date. A repaint that Qt asks for (expose, update(), grab()) copies
+/// the last composed frame, so a handler may delete the display safely.
 class TCustomKinetext : public TGraphicControl {
  public:
   explicit TCustomKinetext(TComponent* AOwner, QWidget* AParent = nullptr);
@@ -87,9 +92,15 @@ class TCustomKinetext : public TGraphicControl {
   /// Recomputes the line height, text width and block size.
   void MeasureContent();
   void Paint() override;
+  /// The frame is out of date: it is composed again soon, from the event
+  /// loop, and put on screen (only while the display is shown).
+  void Invalidate() override;
 
  protected:
   const char* ClassName() const override { return "TCustomKinetext"; }
+  /// Copies the last composed frame; never raises a hook.
+  void PaintRequested() override;
+  bool event(QEvent* Event) override;
 
   // Published by TKinetext.
   bool Enabled() const { return FEnabled; }
@@ -152,6 +163,23 @@ class TCustomKinetext : public TGraphicControl {
   KinetextGeometry::TextPlacement Placement() const;
   bool GlyphPresent() const { return FGlyph->Height() > 0; }
 
+  /// What a composed frame was composed for, besides the content that
+  /// Invalidate reports.
+  struct FrameKey {
+    int Step = -1;
+    int Steps = -1;
+    TScrollDirection Direction = sdStatic;
+    int Width = -1;
+    int Height = -1;
+    qreal Ratio = 0;
+    bool operator==(const FrameKey&) const = default;
+  };
+  FrameKey KeyNow() const;
+  /// The last composed frame is what Paint would compose now.
+  bool FrameCurrent() const { return !FFrameStale && FFrameKey == KeyNow(); }
+  /// Queues one Paint on the event loop, outside any paint of Qt's.
+  void ComposeSoon();
+
   TTextAlignment FTextAlignment = taCenter;
   TTextStyle FTextStyle = tsNormal;
   TScrollDirection FScrollDirection = sdStatic;
@@ -191,5 +219,8 @@ class TCustomKinetext : public TGraphicControl {
   int FPauseCount = 0;
   int FPausePosition = 0;
   int FPauseTime = 0;
+  FrameKey FFrameKey;           // of the frame in FBuffer
+  bool FFrameStale = false;     // its content changed since
+  bool FComposeQueued = false;  // a ComposeSoon call waits on the event loop
   LinesAnnouncer FAnnouncer{this};
 };

@@ -63,7 +63,7 @@ class TControl : public QWidget, public TComponent {
   QRect ShowableRect() const;
 
   /// Asks for a repaint later, from the event loop.
-  void Invalidate() { update(); }
+  virtual void Invalidate() { update(); }
 
   const TNotifyEvent& OnClick() const { return FOnClick; }
   void SetOnClick(TNotifyEvent Value) { FOnClick = std::move(Value); }

@@ -31,8 +31,8 @@ class TControlCanvas : public TCanvas {
     FPendingImage = nullptr;
   }
 
-  /// Runs one repaint: either the copy that a direct paint asked for, or a
-  /// whole Paint of the area Qt wants.
+  /// Runs one repaint: either the copy that a direct paint asked for, or
+  /// what the control draws for the area Qt wants.
   void Repaint(QPainter* Painter, const QRect& Area) {
     FPainter = Painter;
     FClip = Area;
@@ -44,7 +44,7 @@ class TControlCanvas : public TCanvas {
       DrawImage(FPendingDest, *FPendingImage, FPendingSource);
       return;
     }
-    FOwner->Paint();
+    FOwner->PaintRequested();
   }
 
  protected:

@@ -45,6 +45,8 @@ class TApplication {
   /// which writes the message to the error output and shows it in a message
   /// box when there is a screen to show it on.
   void SetOnException(TExceptionHandler Handler) { FOnException = std::move(Handler); }
+  /// The program's own error handler; empty while the default one is in use.
+  const TExceptionHandler& OnException() const { return FOnException; }
   /// Hands the error that is being handled to the error handler.
   void HandleException(std::exception_ptr Error);
   void ShowException(const QString& Message);

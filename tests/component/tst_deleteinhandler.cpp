@@ -36,6 +36,39 @@ void Bind(TKinetext& k, Event which, std::function<void()> act) {
   }
 }
 
+// A window holding a display with a glyph, so that both drawing hooks run.
+struct HeldDisplay {
+  QPointer<QWidget> parent = new QWidget;
+  QPointer<TKinetext> display = new TKinetext(nullptr, parent);
+  bool raised = false;
+
+  HeldDisplay() {
+    parent->resize(200, 100);
+    display->SetSteps(3);
+    TBitmap glyph;
+    glyph.SetWidth(4);
+    glyph.SetHeight(4);
+    display->SetGlyph(&glyph);
+  }
+  ~HeldDisplay() { delete parent.data(); }
+
+  /// The first time Which is raised, its handler deletes the display or
+  /// its parent.
+  void DeleteOn(Event which, bool deleteParent) {
+    Bind(*display, which, [this, deleteParent] {
+      raised = true;
+      if (deleteParent)
+        delete parent.data();
+      else
+        delete display.data();
+    });
+  }
+};
+
+// The ways a paint of the display starts inside Qt rather than in the
+// display's own code.
+enum class QtPaint { Show, Resize, DeferredRepaint, Update, Grab };
+
 }  // namespace
 
 class TestDeleteInHandler : public QObject {
@@ -44,6 +77,9 @@ class TestDeleteInHandler : public QObject {
  private slots:
   void deletedFromInsideAHandler_data();
   void deletedFromInsideAHandler();
+  void deletedFromInsideAHookOfAPaintQtStarted_data();
+  void deletedFromInsideAHookOfAPaintQtStarted();
+  void deletedWhileAFrameWaits();
 };
 
 void TestDeleteInHandler::deletedFromInsideAHandler_data() {
@@ -75,36 +111,99 @@ void TestDeleteInHandler::deletedFromInsideAHandler() {
   QFETCH(bool, deleteParent);
   QFETCH(bool, realTimer);
   TErrorLog errors;
+  HeldDisplay held;
+  held.display->SetInterval(realTimer ? 1 : 5000);
+  held.DeleteOn(Event(event), deleteParent);
 
-  QPointer<QWidget> parent = new QWidget;
-  parent->resize(200, 100);
-  QPointer<TKinetext> display = new TKinetext(nullptr, parent);
-  display->SetSteps(3);
-  display->SetInterval(realTimer ? 1 : 5000);
-  TBitmap glyph;
-  glyph.SetWidth(4);
-  glyph.SetHeight(4);
-  display->SetGlyph(&glyph);
-  bool raised = false;
-  Bind(*display, Event(event), [&] {
-    raised = true;
-    if (deleteParent)
-      delete parent.data();
-    else
-      delete display.data();
-  });
-
-  display->SetEnabled(true);
+  held.display->SetEnabled(true);
   if (realTimer) {
-    QTRY_VERIFY2(!display, "the timer never raised the event");
+    QTRY_VERIFY2(!held.display, "the timer never raised the event");
   } else {
-    for (int tick = 0; tick < 10 && display; ++tick) display->TimerTick(nullptr);
+    for (int tick = 0; tick < 10 && held.display; ++tick) held.display->TimerTick(nullptr);
   }
-  QVERIFY2(raised, "the event was not raised");
-  QVERIFY(!display);
-  QCOMPARE(bool(parent), !deleteParent);
+  QVERIFY2(held.raised, "the event was not raised");
+  QVERIFY(!held.display);
+  QCOMPARE(bool(held.parent), !deleteParent);
   QCOMPARE(errors.Messages, QStringList());
-  delete parent.data();
+}
+
+// Qt's own painting runs on after a paint event returns, so a drawing hook
+// raised inside one could not delete the display safely, whatever the
+// display's code did afterwards.
+void TestDeleteInHandler::deletedFromInsideAHookOfAPaintQtStarted_data() {
+  QTest::addColumn<int>("event");
+  QTest::addColumn<int>("paint");
+  QTest::addColumn<bool>("deleteParent");
+
+  const struct {
+    const char* name;
+    QtPaint paint;
+  } paints[] = {
+      {"showing the window", QtPaint::Show},
+      {"resizing the display", QtPaint::Resize},
+      {"a setter's deferred repaint", QtPaint::DeferredRepaint},
+      {"update() after the direction turned", QtPaint::Update},
+      {"grab() after the direction turned", QtPaint::Grab},
+  };
+  for (const auto& p : paints)
+    for (Event event : {Event::DrawTextLine, Event::DrawGlyph})
+      for (bool parent : {false, true})
+        QTest::addRow("%s from %s deletes the %s",
+                      event == Event::DrawTextLine ? "OnDrawTextLine" : "OnDrawGlyph", p.name,
+                      parent ? "parent" : "display")
+            << int(event) << int(p.paint) << parent;
+}
+
+void TestDeleteInHandler::deletedFromInsideAHookOfAPaintQtStarted() {
+  QFETCH(int, event);
+  QFETCH(int, paint);
+  QFETCH(bool, deleteParent);
+  TErrorLog errors;
+  HeldDisplay held;
+  if (QtPaint(paint) != QtPaint::Show) {
+    // The first frame is drawn before the handler is bound.
+    held.parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(held.parent));
+    QTRY_VERIFY(!held.display->Buffer()->Empty());
+  }
+  held.DeleteOn(Event(event), deleteParent);
+
+  switch (QtPaint(paint)) {
+    case QtPaint::Show: held.parent->show(); break;
+    case QtPaint::Resize: held.display->resize(150, 80); break;
+    case QtPaint::DeferredRepaint: held.display->SetColor(clRed); break;
+    case QtPaint::Update:
+      held.display->SetScrollDirection(sdLeftToRight);  // repaints nothing by itself
+      held.display->update();
+      break;
+    case QtPaint::Grab:
+      held.display->SetScrollDirection(sdLeftToRight);
+      held.display->grab();
+      break;
+  }
+  QTRY_VERIFY2(held.raised, "no paint raised the hook");
+  QVERIFY(!held.display);
+  QCOMPARE(bool(held.parent), !deleteParent);
+  QCOMPARE(errors.Messages, QStringList());
+}
+
+// A changed frame waits on the event loop to be composed; a display deleted
+// before then is not composed at all.
+void TestDeleteInHandler::deletedWhileAFrameWaits() {
+  TErrorLog errors;
+  HeldDisplay held;
+  held.parent->show();
+  QVERIFY(QTest::qWaitForWindowExposed(held.parent));
+  QTRY_VERIFY(!held.display->Buffer()->Empty());
+  int hooks = 0;
+  held.display->SetOnDrawTextLine([&](TObject*, QString&, TFont*, TTextStyle, int, double) {
+    ++hooks;
+  });
+  held.display->SetColor(clRed);
+  delete held.display.data();
+  QCoreApplication::processEvents();
+  QCOMPARE(hooks, 0);
+  QCOMPARE(errors.Messages, QStringList());
 }
 
 QTEST_MAIN(TestDeleteInHandler)

@@ -318,11 +318,20 @@ void TestKinetextPaint::directPaintReachesScreenAtOnce() {
   k.SetCurrentStep(5);
   QCOMPARE(screen.count, 1);  // copied before the setter returned
   QCOMPARE(k.TakeLog(), QStringLiteral("P5"));
-  // A repaint that Qt asks for composes the frame itself.
+  // A repaint that Qt asks for copies that frame and raises no hook: Qt's
+  // painting goes on after the paint event, and a hook that deleted the
+  // display there would leave it on freed memory.
   k.update();
-  QTRY_VERIFY(k.log.contains(QStringLiteral("P5")));
+  QTRY_VERIFY(screen.count >= 2);
+  QCOMPARE(k.TakeLog(), QString());
   const QImage onScreen = k.grab().toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(onScreen.pixel(1, 1), ToQRgb(kBackground));
+  QCOMPARE(k.TakeLog(), QString());
+  // A frame gone out of date is composed again soon after, outside the paint.
+  k.SetScrollDirection(sdLeftToRight);  // repaints nothing by itself
+  k.update();
+  QTRY_VERIFY(!k.log.isEmpty());
+  QCOMPARE(k.TakeLog(), QStringLiteral("P5"));  // once
 }
 
 void TestKinetextPaint::hiddenPageStillComposesInvisibleDoesNot() {

@@ -403,7 +403,9 @@ void TestFlagsPage::layoutMovesTheFlag() {
   QCOMPARE(p.f->Flags.FlagLayout->ItemIndex(), choice);
   QCOMPARE(int(p.Flags()->GlyphLayout()), layout);
 
-  // On the next frame, the flag sits on that side of the name.
+  // On the next frame, the flag sits on that side of the name. The event loop
+  // composes it; a grab only copies the last frame.
+  QCoreApplication::processEvents();
   const QImage frame = p.Flags()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRect flag = FindGlyph(frame, Picture("ASACT"));
   QVERIFY(!flag.isNull());

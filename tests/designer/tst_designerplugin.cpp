@@ -78,6 +78,13 @@ void TestDesignerPlugin::designStateRestsOnMiddleStepAndAnimatesWhenEnabled() {
   std::unique_ptr<QWidget> designed(plugin->createWidget(nullptr));
   QCOMPARE(designed->property("Steps").toInt(), 80);
   QCOMPARE(designed->property("CurrentStep").toInt(), 40);
+  // Shown, as on Designer's form, each composes its frame on the event loop;
+  // a grab copies the last one.
+  for (QWidget* w : {designed.get(), runTime.get()}) {
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+  }
+  QCoreApplication::processEvents();
   const QImage middle = designed->grab().toImage();
   QCOMPARE(middle, runTime->grab().toImage());
 

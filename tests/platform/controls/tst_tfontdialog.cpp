@@ -6,14 +6,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QFontInfo>
-#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
 
+#include "dialogwait.h"
 #include "tfontdialog.h"
 
 namespace {
@@ -31,44 +29,6 @@ QString Describe(const TFont& f) {
       .arg(f.Size())
       .arg(f.Style())
       .arg(f.Color(), 0, 16);
-}
-
-// How long a test waits for the dialog to appear, and then to be closed.
-constexpr int kDialogWaitMs = 10000;
-
-// Runs Script on the modal dialog once the event loop shows it. A dialog that
-// never appears, or that Script leaves open (a failed check inside it returns
-// early), fails the test with a message instead of hanging until the test
-// runner's timeout: a dialog left open is rejected.
-void WhenDialogIsUp(std::function<void(QDialog*)> script) {
-  auto* poll = new QTimer(qApp);
-  auto clock = std::make_shared<QElapsedTimer>();
-  auto handled = std::make_shared<QPointer<QDialog>>();
-  auto scripted = std::make_shared<bool>(false);
-  clock->start();
-  QObject::connect(poll, &QTimer::timeout, poll, [=] {
-    const bool late = clock->hasExpired(kDialogWaitMs);
-    if (!*scripted) {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        *scripted = true;
-        *handled = dialog;
-        clock->restart();
-        script(dialog);
-      } else if (late) {
-        poll->deleteLater();
-        QTest::qFail("the dialog did not appear", __FILE__, __LINE__);
-      }
-      return;
-    }
-    if (handled->isNull() || !(*handled)->isVisible()) {
-      poll->deleteLater();
-    } else if (late) {
-      poll->deleteLater();
-      (*handled)->reject();
-      QTest::qFail("the dialog was left open", __FILE__, __LINE__);
-    }
-  });
-  poll->start(10);
 }
 
 }  // namespace
