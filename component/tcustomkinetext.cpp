@@ -275,17 +275,11 @@ void TCustomKinetext::Paint() {
   // Composed at the screen's density in the same logical coordinates: text
   // and shapes gain detail, bitmaps are scaled pixel for pixel.
   FBuffer->SetDevicePixelRatio(devicePixelRatioF());
-  // The frame holds only the part that can appear, so that a display far
-  // larger than the screen costs no more than the screen; the hooks are
-  // raised all the same. Its edges stay on multiples of 8 pixels so that at
-  // fractional densities the part lands on the device pixels the whole
-  // frame would.
-  QRect shown = ShowableRect();
-  if (!shown.isEmpty()) shown.setTopLeft(QPoint(shown.left() & ~7, shown.top() & ~7));
-  FBuffer->SetWidth(shown.width());
-  FBuffer->SetHeight(shown.height());
+  const QRect part = FFrameKey.Part;
+  FBuffer->SetWidth(part.width());
+  FBuffer->SetHeight(part.height());
   TCanvas* buffer = FBuffer->Canvas();
-  buffer->SetOrigin(shown.topLeft());
+  buffer->SetOrigin(part.topLeft());
   buffer->SetFont(FFont.get());
   buffer->Brush()->SetColor(FColor);
   buffer->FillRect(buffer->ClipRect());
@@ -303,13 +297,28 @@ void TCustomKinetext::Paint() {
     if (alive) PaintLines(origin.X, origin.Y, buffer);
   }
   if (!alive) return;
-  const TRect clip = Canvas()->ClipRect();
-  const QRect copied = clip.ToQRect() & buffer->ClipRect().ToQRect();
-  if (copied != clip.ToQRect()) {  // a part no frame holds shows the background
-    Canvas()->Brush()->SetColor(FColor);
-    Canvas()->FillRect(clip);
+  ShowFrame(Canvas()->ClipRect());
+}
+
+QRect TCustomKinetext::FramePart() const {
+  // Only the part that can appear, so that a display far larger than the
+  // screen costs no more than the screen; the hooks are raised all the same.
+  // Edges on multiples of 8 pixels land, at fractional densities too, on the
+  // device pixels the whole frame would.
+  QRect part = ShowableRect();
+  if (!part.isEmpty()) part.setTopLeft(QPoint(part.left() & ~7, part.top() & ~7));
+  return part;
+}
+
+void TCustomKinetext::ShowFrame(const TRect& Area) {
+  TCanvas* screen = Canvas();
+  TCanvas* frame = FBuffer->Canvas();
+  const QRect held = Area.ToQRect() & frame->ClipRect().ToQRect();
+  if (held != Area.ToQRect()) {
+    screen->Brush()->SetColor(FColor);
+    screen->FillRect(Area);
   }
-  if (!copied.isEmpty()) Canvas()->CopyRect(TRect::FromQRect(copied), buffer, TRect::FromQRect(copied));
+  if (!held.isEmpty()) screen->CopyRect(TRect::FromQRect(held), frame, TRect::FromQRect(held));
 }
 
 // --- Frames that Qt asks for --------------------------------------------------
@@ -321,7 +330,7 @@ void TCustomKinetext::Paint() {
 // Qt's paint the last frame is copied.
 
 TCustomKinetext::FrameKey TCustomKinetext::KeyNow() const {
-  return {FCurrentStep, FSteps, FScrollDirection, Width(), Height(), devicePixelRatioF()};
+  return {FCurrentStep, FSteps, FScrollDirection, Width(), Height(), devicePixelRatioF(), FramePart()};
 }
 
 void TCustomKinetext::Invalidate() {
@@ -351,7 +360,7 @@ void TCustomKinetext::PaintRequested() {
   const FrameKey now = KeyNow();
   if (FFrameKey.Width == now.Width && FFrameKey.Height == now.Height &&
       FFrameKey.Ratio == now.Ratio) {
-    screen->CopyRect(area, FBuffer->Canvas(), area);
+    ShowFrame(area);
     return;
   }
   screen->Brush()->SetStyle(bsSolid);

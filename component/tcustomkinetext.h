@@ -172,9 +172,16 @@ class TCustomKinetext : public TGraphicControl {
     int Width = -1;
     int Height = -1;
     qreal Ratio = 0;
+    QRect Part;  // the part of the display the frame holds
     bool operator==(const FrameKey&) const = default;
   };
   FrameKey KeyNow() const;
+  /// The part of the display a frame composed now holds: what can appear,
+  /// its left and top edges on multiples of 8 pixels.
+  QRect FramePart() const;
+  /// Puts Area of the last frame on screen; what the frame does not hold
+  /// shows the background.
+  void ShowFrame(const TRect& Area);
   /// The last composed frame is what Paint would compose now.
   bool FrameCurrent() const { return !FFrameStale && FFrameKey == KeyNow(); }
   /// Queues one Paint on the event loop, outside any paint of Qt's.

@@ -79,6 +79,7 @@ class TestKinetextPaint : public QObject {
   void hookArgumentsAndStoredGlyphUntouched();
   void frameHoldsOnlyWhatCanAppear_data();
   void frameHoldsOnlyWhatCanAppear();
+  void frameFollowsWhatCanAppear();
 };
 
 void TestKinetextPaint::initTestCase() {
@@ -456,4 +457,28 @@ void TestKinetextPaint::frameHoldsOnlyWhatCanAppear() {
   MakeBusy(whole, wholeGlyph);
   whole.SetBounds(0, 0, bounds.width(), bounds.height());
   QCOMPARE(Frame(whole).copy(QRect(origin, part.size())), part);
+}
+
+// When more of a display comes into view, a frame holding the new part is
+// composed soon, and what Qt then shows is the whole frame.
+void TestKinetextPaint::frameFollowsWhatCanAppear() {
+  QWidget window;
+  window.resize(300, 200);
+  auto* k = new TKinetext(nullptr, &window);
+  TBitmap glyph;
+  MakeBusy(*k, glyph);
+  k->SetBounds(0, 0, 500, 300);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  k->Paint();
+  QCOMPARE(k->Buffer()->Width(), 300);
+  window.resize(500, 300);
+  QTRY_COMPARE(k->Buffer()->Width(), 500);
+  QCOMPARE(k->Buffer()->Height(), 300);
+  TKinetext whole(nullptr);
+  TBitmap wholeGlyph;
+  MakeBusy(whole, wholeGlyph);
+  whole.SetBounds(0, 0, 500, 300);
+  QCOMPARE(k->grab().toImage().convertToFormat(QImage::Format_RGB32),
+           Frame(whole).convertToFormat(QImage::Format_RGB32));
 }
