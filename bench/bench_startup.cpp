@@ -1,8 +1,9 @@
 // Time from process start to the main window's first painted frame, against
 // a minimal Qt Widgets program that shows one empty window. Each variant
 // runs in a fresh process (this program started again in a mode), several
-// times; prints the medians and their ratio, and the same for each
-// process's peak resident size.
+// times; prints the medians and their ratio, and the same for the CPU time
+// each process spent up to its first frame (which other programs on a busy
+// machine disturb far less than the clock) and for its peak resident size.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -29,13 +31,21 @@ long PeakResidentKiB() {
   return 0;
 }
 
-// Reports the first paint of a window on standard output and quits.
+// The CPU time this process has spent so far, in milliseconds.
+double CpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Reports the first paint of a window, with the CPU time spent until then,
+// on standard output and quits.
 class FirstPaint : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Paint && !FDone) {
       FDone = true;
-      std::printf("painted\n");
+      std::printf("painted cpu %.3f\n", CpuMilliseconds());
       std::fflush(stdout);
       QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
     }
@@ -76,6 +86,7 @@ double Median(std::vector<double> v) {
 
 struct Run {
   double Milliseconds = 0;  // from start to the first painted frame
+  double CpuMs = 0;         // CPU time of the process up to that frame
   double PeakKiB = 0;       // resident size at its highest, up to its end
 };
 
@@ -102,6 +113,8 @@ std::optional<Run> RunOnce(const QString& self, const QString& mode) {
     return std::nullopt;
   }
   output += child.readAllStandardOutput();
+  if (const qsizetype at = output.indexOf("painted cpu "); at >= 0)
+    run.CpuMs = output.mid(at + 12).split('\n').first().toDouble();
   if (const qsizetype at = output.indexOf("peak "); at >= 0)
     run.PeakKiB = output.mid(at + 5).split('\n').first().toDouble();
   return run;
@@ -118,7 +131,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && QByteArray(argv[1]) == "silent") return 0;
 
   const QString self = QString::fromLocal8Bit(argv[0]);
-  std::vector<double> demo, floor, demoPeak, floorPeak;
+  std::vector<double> demo, floor, demoCpu, floorCpu, demoPeak, floorPeak;
   // "--child MODE" times another mode in place of the demonstration, so a
   // child that crashes or never paints can be shown to fail the benchmark.
   const QString measured = argc > 2 && QByteArray(argv[1]) == "--child"
@@ -129,13 +142,19 @@ int main(int argc, char** argv) {
     const std::optional<Run> d = RunOnce(self, measured);
     if (!f || !d) return 1;
     floor.push_back(f->Milliseconds);
+    floorCpu.push_back(f->CpuMs);
     floorPeak.push_back(f->PeakKiB);
     demo.push_back(d->Milliseconds);
+    demoCpu.push_back(d->CpuMs);
     demoPeak.push_back(d->PeakKiB);
   }
   const double d = Median(demo), f = Median(floor);
   std::printf("first frame, median of 7: demo %.1f ms, empty window %.1f ms\n", d, f);
   std::printf("startup ratio demo/floor: %.2f\n", d / f);
+  const double dc = Median(demoCpu), fc = Median(floorCpu);
+  std::printf("CPU time to the first frame, median of 7: demo %.1f ms, empty window %.1f ms\n", dc,
+              fc);
+  if (fc > 0) std::printf("startup CPU ratio demo/floor: %.2f\n", dc / fc);
   const double dp = Median(demoPeak), fp = Median(floorPeak);
   std::printf("peak resident, median of 7: demo %.0f KiB, empty window %.0f KiB\n", dp, fp);
   if (fp > 0) std::printf("peak resident ratio demo/floor: %.2f\n", dp / fp);

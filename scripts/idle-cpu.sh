@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Idle cost of the demonstration: runs it under Xvfb, shows each page of its
 # main tab control in turn, lets it sit for a while (30 s by default) and
-# prints the share of one core the process used meanwhile, from its own CPU
-# time in /proc/PID/stat.
+# prints the share of one core the process used meanwhile. The CPU time is
+# the sum over the process's threads of /proc/PID/task/*/schedstat, in
+# nanoseconds: /proc/PID/stat counts in clock ticks of 10 ms, too coarse for
+# a share of a few hundredths of a percent over 30 s.
 #   scripts/idle-cpu.sh [seconds per page] [screenshot folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +21,7 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   trap "kill -TERM $pid 2>/dev/null || true" EXIT
   window=$(timeout 30 xdotool search --sync --name "^Demonstrate TKinetext$" | head -n 1)
   sleep 2
-  ticks=$(getconf CLK_TCK)
-  cpu() { awk "{ print \$14 + \$15 }" "/proc/$pid/stat"; }
+  cpu() { cat /proc/$pid/task/*/schedstat 2>/dev/null | awk "{ ns += \$1 } END { printf \"%d\", ns }"; }
   # The main tab bar sits at the top of the window; a click on its first
   # tab gives it the keyboard, and the right arrow key then moves page by page.
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -33,8 +34,8 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     sleep "$seconds"
     after=$(cpu)
     end=$(date +%s.%N)
-    share=$(awk -v c=$((after - before)) -v t="$ticks" -v s="$start" -v e="$end" \
-      "BEGIN { printf \"%.3f\", 100 * c / t / (e - s) }")
+    share=$(awk -v c=$((after - before)) -v s="$start" -v e="$end" \
+      "BEGIN { printf \"%.3f\", 100 * c / 1e9 / (e - s) }")
     printf "%-18s %6s %% of one core\n" "$page:" "$share"
     if [ -n "$shots" ]; then import -window "$window" "$shots/page-${page// /-}.png"; fi
     xdotool key --window "$window" Right

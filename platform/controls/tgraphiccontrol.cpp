@@ -22,6 +22,10 @@ class TControlCanvas : public TCanvas {
       TCanvas::CopyRect(Dest, Canvas, Source);
       return;
     }
+    // Qt repaints nothing of a control that is not on the screen (a control
+    // of a hidden page, say): asking the source for its image would only
+    // close its painter, to be opened again for the next frame.
+    if (!FOwner->isVisible()) return;
     const QImage* image = Canvas->SourceImage();
     if (!image) return;
     FPendingImage = image;

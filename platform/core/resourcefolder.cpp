@@ -1,6 +1,7 @@
 #include "resourcefolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString& Folder() {
@@ -17,6 +18,9 @@ QString FindResource(const QString& Kind, const QString& Name, const QString& Ex
   if (Folder().isEmpty() || Name.isEmpty()) return {};
   const QDir folder(QDir(Folder()).filePath(Kind));
   const QString wanted = Name + Extension;
+  // A name spelt as the file is needs no listing of the folder, which
+  // start-up would otherwise read once per bitmap of the form.
+  if (const QString exact = folder.filePath(wanted); QFileInfo(exact).isFile()) return exact;
   for (const QString& entry : folder.entryList(QDir::Files)) {
     if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
   }

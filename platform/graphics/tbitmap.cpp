@@ -192,6 +192,9 @@ void TBitmap::LoadFromBmpData(const QByteArray& Data) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
+  // Qt's own reader of the format is the one wanted; without this Qt loads
+  // every image plugin to ask whether it reads "bmp" too.
+  reader.setAutoDetectImageFormat(false);
   const QString refused = BmpRefusal(Data);
   if (!refused.isEmpty()) throw EReadError(QStringLiteral("Bitmap image is not valid: ") + refused);
   QImage image;

@@ -41,14 +41,27 @@ TCanvas::TCanvas() : FWidths(kWidthEntries), FShapes(kShapeBytes) {}
 TCanvas::~TCanvas() = default;
 
 const QFontMetrics& TCanvas::Metrics() const {
-  if (!FMetrics || FMetricsFont != FFont.Identity()) {
-    FMetrics = std::make_unique<QFontMetrics>(FFont.ToQFont());
-    FMetricsFont = FFont.Identity();
+  const quint64 font = FFont.Identity();
+  if (FMeasured.front().Metrics && FMeasured.front().Font == font) return *FMeasured.front().Metrics;
+  // A font measured a moment ago moves to the front; a new one takes the
+  // place of the one used longest ago.
+  auto found = std::find_if(FMeasured.begin() + 1, FMeasured.end(), [font](const MeasuredFont& m) {
+    return m.Metrics && m.Font == font;
+  });
+  const bool known = found != FMeasured.end();
+  if (!known) found = FMeasured.end() - 1;
+  std::rotate(FMeasured.begin(), found, found + 1);
+  MeasuredFont& current = FMeasured.front();
+  if (!known) {
+    current.Metrics = std::make_unique<QFontMetrics>(FFont.ToQFont());
+    current.Font = font;
     // Each question to the metrics looks up the font engine under a lock.
-    FAscent = FMetrics->ascent();
-    FDescent = FMetrics->descent();
+    current.Ascent = current.Metrics->ascent();
+    current.Descent = current.Metrics->descent();
   }
-  return *FMetrics;
+  FAscent = current.Ascent;
+  FDescent = current.Descent;
+  return *current.Metrics;
 }
 
 const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPair>
 #include <QPainter>
+#include <array>
 #include <memory>
 
 #include "lrucache.h"
@@ -124,9 +125,17 @@ class TCanvas {
   TFont FFont;
   TBrush FBrush;
   TPen FPen;
-  mutable std::unique_ptr<QFontMetrics> FMetrics;
-  mutable quint64 FMetricsFont = 0;  // the identity of the font measured
-  mutable int FAscent = 0, FDescent = 0;
+  /// A font measured, by its identity.
+  struct MeasuredFont {
+    quint64 Font = 0;
+    std::unique_ptr<QFontMetrics> Metrics;
+    int Ascent = 0, Descent = 0;
+  };
+  // The last few fonts measured, the current one first: a display's drawing
+  // hook may give each line a font of its own, and the lines of every frame
+  // then take turns with the same few fonts.
+  mutable std::array<MeasuredFont, 4> FMeasured;
+  mutable int FAscent = 0, FDescent = 0;  // of the current font
   // Both bounded, least recently used leaving first: a display of many
   // lines, or one whose lines change size as they move, must not make them
   // grow for ever. Widths are small and asked for every line every frame;

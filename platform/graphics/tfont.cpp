@@ -96,7 +96,7 @@ bool TFont::SameAs(const TFont& Other) const {
 
 const QFont& TFont::ToQFont() const {
   if (!FQFont) {
-    QFont f(FName);
+    QFont f(InstalledFace(FName));
     // A pixel size of 0 or beyond what a font engine can raster is of no use
     // to anyone; keep it within sane bounds.
     const std::int64_t pixels = std::llabs(static_cast<long long>(FHeight));

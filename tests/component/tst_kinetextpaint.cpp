@@ -76,6 +76,7 @@ class TestKinetextPaint : public QObject {
   void resizedGlyphCopyIsStretched();
   void directPaintReachesScreenAtOnce();
   void hiddenPageStillComposesInvisibleDoesNot();
+  void hiddenPageShowsItsLatestFrameWhenShownAgain();
   void hookArgumentsAndStoredGlyphUntouched();
   void frameHoldsOnlyWhatCanAppear_data();
   void frameHoldsOnlyWhatCanAppear();
@@ -348,6 +349,25 @@ void TestKinetextPaint::hiddenPageStillComposesInvisibleDoesNot() {
   k->SetVisible(false);
   k->SetCurrentStep(4);
   QCOMPARE(lineHooks, 1);
+  delete k;
+}
+
+void TestKinetextPaint::hiddenPageShowsItsLatestFrameWhenShownAgain() {
+  QWidget page;
+  auto* k = new ProbeKinetext(nullptr, &page);
+  MakeStill(*k);
+  k->SetScrollDirection(sdRightToLeft);
+  page.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
+  k->SetCurrentStep(30);
+  const QImage whenHidden = k->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  page.hide();
+  k->SetCurrentStep(50);  // composed while no pixel of it reaches the screen
+  const QImage latest = k->Buffer()->Image().convertToFormat(QImage::Format_RGB32);
+  QVERIFY(latest != whenHidden);
+  page.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
+  QCOMPARE(k->grab().toImage().convertToFormat(QImage::Format_RGB32), latest);
   delete k;
 }
 

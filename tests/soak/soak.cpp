@@ -2,7 +2,7 @@
 // between bursts of timer ticks. Checks that no error escaped to the error
 // handler and (in builds without sanitizers) that memory stays flat after
 // warm-up; prints its figures.
-//   soak [--ticks N] [--seed S] [--no-memory-check] [--statm FILE]
+//   soak [--ticks N] [--seed S] [--no-memory-check] [--max-growth PERCENT] [--statm FILE]
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,6 +46,7 @@ struct Options {
   long ticks = 100000;
   unsigned seed = 20261215;
   bool memoryCheck = true;
+  double maxGrowth = 5.0;  // percent of the resident size after warm-up
 };
 
 Options Parse(int argc, char** argv) {
@@ -55,6 +56,7 @@ Options Parse(int argc, char** argv) {
     if (a == "--ticks" && i + 1 < argc) o.ticks = std::atol(argv[++i]);
     else if (a == "--seed" && i + 1 < argc) o.seed = static_cast<unsigned>(std::atol(argv[++i]));
     else if (a == "--no-memory-check") o.memoryCheck = false;
+    else if (a == "--max-growth" && i + 1 < argc) o.maxGrowth = std::atof(argv[++i]);
     else if (a == "--statm" && i + 1 < argc) StatmPath = QString::fromLocal8Bit(argv[++i]);
   }
   return o;
@@ -191,8 +193,8 @@ int main(int argc, char** argv) {
   if (options.memoryCheck && (residentAfterWarmUp < 0 || residentAtEnd < 0)) {
     std::printf("soak: FAIL resident size unreadable from %s\n", qPrintable(StatmPath));
     ok = false;
-  } else if (options.memoryCheck && growth > 5.0) {
-    std::printf("soak: FAIL memory grew by more than 5%% after warm-up\n");
+  } else if (options.memoryCheck && growth > options.maxGrowth) {
+    std::printf("soak: FAIL memory grew by more than %g%% after warm-up\n", options.maxGrowth);
     ok = false;
   }
   std::printf("soak: %s\n", ok ? "PASS" : "FAIL");

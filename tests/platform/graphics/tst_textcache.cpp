@@ -37,6 +37,8 @@ class TestTextCache : public QObject {
   void textAtTheClipEdgeIsDrawn_data();
   void textAtTheClipEdgeIsDrawn();
   void textComesBackAfterEviction();
+  void metricsFollowFontsTakingTurns_data();
+  void metricsFollowFontsTakingTurns();
 };
 
 void TestTextCache::leastRecentlyUsedLeavesFirst() {
@@ -114,6 +116,44 @@ void TestTextCache::textComesBackAfterEviction() {
   c->Brush()->SetStyle(bsClear);
   c->TextOut(4, 4, QStringLiteral("Line 0"));
   QCOMPARE(b.Image(), first);
+}
+
+void TestTextCache::metricsFollowFontsTakingTurns_data() {
+  QTest::addColumn<int>("fonts");
+  // A canvas keeps the metrics of a few fonts; a line whose font comes back
+  // must be measured in that font whether it was kept or had to leave.
+  QTest::newRow("two fonts in turn") << 2;
+  QTest::newRow("as many fonts as are kept") << 4;
+  QTest::newRow("one font more than are kept") << 5;
+  QTest::newRow("twice as many fonts") << 8;
+}
+
+void TestTextCache::metricsFollowFontsTakingTurns() {
+  QFETCH(int, fonts);
+  const QString text = QStringLiteral("Kinetext Wjgy");
+  auto setFont = [](TCanvas* c, int i) {
+    c->Font()->SetName(i % 2 ? QStringLiteral("Courier New") : QStringLiteral("Times New Roman"));
+    c->Font()->SetHeight(-(10 + 7 * i));
+  };
+  QList<int> heights, widths;
+  for (int i = 0; i < fonts; ++i) {
+    TBitmap fresh;
+    setFont(fresh.Canvas(), i);
+    heights << fresh.Canvas()->TextHeight();
+    widths << fresh.Canvas()->TextWidth(text);
+  }
+  TBitmap b;
+  b.SetWidth(10);
+  b.SetHeight(10);
+  TCanvas* c = b.Canvas();
+  for (int round = 0; round < 3; ++round)
+    for (int k = 0; k < fonts; ++k) {
+      // Forwards, then backwards, then every other one.
+      const int i = round == 0 ? k : round == 1 ? fonts - 1 - k : (2 * k) % fonts;
+      setFont(c, i);
+      QCOMPARE(c->TextHeight(), heights[i]);
+      QCOMPARE(c->TextWidth(text), widths[i]);
+    }
 }
 
 QTEST_MAIN(TestTextCache)
