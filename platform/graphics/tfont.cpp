@@ -22,10 +22,9 @@ int PointsToPixels(int points) {
 // Equal Qt fonts get one number while the table remembers them; the fonts
 // used longest ago leave it, so that a program making ever new fonts does
 // not make it grow. A font that comes back after leaving gets a new number,
-// which costs its users' caches a miss and nothing else. The table is
-// small: each font it holds keeps Qt's font engines for it loaded.
+// which costs its users' caches a miss and nothing else.
 quint64 FontIdentity(const QFont& Font) {
-  static TLruCache<QFont, quint64> known(256);
+  static TLruCache<QFont, quint64> known(4096);
   static quint64 last = 0;
   if (const quint64* found = known.Find(Font)) return *found;
   return known.Insert(Font, ++last, 1);
