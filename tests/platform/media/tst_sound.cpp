@@ -127,6 +127,8 @@ void TestSound::findsClipsWithoutRegardToCase_data() {
                                         << "";
   QTest::newRow("clip outside the sounds folder") << "DING"
                                                   << "";
+  QTest::newRow("name reaching out of the sounds folder") << "../DING"
+                                                         << "";
   QTest::newRow("empty name") << ""
                               << "";
 }
