@@ -310,14 +310,16 @@ QRect TCustomKinetext::FramePart() const {
   return part;
 }
 
+void TCustomKinetext::ShowBackground(const TRect& Area) {
+  Canvas()->Brush()->SetColor(FColor);
+  Canvas()->FillRect(Area);
+}
+
 void TCustomKinetext::ShowFrame(const TRect& Area) {
   TCanvas* screen = Canvas();
   TCanvas* frame = FBuffer->Canvas();
   const QRect held = Area.ToQRect() & frame->ClipRect().ToQRect();
-  if (held != Area.ToQRect()) {
-    screen->Brush()->SetColor(FColor);
-    screen->FillRect(Area);
-  }
+  if (held != Area.ToQRect()) ShowBackground(Area);
   if (!held.isEmpty()) screen->CopyRect(TRect::FromQRect(held), frame, TRect::FromQRect(held));
 }
 
@@ -355,17 +357,13 @@ void TCustomKinetext::ComposeSoon() {
 void TCustomKinetext::PaintRequested() {
   if (!FrameCurrent()) ComposeSoon();
   // Until then the last frame stands in, where it still fits.
-  TCanvas* screen = Canvas();
-  const TRect area = screen->ClipRect();
+  const TRect area = Canvas()->ClipRect();
   const FrameKey now = KeyNow();
   if (FFrameKey.Width == now.Width && FFrameKey.Height == now.Height &&
-      FFrameKey.Ratio == now.Ratio) {
+      FFrameKey.Ratio == now.Ratio)
     ShowFrame(area);
-    return;
-  }
-  screen->Brush()->SetStyle(bsSolid);
-  screen->Brush()->SetColor(FColor);
-  screen->FillRect(area);
+  else
+    ShowBackground(area);
 }
 
 bool TCustomKinetext::event(QEvent* Event) {

@@ -182,6 +182,8 @@ class TCustomKinetext : public TGraphicControl {
   /// Puts Area of the last frame on screen; what the frame does not hold
   /// shows the background.
   void ShowFrame(const TRect& Area);
+  /// Fills Area of the screen with the display's colour.
+  void ShowBackground(const TRect& Area);
   /// The last composed frame is what Paint would compose now.
   bool FrameCurrent() const { return !FFrameStale && FFrameKey == KeyNow(); }
   /// Queues one Paint on the event loop, outside any paint of Qt's.
