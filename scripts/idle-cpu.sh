@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Idle cost of the demonstration: runs it under Xvfb, shows each page of its
 # main tab control in turn, lets it sit for a while (30 s by default) and
-# prints the share of one core the process used meanwhile. The CPU time is
+# prints the share of one core the process used meanwhile. It goes round the
+# pages twice: first as the program starts, with the general display running
+# on whichever page is shown, then with that display stopped by its Stop
+# button, so that the pages whose own displays stand still run none. Each
+# page is measured only once the country banner has finished the pass that
+# every change of page starts (150 ticks of 50 ms). The CPU time is
 # the sum over the process's threads of /proc/PID/task/*/schedstat, in
 # nanoseconds: /proc/PID/stat counts in clock ticks of 10 ms, too coarse for
 # a share of a few hundredths of a percent over 30 s.
@@ -27,8 +32,9 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove --sync $((X + 30)) $((Y + 12)) click 1
   sleep 1
+  pages() {
   for page in "General Demo" "Star Wars Effect" "Flags" "Imagination" "Information"; do
-    sleep 2   # let the page settle
+    sleep 10   # the page settles and the country banner ends its pass
     before=$(cpu)
     start=$(date +%s.%N)
     sleep "$seconds"
@@ -37,9 +43,19 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     share=$(awk -v c=$((after - before)) -v s="$start" -v e="$end" \
       "BEGIN { printf \"%.3f\", 100 * c / 1e9 / (e - s) }")
     printf "%-18s %6s %% of one core\n" "$page:" "$share"
-    if [ -n "$shots" ]; then import -window "$window" "$shots/page-${page// /-}.png"; fi
+    if [ -n "$shots" ]; then import -window "$window" "$shots/page-${page// /-}-$(date +%s).png"; fi
     xdotool key --window "$window" Right
   done
+  }
+  echo "general display running:"
+  pages
+  # Back to the first page; its Stop button sits on the inner "Scrolling" page.
+  xdotool mousemove --sync $((X + 30)) $((Y + 12)) click 1
+  sleep 1
+  xdotool mousemove --sync $((X + 56)) $((Y + 287)) click 1
+  xdotool mousemove --sync $((X + 30)) $((Y + 12)) click 1
+  echo "general display stopped:"
+  pages
   trap - EXIT
   kill -TERM $pid
   wait $pid || true
