@@ -23,10 +23,15 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   demo=$1 seconds=$2 shots=$3
   "$demo" &
   pid=$!
-  trap "kill -TERM $pid 2>/dev/null || true" EXIT
+  tmp=$(mktemp -d)
+  trap "kill -TERM $pid 2>/dev/null || true; rm -rf $tmp" EXIT
   window=$(timeout 30 xdotool search --sync --name "^Demonstrate TKinetext$" | head -n 1)
   sleep 2
-  cpu() { cat /proc/$pid/task/*/schedstat 2>/dev/null | awk "{ ns += \$1 } END { printf \"%d\", ns }"; }
+  # One line per thread: its id and its CPU time so far.
+  threads() { for t in /proc/$pid/task/*; do echo "${t##*/} $(cut -d" " -f1 "$t/schedstat" 2>/dev/null)"; done; }
+  # CPU time between two thread lists, thread by thread: a thread that ended
+  # meanwhile takes its whole time out of a plain sum.
+  used() { awk "NF < 2 { next } NR == FNR { was[\$1] = \$2; next } { ns += \$2 - was[\$1] } END { printf \"%d\", ns }" "$1" "$2"; }
   # The main tab bar sits at the top of the window; a click on its first
   # tab gives it the keyboard, and the right arrow key then moves page by page.
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -35,12 +40,12 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   pages() {
   for page in "General Demo" "Star Wars Effect" "Flags" "Imagination" "Information"; do
     sleep 10   # the page settles and the country banner ends its pass
-    before=$(cpu)
+    threads > "$tmp/before"
     start=$(date +%s.%N)
     sleep "$seconds"
-    after=$(cpu)
+    threads > "$tmp/after"
     end=$(date +%s.%N)
-    share=$(awk -v c=$((after - before)) -v s="$start" -v e="$end" \
+    share=$(awk -v c="$(used "$tmp/before" "$tmp/after")" -v s="$start" -v e="$end" \
       "BEGIN { printf \"%.3f\", 100 * c / 1e9 / (e - s) }")
     printf "%-18s %6s %% of one core\n" "$page:" "$share"
     if [ -n "$shots" ]; then import -window "$window" "$shots/page-${page// /-}-$(date +%s).png"; fi
@@ -57,6 +62,7 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   echo "general display stopped:"
   pages
   trap - EXIT
+  rm -rf "$tmp"
   kill -TERM $pid
   wait $pid || true
 ' _ "$demo" "$seconds" "$shots"

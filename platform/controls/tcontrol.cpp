@@ -108,6 +108,8 @@ QRect TControl::ShowableRect() const {
       area &= w->parentWidget()->rect().translated(-at);
     }
     if (!desktop.isEmpty()) area &= QRect(mapFromGlobal(desktop.topLeft()), desktop.size());
+  } else if (window()->isVisible()) {
+    return QRect();  // hidden inside a shown window, as on a page not chosen
   } else if (!desktop.isEmpty()) {
     area.setSize(area.size().boundedTo(desktop.size()));
   }

@@ -57,9 +57,10 @@ class TControl : public QWidget, public TComponent {
   void SetCursor(int Value) { FCursor = Value; }
 
   /// The part of the control that can appear, in its own coordinates: on
-  /// the screen, the part inside every parent and on the desktop; off it,
-  /// where that is not known yet, its top-left part no larger than the
-  /// desktop. Never more than the desktop holds.
+  /// the screen, the part inside every parent and on the desktop; hidden in
+  /// a window that is shown, nothing until it is shown; in a window not
+  /// shown yet, where that is not known, its top-left part no larger than
+  /// the desktop. Never more than the desktop holds.
   QRect ShowableRect() const;
 
   /// Asks for a repaint later, from the event loop.

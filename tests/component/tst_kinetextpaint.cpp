@@ -80,6 +80,7 @@ class TestKinetextPaint : public QObject {
   void hookArgumentsAndStoredGlyphUntouched();
   void frameHoldsOnlyWhatCanAppear_data();
   void frameHoldsOnlyWhatCanAppear();
+  void frameFollowsWhatCanAppear_data();
   void frameFollowsWhatCanAppear();
 };
 
@@ -424,11 +425,15 @@ void MakeBusy(TKinetext& k, TBitmap& glyph) {
 void TestKinetextPaint::frameHoldsOnlyWhatCanAppear_data() {
   QTest::addColumn<QRect>("bounds");  // the display's, in a 300 x 200 window
   QTest::addColumn<bool>("shown");
-  QTest::newRow("far larger than any screen, never shown") << QRect(0, 0, 16384, 16384) << false;
-  QTest::newRow("far larger than its window") << QRect(0, 0, 16384, 16384) << true;
-  QTest::newRow("out past its window's left and top") << QRect(-100, -50, 500, 300) << true;
-  QTest::newRow("out past its window's right and bottom") << QRect(60, 30, 500, 300) << true;
-  QTest::newRow("wholly outside its window") << QRect(400, 0, 200, 100) << true;
+  QTest::addColumn<bool>("onHiddenPage");  // of the shown window
+  QTest::newRow("far larger than any screen, never shown")
+      << QRect(0, 0, 16384, 16384) << false << false;
+  QTest::newRow("far larger than its window") << QRect(0, 0, 16384, 16384) << true << false;
+  QTest::newRow("out past its window's left and top") << QRect(-100, -50, 500, 300) << true << false;
+  QTest::newRow("out past its window's right and bottom")
+      << QRect(60, 30, 500, 300) << true << false;
+  QTest::newRow("wholly outside its window") << QRect(400, 0, 200, 100) << true << false;
+  QTest::newRow("on a hidden page of its window") << QRect(0, 0, 300, 200) << true << true;
 }
 
 // A frame holds the part of the display that can appear and nothing more,
@@ -437,9 +442,13 @@ void TestKinetextPaint::frameHoldsOnlyWhatCanAppear_data() {
 void TestKinetextPaint::frameHoldsOnlyWhatCanAppear() {
   QFETCH(QRect, bounds);
   QFETCH(bool, shown);
+  QFETCH(bool, onHiddenPage);
   QWidget window;
   window.resize(300, 200);
-  auto* k = new TKinetext(nullptr, shown ? &window : nullptr);
+  auto* page = new QWidget(&window);
+  page->resize(window.size());
+  page->setVisible(!onHiddenPage);
+  auto* k = new TKinetext(nullptr, shown ? page : nullptr);
   const std::unique_ptr<TKinetext> unparented(shown ? nullptr : k);
   TBitmap glyph;
   MakeBusy(*k, glyph);
@@ -467,7 +476,7 @@ void TestKinetextPaint::frameHoldsOnlyWhatCanAppear() {
     // Within the window, give or take the few pixels that keep edges aligned.
     const QRect inWindow = QRect(QPoint(0, 0), window.size()).translated(-bounds.topLeft()) &
                            QRect(QPoint(0, 0), bounds.size());
-    if (inWindow.isEmpty()) QVERIFY(part.isNull());
+    if (inWindow.isEmpty() || onHiddenPage) QVERIFY(part.isNull());
     else QVERIFY(QRect(origin, part.size()).contains(inWindow));
     QVERIFY(part.width() <= inWindow.width() + 7 && part.height() <= inWindow.height() + 7);
   }
@@ -479,20 +488,31 @@ void TestKinetextPaint::frameHoldsOnlyWhatCanAppear() {
   QCOMPARE(Frame(whole).copy(QRect(origin, part.size())), part);
 }
 
+void TestKinetextPaint::frameFollowsWhatCanAppear_data() {
+  QTest::addColumn<bool>("byPage");  // else by the window growing
+  QTest::newRow("its window grows") << false;
+  QTest::newRow("its page is shown") << true;
+}
+
 // When more of a display comes into view, a frame holding the new part is
 // composed soon, and what Qt then shows is the whole frame.
 void TestKinetextPaint::frameFollowsWhatCanAppear() {
+  QFETCH(bool, byPage);
   QWidget window;
-  window.resize(300, 200);
-  auto* k = new TKinetext(nullptr, &window);
+  window.resize(byPage ? 500 : 300, byPage ? 300 : 200);
+  auto* page = new QWidget(&window);
+  page->resize(500, 300);
+  page->setVisible(!byPage);
+  auto* k = new TKinetext(nullptr, page);
   TBitmap glyph;
   MakeBusy(*k, glyph);
   k->SetBounds(0, 0, 500, 300);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   k->Paint();
-  QCOMPARE(k->Buffer()->Width(), 300);
-  window.resize(500, 300);
+  QCOMPARE(k->Buffer()->Width(), byPage ? 0 : 300);
+  if (byPage) page->show();
+  else window.resize(500, 300);
   QTRY_COMPARE(k->Buffer()->Width(), 500);
   QCOMPARE(k->Buffer()->Height(), 300);
   TKinetext whole(nullptr);
