@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -55,12 +56,28 @@ class KinetextLineImages {
   TLruCache<LineLook, bool> FSeen{1024};
 };
 
+/// The smallest rectangle holding both; an empty one holds nothing.
+inline TRect Hull(const TRect& A, const TRect& B) {
+  if (A.Left >= A.Right || A.Top >= A.Bottom) return B;
+  if (B.Left >= B.Right || B.Top >= B.Bottom) return A;
+  return Rect(std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+              std::max(A.Bottom, B.Bottom));
+}
+
 /// The parts of a frame drawn on so far, for telling whether an area still
 /// shows the plain background.
 class FrameCover {
  public:
-  void Reset() { FDrawn.clear(); }
-  void Add(const TRect& R) { FDrawn.push_back(R); }
+  void Reset() {
+    FDrawn.clear();
+    FBounds = TRect{};
+  }
+  void Add(const TRect& R) {
+    FDrawn.push_back(R);
+    FBounds = Hull(FBounds, R);
+  }
+  /// Holds every area drawn on since the last Reset; empty if none.
+  const TRect& Bounds() const { return FBounds; }
   /// True when R meets nothing drawn since the last Reset.
   bool Clear(const TRect& R) const {
     for (const TRect& d : FDrawn)
@@ -70,4 +87,5 @@ class FrameCover {
 
  private:
   std::vector<TRect> FDrawn;
+  TRect FBounds{};
 };

@@ -16,6 +16,23 @@ using namespace KinetextGeometry;
 // at once, touching nothing of the display.
 using Alive = QPointer<TCustomKinetext>;
 
+namespace {
+
+// R grown by a pixel each way, within Clip: at a fractional density a
+// drawing's edges may round outward by a device pixel.
+QRect GrownWithin(const TRect& R, const QRect& Clip) {
+  if (R.Left >= R.Right || R.Top >= R.Bottom) return QRect();
+  const std::int64_t left = std::max<std::int64_t>(std::int64_t(R.Left) - 1, Clip.left());
+  const std::int64_t top = std::max<std::int64_t>(std::int64_t(R.Top) - 1, Clip.top());
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t(R.Right) + 1, Clip.right() + 1);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t(R.Bottom) + 1, Clip.bottom() + 1);
+  if (left >= right || top >= bottom) return QRect();
+  return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+}  // namespace
+
 TCustomKinetext::TCustomKinetext(TComponent* AOwner, QWidget* AParent)
     : TGraphicControl(AOwner, AParent) {
   InstallKinetextAccessibility();
@@ -282,7 +299,14 @@ void TCustomKinetext::Paint() {
   buffer->SetOrigin(part.topLeft());
   buffer->SetFont(FFont.get());
   buffer->Brush()->SetColor(FColor);
-  buffer->FillRect(buffer->ClipRect());
+  // On the surface the last frame was composed on, only what it drew on
+  // needs the background again.
+  const Surface surface{part, FBuffer->DevicePixelRatio(), ToQRgb(FColor)};
+  const QRect frame = buffer->ClipRect().ToQRect();
+  const QRect stale =
+      surface == FBufferSurface ? GrownWithin(FFrameCover->Bounds(), frame) : frame;
+  if (!stale.isEmpty()) buffer->FillRect(TRect::FromQRect(stale));
+  FBufferSurface = surface;
   FFrameCover->Reset();
   FHomeLeft = Div(static_cast<std::int64_t>(Width()) - FContentWidth, 2);
   FHomeTop = Div(static_cast<std::int64_t>(Height()) - FContentHeight, 2);
@@ -297,7 +321,14 @@ void TCustomKinetext::Paint() {
     if (alive) PaintLines(origin.X, origin.Y, buffer);
   }
   if (!alive) return;
-  ShowFrame(Canvas()->ClipRect());
+  // The screen differs from this frame only where either drew on.
+  const TRect ink = FFrameCover->Bounds();
+  const QRect whole = Canvas()->ClipRect().ToQRect();
+  const QRect changed =
+      surface == FScreenSurface ? GrownWithin(Hull(FScreenInk, ink), whole) : whole;
+  FScreenSurface = surface;
+  FScreenInk = ink;
+  if (!changed.isEmpty()) ShowFrame(TRect::FromQRect(changed));
 }
 
 QRect TCustomKinetext::FramePart() const {
@@ -359,11 +390,15 @@ void TCustomKinetext::PaintRequested() {
   // Until then the last frame stands in, where it still fits.
   const TRect area = Canvas()->ClipRect();
   const FrameKey now = KeyNow();
-  if (FFrameKey.Width == now.Width && FFrameKey.Height == now.Height &&
-      FFrameKey.Ratio == now.Ratio)
-    ShowFrame(area);
+  const bool fits = FFrameKey.Width == now.Width && FFrameKey.Height == now.Height &&
+                    FFrameKey.Ratio == now.Ratio;
+  if (fits) ShowFrame(area);
+  else ShowBackground(area);
+  // What the screen now shows besides the background.
+  if (fits && FScreenSurface == FBufferSurface && FBufferSurface.Background == ToQRgb(FColor))
+    FScreenInk = Hull(FScreenInk, FFrameCover->Bounds());
   else
-    ShowBackground(area);
+    FScreenSurface = Surface{};
 }
 
 bool TCustomKinetext::event(QEvent* Event) {
@@ -472,10 +507,12 @@ void TCustomKinetext::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
         return;
       }
     }
-    const std::int64_t margin = height + depth;
-    FFrameCover->Add(Rect(Wrap(Left - margin), Wrap(Top - margin), Wrap(Left + Width + margin),
-                         Wrap(Top + height + margin)));
   }
+  // Text reaches past its cell by less than a cell's height, its copies by
+  // their depth.
+  const std::int64_t margin = std::int64_t(Canvas->TextHeight()) + depth;
+  FFrameCover->Add(Rect(Wrap(Left - margin), Wrap(Top - margin), Wrap(Left + Width + margin),
+                       Wrap(Top + Canvas->TextHeight() + margin)));
   draw(Canvas, Left, Top);
 }
 

@@ -176,6 +176,14 @@ class TCustomKinetext : public TGraphicControl {
     bool operator==(const FrameKey&) const = default;
   };
   FrameKey KeyNow() const;
+  /// What a frame's pixels lie on: outside what the frame drew on, a
+  /// surface of this kind shows nothing but the background.
+  struct Surface {
+    QRect Part;
+    qreal Ratio = 0;
+    QRgb Background = 0;
+    bool operator==(const Surface&) const = default;
+  };
   /// The part of the display a frame composed now holds: what can appear,
   /// its left and top edges on multiples of 8 pixels.
   QRect FramePart() const;
@@ -203,7 +211,13 @@ class TCustomKinetext : public TGraphicControl {
   std::unique_ptr<TBitmap> FGlyph;
   std::unique_ptr<TBitmap> FBuffer;
   std::unique_ptr<KinetextLineImages> FLineImages;
-  std::unique_ptr<FrameCover> FFrameCover;
+  std::unique_ptr<FrameCover> FFrameCover;  // what the frame in the buffer drew on
+  Surface FBufferSurface;  // of the frame in the buffer
+  // Of the screen, as the last frame shown at once left it: besides the
+  // background it shows only what lies in FScreenInk. An empty Part: not
+  // known, the next frame is shown whole.
+  Surface FScreenSurface;
+  TRect FScreenInk{};
   TTopObject FTopObject = taGlyph;
   TNotifyEvent FOnBeforeFirstStep;
   TNotifyEvent FOnStep;

@@ -82,6 +82,8 @@ class TestKinetextPaint : public QObject {
   void frameHoldsOnlyWhatCanAppear();
   void frameFollowsWhatCanAppear_data();
   void frameFollowsWhatCanAppear();
+  void stepsLeaveNoTrace_data();
+  void stepsLeaveNoTrace();
 };
 
 void TestKinetextPaint::initTestCase() {
@@ -521,4 +523,66 @@ void TestKinetextPaint::frameFollowsWhatCanAppear() {
   whole.SetBounds(0, 0, 500, 300);
   QCOMPARE(k->grab().toImage().convertToFormat(QImage::Format_RGB32),
            Frame(whole).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestKinetextPaint::stepsLeaveNoTrace_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<bool>("transparent");
+  QTest::addColumn<bool>("hookMovesText");  // a line's text and size change each frame
+  QTest::addColumn<bool>("recolour");       // the background changes half way
+  QTest::newRow("left to right, glyph drawn whole")
+      << int(sdLeftToRight) << false << false << false;
+  QTest::newRow("top to bottom, see-through glyph") << int(sdTopToBottom) << true << false << false;
+  QTest::newRow("bottom to top, the hook reshapes a line")
+      << int(sdBottomToTop) << true << true << false;
+  QTest::newRow("right to left, new background half way")
+      << int(sdRightToLeft) << false << false << true;
+}
+
+// Frame after frame on one display, what the frame holds and what the screen
+// shows are those of a display that composes that step afresh: nothing of an
+// earlier frame stays behind.
+void TestKinetextPaint::stepsLeaveNoTrace() {
+  QFETCH(int, direction);
+  QFETCH(bool, transparent);
+  QFETCH(bool, hookMovesText);
+  QFETCH(bool, recolour);
+  auto stage = [&](TKinetext& k) {
+    TBitmap glyph;
+    MakeBusy(k, glyph);
+    k.SetBounds(0, 0, 260, 180);
+    k.SetScrollDirection(TScrollDirection(direction));
+    k.SetGlyphTransparent(transparent);
+    k.SetSteps(40);
+    if (hookMovesText)
+      k.SetOnDrawTextLine([](TObject* Sender, QString& text, TFont* font, TTextStyle, int line,
+                             double) {
+        const int step = static_cast<TKinetext*>(Sender)->CurrentStep();
+        if (line != 1) return;
+        text = QString(step % 7 + 1, QLatin1Char('W'));
+        font->SetSize(10 + step % 5 * 6);
+      });
+  };
+  QWidget window;
+  window.resize(260, 180);
+  auto* k = new TKinetext(nullptr, &window);
+  stage(*k);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  for (int step = 1; step <= 40; step += 3) {
+    if (recolour && step == 19) k->SetColor(clTeal);
+    k->SetCurrentStep(step);
+    TKinetext fresh(nullptr);
+    stage(fresh);
+    if (recolour && step >= 19) fresh.SetColor(clTeal);
+    fresh.SetCurrentStep(step);
+    const QImage expected = Frame(fresh).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(k->Buffer()->Image().convertToFormat(QImage::Format_RGB32) == expected,
+             qPrintable(QStringLiteral("frame of step %1").arg(step)));
+    const QImage screen =
+        window.screen()->grabWindow(window.winId(), 0, 0, 260, 180).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    QVERIFY2(screen == expected, qPrintable(QStringLiteral("screen at step %1").arg(step)));
+  }
 }
