@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -59,10 +60,10 @@ void BM_Lines(benchmark::State& state) {
 // cache's size.
 BENCHMARK(BM_Lines)->Arg(4)->Arg(520)->Arg(kManyLines)->Arg(200000);
 
-// What every frame does for each line whatever it shows: find its width in
-// the display's font (kept from the last frame while text and font stay),
-// find its place and progress for the hook, copy the font, call the hook,
-// and take up the font the hook leaves to see where the line reaches.
+// What every frame does for each line whatever it shows: measure it (its
+// width in the display's font, kept from the last frame while text and font
+// stay), find its place and progress for the hook, copy the font, call the
+// hook, and take up the font the hook leaves to see where the line reaches.
 void BM_Bookkeeping(benchmark::State& state) {
   auto k = MakeDisplay(1, 393);
   TStringList lines;
@@ -77,6 +78,14 @@ void BM_Bookkeeping(benchmark::State& state) {
     kept.emplace_back(lines.Strings(i), canvas->TextWidth(lines.Strings(i)));
   for (auto _ : state) {
     canvas->SetFont(k->Font());
+    int widest = 0;
+    for (int i = 0; i < lines.Count(); ++i) {
+      const QString& text = lines.Strings(i);
+      const bool same =
+          kept[i].first.constData() == text.constData() && kept[i].first.size() == text.size();
+      widest = std::max(widest, same ? kept[i].second : canvas->TextWidth(text));
+    }
+    benchmark::DoNotOptimize(widest);
     int top = 0;
     for (int i = 0; i < lines.Count(); ++i) {
       QString text = lines.Strings(i);
