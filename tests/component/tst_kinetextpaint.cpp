@@ -580,9 +580,11 @@ void TestKinetextPaint::stepsLeaveNoTrace() {
     const QImage expected = Frame(fresh).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(k->Buffer()->Image().convertToFormat(QImage::Format_RGB32) == expected,
              qPrintable(QStringLiteral("frame of step %1").arg(step)));
+    // The display fills its window. (Under a scale factor the test platform
+    // grabs in logical pixels: there the frames alone are compared.)
+    if (k->devicePixelRatioF() != 1) continue;
     const QImage screen =
-        window.screen()->grabWindow(window.winId(), 0, 0, 260, 180).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY2(screen == expected, qPrintable(QStringLiteral("screen at step %1").arg(step)));
   }
 }
