@@ -71,16 +71,28 @@ void TStdControl::FontChanged() {
 void TStdControl::AdjustPalette(QPalette&) const {}
 
 void TStdControl::ApplyPalette() {
-  // Only the roles set here become the widget's own; the rest keep
-  // following the application palette.
-  QPalette palette;
   const QColor text = ToQColor(FFont->Color());
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::ButtonText, text);
-  palette.setColor(QPalette::Window, ToQColor(FColor));
-  AdjustPalette(palette);
-  setPalette(palette);
+  const QColor window = ToQColor(FColor);
+  // Qt resolves a palette against the inherited one before it finds that
+  // nothing changed; a control applies its colours several times while it
+  // is built (parent colour, parent font, its own font), mostly the same.
+  if (!FPaletteCurrent || text != FAppliedText || window != FAppliedWindow) {
+    // Only the roles set here become the widget's own; the rest keep
+    // following the application palette.
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Window, window);
+    AdjustPalette(palette);
+    {
+      const QScopedValueRollback<bool> applying(FApplyingPalette, true);
+      setPalette(palette);
+    }
+    FAppliedText = text;
+    FAppliedWindow = window;
+    FPaletteCurrent = true;
+  }
   setAutoFillBackground(FillsBackground());
 }
 
@@ -90,6 +102,9 @@ bool TStdControl::Loading() const {
 }
 
 bool TStdControl::event(QEvent* Event) {
+  // Any palette change but this control's own (an inherited one, or one set
+  // from outside) means the next ApplyPalette must set its palette again.
+  if (Event->type() == QEvent::PaletteChange && !FApplyingPalette) FPaletteCurrent = false;
   if (Event->type() == QEvent::ParentChange) {
     if (FParentFont) TakeParentFont();
     if (FParentColor) TakeParentColor();

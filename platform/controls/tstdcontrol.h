@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <memory>
 
@@ -51,7 +52,9 @@ class TStdControl : public TControl {
   /// Whether the control paints its area in Color; by default only when it
   /// has a colour of its own.
   virtual bool FillsBackground() const { return !FParentColor; }
-  /// Lets a subclass put Color or the text colour into further roles.
+  /// Lets a subclass put Color or the text colour into further roles; it
+  /// may read nothing else, since the palette is made again only when one
+  /// of those two changes.
   virtual void AdjustPalette(QPalette& Palette) const;
   /// Applies the colours (text and background) to the widget.
   void ApplyPalette();
@@ -83,4 +86,10 @@ class TStdControl : public TControl {
   bool FParentColor = true;
   QWidget* FHosted = nullptr;
   bool FForwardingKey = false;
+  // The colours this control gave its widget last, while no other palette
+  // change has reached the widget since: applying them again changes nothing.
+  QColor FAppliedText;
+  QColor FAppliedWindow;
+  bool FPaletteCurrent = false;
+  bool FApplyingPalette = false;
 };

@@ -64,6 +64,8 @@ class TestStdControl : public QObject {
   void ownFontStaysUntilParentFontIsBack();
   void movedControlTakesItsNewParentsFont();
   void parentColorFollowsTheParent();
+  void coloursComeBackAfterAPaletteFromOutside_data();
+  void coloursComeBackAfterAPaletteFromOutside();
   void ownerFreesNestedControlsOnce_data();
   void ownerFreesNestedControlsOnce();
   void alignedControlsFollowTheirParent();
@@ -192,6 +194,35 @@ void TestStdControl::parentColorFollowsTheParent() {
   // A panel has its own colour too, and keeps it when the form's changes.
   form.SetColor(clAqua);
   QCOMPARE(panel->Color(), clBtnShadow);
+}
+
+void TestStdControl::coloursComeBackAfterAPaletteFromOutside_data() {
+  QTest::addColumn<QString>("trigger");
+  QTest::newRow("own font grows") << "font";
+  QTest::newRow("same colour set again") << "colour";
+  QTest::newRow("parent font changes") << "parent font";
+}
+
+// A control applies its colours again whenever its font or colour is set,
+// even when they are what it applied last time: a palette that something
+// else gave its widget meanwhile must not stay.
+void TestStdControl::coloursComeBackAfterAPaletteFromOutside() {
+  QFETCH(QString, trigger);
+  TForm form(nullptr);
+  auto* panel = Add<TPanel>(&form, &form);
+  auto* label = Add<TLabel>(&form, panel);
+  label->SetColor(clRed);
+  if (trigger != "parent font") label->Font()->SetColor(clBlue);
+  const QColor text = TextColorOf(label);
+  QPalette outside = label->palette();
+  outside.setColor(QPalette::Window, Qt::green);
+  outside.setColor(QPalette::WindowText, Qt::yellow);
+  label->setPalette(outside);
+  if (trigger == "font") label->Font()->SetSize(label->Font()->Size() + 2);
+  if (trigger == "colour") label->SetColor(clRed);
+  if (trigger == "parent font") panel->Font()->SetSize(panel->Font()->Size() + 2);
+  QCOMPARE(label->palette().color(QPalette::Window), ToQColor(clRed));
+  QCOMPARE(TextColorOf(label), text);
 }
 
 void TestStdControl::ownerFreesNestedControlsOnce_data() {
