@@ -92,9 +92,10 @@ void TestExtremeBounds::geometryStaysHoldable_data() {
       {"client-aligned in a huge parent", kMax, kMax, kMax, kMax, true},
   };
   TComponent owner(nullptr);
-  for (const QString& name : {"TForm", "TPageControl", "TTabSheet", "TTrackBar", "TRadioGroup",
+  for (const char* className : {"TForm", "TPageControl", "TTabSheet", "TTrackBar", "TRadioGroup",
                               "TRadioButton", "TCheckBox", "TSpeedButton", "TBitBtn", "TPanel",
                               "TGroupBox", "TLabel", "TShape", "TMemo", "TImage"}) {
+    const QString name = QString::fromLatin1(className);
     QVERIFY2(dynamic_cast<TControl*>(FindClass(name)->Create(&owner)), qPrintable(name));
     for (const Extreme& e : extremes)
       for (bool fromDescription : {false, true}) {
