@@ -510,9 +510,9 @@ void TCustomKinetext::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
   }
   // Text reaches past its cell by less than a cell's height, its copies by
   // their depth.
-  const std::int64_t margin = std::int64_t(Canvas->TextHeight()) + depth;
-  FFrameCover->Add(Rect(Wrap(Left - margin), Wrap(Top - margin), Wrap(Left + Width + margin),
-                       Wrap(Top + Canvas->TextHeight() + margin)));
+  const std::int64_t height = Canvas->TextHeight(), margin = height + depth;
+  FFrameCover->Add(Rect(Wrap(Left - margin), Wrap(Top - margin),
+                       Wrap(std::int64_t(Left) + Width + margin), Wrap(Top + height + margin)));
   draw(Canvas, Left, Top);
 }
 
