@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QSet>
+#include <functional>
 #include <QtTest>
 
 #include "framepixels.h"
@@ -43,6 +44,25 @@ QImage Frame(TKinetext& k) {
   k.Paint();
   return k.Buffer()->Image();
 }
+
+// Runs a function on each event of one type that a widget receives.
+class ProbeEvents : public QObject {
+ public:
+  ProbeEvents(QWidget* w, QEvent::Type type, std::function<void()> seen)
+      : FType(type), FSeen(std::move(seen)) {
+    w->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == FType) FSeen();
+    return false;
+  }
+
+ private:
+  QEvent::Type FType;
+  std::function<void()> FSeen;
+};
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -513,9 +533,17 @@ void TestKinetextPaint::frameFollowsWhatCanAppear() {
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   k->Paint();
   QCOMPARE(k->Buffer()->Width(), byPage ? 0 : 300);
+  // Qt's first paint of a page just shown finds the new frame composed, so
+  // no background shows meanwhile. (A window that grows may show the
+  // background in its new area for that one paint.)
+  int widthAtFirstPaint = -1;
+  ProbeEvents firstPaint(k, QEvent::Paint, [&] {
+    if (widthAtFirstPaint < 0) widthAtFirstPaint = k->Buffer()->Width();
+  });
   if (byPage) page->show();
   else window.resize(500, 300);
   QTRY_COMPARE(k->Buffer()->Width(), 500);
+  if (byPage) QCOMPARE(widthAtFirstPaint, 500);
   QCOMPARE(k->Buffer()->Height(), 300);
   TKinetext whole(nullptr);
   TBitmap wholeGlyph;
