@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <random>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "kinetextform.h"
@@ -40,6 +41,18 @@ long ResidentKiB() {
   const long pages = fields.size() > 1 ? fields[1].toLong(&ok) : 0;
   if (!ok || pages <= 0) return -1;
   return pages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the program holds on the heap, and what the heap keeps free between
+// its blocks, in KiB: the resident size alone cannot tell growth that the
+// program holds from holes the allocator keeps.
+struct HeapKiB {
+  std::size_t InUse = 0;
+  std::size_t Free = 0;
+};
+HeapKiB Heap() {
+  const struct mallinfo2 info = mallinfo2();
+  return {info.uordblks / 1024, info.fordblks / 1024};
 }
 
 struct Options {
@@ -170,7 +183,9 @@ int main(int argc, char** argv) {
     soak.Ticks(50);
     if (!residentAfterWarmUp && soak.TicksTaken() >= warmUpTicks) residentAfterWarmUp = ResidentKiB();
     if (soak.TicksTaken() >= nextReport) {
-      std::printf("soak: %ld ticks, resident %ld KiB\n", soak.TicksTaken(), ResidentKiB());
+      const HeapKiB heap = Heap();
+      std::printf("soak: %ld ticks, resident %ld KiB, heap %zu KiB in use and %zu KiB free\n",
+                  soak.TicksTaken(), ResidentKiB(), heap.InUse, heap.Free);
       nextReport += options.ticks / 10;
     }
   }
