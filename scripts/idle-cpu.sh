@@ -37,30 +37,33 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove --sync $((X + 30)) $((Y + 12)) click 1
   sleep 1
+  # One round of the five pages; $1 names the round in screenshot names.
   pages() {
-  for page in "General Demo" "Star Wars Effect" "Flags" "Imagination" "Information"; do
-    sleep 10   # the page settles and the country banner ends its pass
-    threads > "$tmp/before"
-    start=$(date +%s.%N)
-    sleep "$seconds"
-    threads > "$tmp/after"
-    end=$(date +%s.%N)
-    share=$(awk -v c="$(used "$tmp/before" "$tmp/after")" -v s="$start" -v e="$end" \
-      "BEGIN { printf \"%.3f\", 100 * c / 1e9 / (e - s) }")
-    printf "%-18s %6s %% of one core\n" "$page:" "$share"
-    if [ -n "$shots" ]; then import -window "$window" "$shots/page-${page// /-}-$(date +%s).png"; fi
-    xdotool key --window "$window" Right
-  done
+    round=$1
+    for page in "General Demo" "Star Wars Effect" "Flags" "Imagination" "Information"; do
+      sleep 10   # the page settles and the country banner ends its pass
+      threads > "$tmp/before"
+      start=$(date +%s.%N)
+      sleep "$seconds"
+      threads > "$tmp/after"
+      end=$(date +%s.%N)
+      share=$(awk -v c="$(used "$tmp/before" "$tmp/after")" -v s="$start" -v e="$end" \
+        "BEGIN { printf \"%.3f\", 100 * c / 1e9 / (e - s) }")
+      printf "%-18s %6s %% of one core\n" "$page:" "$share"
+      if [ -n "$shots" ]; then import -window "$window" "$shots/$round-${page// /-}.png"; fi
+      xdotool key --window "$window" Right
+    done
   }
   echo "general display running:"
-  pages
+  pages running
   # Back to the first page; its Stop button sits on the inner "Scrolling" page.
   xdotool mousemove --sync $((X + 30)) $((Y + 12)) click 1
   sleep 1
   xdotool mousemove --sync $((X + 56)) $((Y + 287)) click 1
+  # The tab bar takes the keyboard again for the round.
   xdotool mousemove --sync $((X + 30)) $((Y + 12)) click 1
   echo "general display stopped:"
-  pages
+  pages stopped
   trap - EXIT
   rm -rf "$tmp"
   kill -TERM $pid

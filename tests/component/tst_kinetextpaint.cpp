@@ -65,16 +65,10 @@ class ProbeEvents : public QObject {
 };
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+struct PaintCounter {
+  explicit PaintCounter(QWidget* w) : probe(w, QEvent::Paint, [this] { ++count; }) {}
   int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
+  ProbeEvents probe;
 };
 
 }  // namespace
