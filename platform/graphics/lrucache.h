@@ -13,7 +13,7 @@ class TLruCache {
   explicit TLruCache(std::size_t Budget) : FBudget(Budget) {}
 
   /// The entry for K, or nullptr. The pointer holds until the next Insert.
-  const Value* Find(const Key& K) {
+  Value* Find(const Key& K) {
     const auto it = FIndex.constFind(K);
     if (it == FIndex.constEnd()) return nullptr;
     FOrder.splice(FOrder.begin(), FOrder, *it);
@@ -22,7 +22,7 @@ class TLruCache {
 
   /// Stores V under K (which must not be present) and returns it. An entry
   /// costing more than the whole budget is still kept, alone.
-  const Value& Insert(const Key& K, Value V, std::size_t Cost) {
+  Value& Insert(const Key& K, Value V, std::size_t Cost) {
     while (!FOrder.empty() && FCost + Cost > FBudget) {
       FCost -= FOrder.back().Cost;
       FIndex.remove(FOrder.back().K);

@@ -32,11 +32,13 @@ QRectF DeviceArea(const TRect& r, const QImage& image) {
 
 }  // namespace
 
-// Entries for the width cache; bytes for the shape cache.
+// Entries for the width cache; fonts, and bytes for each font, for the shape
+// cache.
 constexpr std::size_t kWidthEntries = 16384;
-constexpr std::size_t kShapeBytes = 2 * 1024 * 1024;
+constexpr std::size_t kShapeFonts = 8;
+constexpr std::size_t kShapeBytesPerFont = 256 * 1024;
 
-TCanvas::TCanvas() : FWidths(kWidthEntries), FShapes(kShapeBytes) {}
+TCanvas::TCanvas() : FWidths(kWidthEntries), FShapes(kShapeFonts) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -65,15 +67,17 @@ const QFontMetrics& TCanvas::Metrics() const {
 }
 
 const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {
-  const auto key = qMakePair(FFont.Identity(), Text);
-  if (const ShapedText* found = FShapes.Find(key)) return *found;
+  const quint64 font = FFont.Identity();
+  FontShapes* shapes = FShapes.Find(font);
+  if (!shapes) shapes = &FShapes.Insert(font, FontShapes(kShapeBytesPerFont), 1);
+  if (const ShapedText* found = shapes->Find(Text)) return *found;
   ShapedText shaped;
   QTextLayout layout(Text, FFont.ToQFont());
   layout.setCacheEnabled(true);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
-  std::size_t bytes = sizeof(ShapedText) + sizeof(TextKey) + 64 + 2 * std::size_t(Text.size());
+  std::size_t bytes = sizeof(ShapedText) + sizeof(QString) + 64 + 2 * std::size_t(Text.size());
   if (line.isValid()) {
     shaped.Runs = line.glyphRuns();
     shaped.Ascent = line.ascent();
@@ -81,7 +85,7 @@ const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {
     for (const QGlyphRun& run : shaped.Runs)
       bytes += sizeof(QGlyphRun) + std::size_t(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
   }
-  return FShapes.Insert(key, std::move(shaped), bytes);
+  return shapes->Insert(Text, std::move(shaped), bytes);
 }
 
 TRect TCanvas::OnSurface(const TRect& R) const {

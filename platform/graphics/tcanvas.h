@@ -141,5 +141,9 @@ class TCanvas {
   // grow for ever. Widths are small and asked for every line every frame;
   // shapes are only made for text that is drawn.
   mutable TLruCache<TextKey, int> FWidths;
-  mutable TLruCache<TextKey, ShapedText> FShapes;
+  // Shapes are kept for the last few fonts drawn in, by font: a shape holds
+  // its font's engine, with every glyph the engine has drawn, and a font no
+  // longer drawn in must not keep that alive.
+  using FontShapes = TLruCache<QString, ShapedText>;
+  mutable TLruCache<quint64, FontShapes> FShapes;
 };

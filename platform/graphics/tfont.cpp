@@ -19,12 +19,27 @@ int PointsToPixels(int points) {
   const std::int64_t rounded = scaled >= 0 ? (scaled + 36) / 72 : (scaled - 36) / 72;
   return static_cast<int>(rounded);
 }
-// Equal Qt fonts get one number while the table remembers them; the fonts
-// used longest ago leave it, so that a program making ever new fonts does
-// not make it grow. A font that comes back after leaving gets a new number,
-// which costs its users' caches a miss and nothing else.
-quint64 FontIdentity(const QFont& Font) {
-  static TLruCache<QFont, quint64> known(4096);
+// What a Qt font is made from: equal descriptions make equal Qt fonts.
+struct FontDescription {
+  QString Face;  // as installed
+  int Pixels = 0;
+  TFontStyles Style = 0;
+  bool Fixed = false;
+  bool Smooth = true;
+  bool operator==(const FontDescription&) const = default;
+};
+size_t qHash(const FontDescription& D, size_t Seed = 0) {
+  return qHashMulti(Seed, D.Face, D.Pixels, int(D.Style), D.Fixed, D.Smooth);
+}
+
+// Equal descriptions get one number while the table remembers them; the
+// ones used longest ago leave it, so that a program making ever new fonts
+// does not make it grow. A font that comes back after leaving gets a new
+// number, which costs its users' caches a miss and nothing else. The table
+// holds no Qt font: a Qt font holds its font engine, with every glyph the
+// engine has drawn, which Qt lets go once no font holds it.
+quint64 FontIdentity(const FontDescription& Font) {
+  static TLruCache<FontDescription, quint64> known(4096);
   static quint64 last = 0;
   if (const quint64* found = known.Find(Font)) return *found;
   return known.Insert(Font, ++last, 1);
@@ -96,20 +111,24 @@ bool TFont::SameAs(const TFont& Other) const {
 
 const QFont& TFont::ToQFont() const {
   if (!FQFont) {
-    QFont f(InstalledFace(FName));
     // A pixel size of 0 or beyond what a font engine can raster is of no use
     // to anyone; keep it within sane bounds.
     const std::int64_t pixels = std::llabs(static_cast<long long>(FHeight));
-    f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(pixels, 1, 2000)));
-    f.setBold((FStyle & fsBold) != 0);
-    f.setItalic((FStyle & fsItalic) != 0);
-    f.setUnderline((FStyle & fsUnderline) != 0);
-    f.setStrikeOut((FStyle & fsStrikeOut) != 0);
-    if (FPitch == fpFixed) f.setFixedPitch(true);
-    f.setStyleStrategy(gAntialiasing ? QFont::PreferDefault : QFont::NoAntialias);
+    const FontDescription d{InstalledFace(FName),
+                            static_cast<int>(std::clamp<std::int64_t>(pixels, 1, 2000)),
+                            FStyle & (fsBold | fsItalic | fsUnderline | fsStrikeOut),
+                            FPitch == fpFixed, gAntialiasing};
+    QFont f(d.Face);
+    f.setPixelSize(d.Pixels);
+    f.setBold((d.Style & fsBold) != 0);
+    f.setItalic((d.Style & fsItalic) != 0);
+    f.setUnderline((d.Style & fsUnderline) != 0);
+    f.setStrikeOut((d.Style & fsStrikeOut) != 0);
+    if (d.Fixed) f.setFixedPitch(true);
+    f.setStyleStrategy(d.Smooth ? QFont::PreferDefault : QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
     FQFont = f;
-    FIdentity = FontIdentity(f);
+    FIdentity = FontIdentity(d);
   }
   return *FQFont;
 }

@@ -21,6 +21,8 @@ class TestTFont : public QObject {
   void heightToSize();
   void everyAttributeNotifies_data();
   void everyAttributeNotifies();
+  void identityNamesTheQtFont_data();
+  void identityNamesTheQtFont();
   void assignCopiesAndNotifiesOnce();
   void assignRefusesOtherClasses();
   void standInFaces_data();
@@ -87,6 +89,37 @@ void TestTFont::everyAttributeNotifies() {
   QVERIFY(!font.SameAs(before));
   change(font);  // the same value again
   QCOMPARE(raised, 1);
+}
+
+void TestTFont::identityNamesTheQtFont_data() {
+  QTest::addColumn<Change>("change");
+  QTest::addColumn<bool>("sameQtFont");
+  QTest::newRow("name") << Change([](TFont& f) { f.SetName("Courier New"); }) << false;
+  QTest::newRow("height") << Change([](TFont& f) { f.SetHeight(-30); }) << false;
+  QTest::newRow("bold") << Change([](TFont& f) { f.SetStyle(fsBold); }) << false;
+  QTest::newRow("italic") << Change([](TFont& f) { f.SetStyle(fsItalic); }) << false;
+  QTest::newRow("underline") << Change([](TFont& f) { f.SetStyle(fsUnderline); }) << false;
+  QTest::newRow("strike out") << Change([](TFont& f) { f.SetStyle(fsStrikeOut); }) << false;
+  QTest::newRow("pitch") << Change([](TFont& f) { f.SetPitch(fpFixed); }) << false;
+  QTest::newRow("smoothing") << Change([](TFont&) { TFont::SetAntialiasing(false); }) << false;
+  QTest::newRow("colour") << Change([](TFont& f) { f.SetColor(clRed); }) << true;
+}
+
+void TestTFont::identityNamesTheQtFont() {
+  QFETCH(Change, change);
+  QFETCH(bool, sameQtFont);
+  const auto smooth = qScopeGuard([] { TFont::SetAntialiasing(true); });
+  const quint64 plain = TFont().Identity();
+  TFont changed;
+  change(changed);
+  QCOMPARE(changed.Identity() == plain, sameQtFont);
+  // Made apart from it and described alike: the same font.
+  TFont again;
+  change(again);
+  QCOMPARE(again.Identity(), changed.Identity());
+  TFont copy;
+  copy.Assign(&changed);
+  QCOMPARE(copy.Identity(), changed.Identity());
 }
 
 void TestTFont::assignCopiesAndNotifiesOnce() {
