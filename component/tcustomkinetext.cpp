@@ -295,6 +295,8 @@ void TCustomKinetext::Paint() {
   const QRect part = FFrameKey.Part;
   FBuffer->SetWidth(part.width());
   FBuffer->SetHeight(part.height());
+  // A display on a hidden page keeps its pictures for when it is shown.
+  if (!part.isEmpty()) FLineImages->FitFrame(part.size(), FBuffer->DevicePixelRatio());
   TCanvas* buffer = FBuffer->Canvas();
   buffer->SetOrigin(part.topLeft());
   buffer->SetFont(FFont.get());

@@ -23,21 +23,31 @@ class TLruCache {
   /// Stores V under K (which must not be present) and returns it. An entry
   /// costing more than the whole budget is still kept, alone.
   Value& Insert(const Key& K, Value V, std::size_t Cost) {
-    while (!FOrder.empty() && FCost + Cost > FBudget) {
-      FCost -= FOrder.back().Cost;
-      FIndex.remove(FOrder.back().K);
-      FOrder.pop_back();
-    }
+    EvictDownTo(FBudget > Cost ? FBudget - Cost : 0);
     FOrder.push_front(Entry{K, std::move(V), Cost});
     FIndex.insert(K, FOrder.begin());
     FCost += Cost;
     return FOrder.front().Data;
   }
 
+  /// A lower budget lets the entries used longest ago go at once.
+  void SetBudget(std::size_t Budget) {
+    FBudget = Budget;
+    EvictDownTo(FBudget);
+  }
+
   std::size_t Cost() const { return FCost; }
   qsizetype Count() const { return FIndex.size(); }
 
  private:
+  void EvictDownTo(std::size_t Cost) {
+    while (!FOrder.empty() && FCost > Cost) {
+      FCost -= FOrder.back().Cost;
+      FIndex.remove(FOrder.back().K);
+      FOrder.pop_back();
+    }
+  }
+
   struct Entry {
     Key K;
     Value Data;

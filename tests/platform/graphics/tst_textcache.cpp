@@ -34,6 +34,7 @@ class TestTextCache : public QObject {
  private slots:
   void leastRecentlyUsedLeavesFirst();
   void costStaysWithinBudget();
+  void lowerBudgetLetsTheOldestGo();
   void textAtTheClipEdgeIsDrawn_data();
   void textAtTheClipEdgeIsDrawn();
   void textComesBackAfterEviction();
@@ -66,6 +67,20 @@ void TestTextCache::costStaysWithinBudget() {
   cache.Insert(-1, QStringLiteral("big"), 500);
   QCOMPARE(cache.Count(), 1);
   QCOMPARE(*cache.Find(-1), QStringLiteral("big"));
+}
+
+void TestTextCache::lowerBudgetLetsTheOldestGo() {
+  TLruCache<int, int> cache(10);
+  for (int i = 0; i < 5; ++i) cache.Insert(i, i, 2);
+  QVERIFY(cache.Find(0));  // now 1 is the oldest in use
+  cache.SetBudget(5);
+  QCOMPARE(cache.Cost(), std::size_t(4));
+  QVERIFY(cache.Find(0) && cache.Find(4));
+  QVERIFY(!cache.Find(1) && !cache.Find(2) && !cache.Find(3));
+  cache.SetBudget(100);  // a higher one lets none go, and then holds more
+  for (int i = 10; i < 40; ++i) cache.Insert(i, i, 2);
+  QCOMPARE(cache.Count(), 32);
+  QVERIFY(cache.Find(0));
 }
 
 void TestTextCache::textAtTheClipEdgeIsDrawn_data() {
