@@ -1,7 +1,9 @@
 // One frame of the demonstration's general display, composed through the
 // control itself, against the floor every frame must pay: filling an image
 // of the display's size and copying it whole into another. Prints the
-// ratio frame / floor, and what a thousand frames do to the heap.
+// ratio frame / floor, and what a thousand frames do to the heap. Also a
+// frame of the Star Wars crawl, whose hook gives its lines ever other
+// sizes as they rise: the case the text caches serve worst.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -16,6 +18,7 @@
 #include "demoprogram.h"
 #include "kinetextform.h"
 #include "tkinetext.h"
+#include "tpagecontrol.h"
 
 namespace {
 
@@ -23,26 +26,38 @@ namespace {
 // measured: the eye, four lines raised at depth 1 and the page's own hooks.
 std::unique_ptr<TKinetextForm> gForm;
 
-TKinetext* GeneralDisplay() {
+TKinetextForm& Form() {
   if (!gForm) {
     InitializeDemonstration();
     gForm = std::make_unique<TKinetextForm>(nullptr);
     gForm->Show();
   }
-  TKinetext* k = gForm->General.KinetextGeneral;
-  k->SetEnabled(false);  // frames come from the benchmark, not the timer
-  return k;
+  return *gForm;
 }
 
-void BM_Frame(benchmark::State& state) {
-  TKinetext* k = GeneralDisplay();
+// A display with its page shown: a display on a hidden page composes no
+// pixels. Frames come from the benchmark, not the timer.
+TKinetext* Shown(TTabSheet* Page, TKinetext* Display) {
+  Form().PageControl2->SetActivePage(Page);
+  Display->SetEnabled(false);
+  return Display;
+}
+TKinetext* GeneralDisplay() { return Shown(Form().TabSheet1, Form().General.KinetextGeneral); }
+TKinetext* StarWarsDisplay() { return Shown(Form().StarWarsTS, Form().StarWars.StarWarsKinetext); }
+
+void Frames(benchmark::State& state, TKinetext* k) {
   const int steps = k->Steps();
   int step = 0;
   for (auto _ : state) {
     k->SetCurrentStep(step = (step % (steps - 1)) + 1);  // composes and puts it on screen
   }
 }
+
+void BM_Frame(benchmark::State& state) { Frames(state, GeneralDisplay()); }
 BENCHMARK(BM_Frame);
+
+void BM_StarWarsFrame(benchmark::State& state) { Frames(state, StarWarsDisplay()); }
+BENCHMARK(BM_StarWarsFrame);
 
 void BM_Floor(benchmark::State& state) {
   const QSize size(GeneralDisplay()->Width(), GeneralDisplay()->Height());

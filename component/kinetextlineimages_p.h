@@ -48,23 +48,23 @@ class KinetextLineImages {
   const Picture* Find(const LineLook& Look, const TFont* Font, int Width, int Height,
                       const DrawLine& Draw);
 
-  /// Keeps pictures within the bytes of a frame of Frame's logical size at
-  /// Ratio, or half a megabyte for a small frame; a lower budget lets those
-  /// used longest ago go at once.
+  /// Keeps pictures within the bytes of two frames of Frame's logical size
+  /// at Ratio, or half a megabyte for a small frame; a lower budget lets
+  /// those used longest ago go at once.
   void FitFrame(QSize Frame, qreal Ratio) {
     const auto side = [Ratio](int logical) { return std::size_t(std::ceil(logical * Ratio)); };
-    FPictures.SetBudget(std::max(kLeastBytes, side(Frame.width()) * side(Frame.height()) * 4));
+    FPictures.SetBudget(std::max(kLeastBytes, 2 * side(Frame.width()) * side(Frame.height()) * 4));
   }
 
  private:
   static Picture Make(const LineLook& Look, const TFont* Font, int Width, int Height,
                       const DrawLine& Draw);
 
-  // Pictures by bytes: the ink of a frame's lines seldom covers more than
-  // the frame, and a small display's lines may reach past it. A larger
-  // budget mostly keeps the pictures of lines whose font changes as they
-  // move, made and dropped at ever other sizes, which leaves the heap in
-  // pieces.
+  // Pictures by bytes, two frames' worth: the lines of a frame and of the
+  // next. A small display gets more, since its lines may reach well past
+  // it. A larger budget mostly keeps the pictures of lines whose font
+  // changes as they move, made and dropped at ever other sizes, which
+  // leaves the heap in pieces.
   static constexpr std::size_t kLeastBytes = 512 * 1024;
   TLruCache<LineLook, Picture> FPictures{kLeastBytes};
   // Looks seen once, by count.
