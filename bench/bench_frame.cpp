@@ -22,8 +22,9 @@
 
 namespace {
 
-// The demonstration's main form, whose general page holds the display
-// measured: the eye, four lines raised at depth 1 and the page's own hooks.
+// The demonstration's main form. Its general display is the one measured
+// against the floor: the eye, four lines raised at depth 1 and the page's
+// own hooks.
 std::unique_ptr<TKinetextForm> gForm;
 
 TKinetextForm& Form() {
