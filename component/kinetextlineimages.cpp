@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "picturememory_p.h"
 #include "tbitmap.h"
 
 size_t qHash(const LineLook& Look, size_t Seed) {
@@ -66,7 +67,8 @@ KinetextLineImages::Picture KinetextLineImages::Make(const LineLook& Look, const
   }
   const int r = Look.Ratio;
   const TRect ink = Rect(left / r, top / r, right / r + 1, bottom / r + 1);
-  picture.Pixels = drawn.copy(ink.Left * r, ink.Top * r, ink.Width() * r, ink.Height() * r);
+  picture.Pixels = PictureMemory::Copy(
+      drawn, QRect(ink.Left * r, ink.Top * r, ink.Width() * r, ink.Height() * r));
   picture.Pixels.setDevicePixelRatio(r);
   picture.Ink = Rect(ink.Left - margin, ink.Top - margin, ink.Right - margin, ink.Bottom - margin);
   return picture;

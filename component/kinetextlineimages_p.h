@@ -64,7 +64,8 @@ class KinetextLineImages {
   // next. A small display gets more, since its lines may reach well past
   // it. A larger budget mostly keeps the pictures of lines whose font
   // changes as they move, made and dropped at ever other sizes, which
-  // leaves the heap in pieces.
+  // leaves the heap in pieces. Counted by their pixels: the blocks that
+  // hold them are up to a quarter larger.
   static constexpr std::size_t kLeastBytes = 512 * 1024;
   TLruCache<LineLook, Picture> FPictures{kLeastBytes};
   // Looks seen once, by count.

@@ -50,6 +50,25 @@ struct HeapKiB {
   std::size_t InUse = 0;
   std::size_t Free = 0;
 };
+// Resident pages the program's own memory holds, and those read from files
+// (libraries, fonts), in KiB; 0 where the kernel does not say.
+struct ResidentSplit {
+  long Anon = 0;
+  long File = 0;
+};
+ResidentSplit ResidentByKind() {
+  ResidentSplit split;
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return split;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() < 2) continue;
+    if (fields[0] == "RssAnon:") split.Anon = fields[1].toLong();
+    if (fields[0] == "RssFile:") split.File = fields[1].toLong();
+  }
+  return split;
+}
+
 HeapKiB Heap() {
   const struct mallinfo2 info = mallinfo2();
   return {info.uordblks / 1024, info.fordblks / 1024};
@@ -184,8 +203,11 @@ int main(int argc, char** argv) {
     if (!residentAfterWarmUp && soak.TicksTaken() >= warmUpTicks) residentAfterWarmUp = ResidentKiB();
     if (soak.TicksTaken() >= nextReport) {
       const HeapKiB heap = Heap();
-      std::printf("soak: %ld ticks, resident %ld KiB, heap %zu KiB in use and %zu KiB free\n",
-                  soak.TicksTaken(), ResidentKiB(), heap.InUse, heap.Free);
+      const ResidentSplit split = ResidentByKind();
+      std::printf(
+          "soak: %ld ticks, resident %ld KiB (%ld own, %ld from files), heap %zu KiB in use and "
+          "%zu KiB free\n",
+          soak.TicksTaken(), ResidentKiB(), split.Anon, split.File, heap.InUse, heap.Free);
       nextReport += options.ticks / 10;
     }
   }
