@@ -1,5 +1,7 @@
 // Time from process start to the main window's first painted frame, against
-// a minimal Qt Widgets program that shows one empty window. Each variant
+// a minimal Qt Widgets program that shows one empty window, and for scale a
+// window showing one line of text, which adds what Qt's font system costs
+// any program that shows text. Each variant
 // runs in a fresh process (this program started again in a mode), several
 // times; prints the medians and their ratio, and the same for the CPU time
 // each process spent up to its first frame (which other programs on a busy
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QWidget>
 #include <algorithm>
@@ -56,10 +59,12 @@ class FirstPaint : public QObject {
   bool FDone = false;
 };
 
-int RunVariant(int argc, char** argv, bool demo) {
+enum class Variant { Demo, EmptyWindow, TextWindow };
+
+int RunVariant(int argc, char** argv, Variant variant) {
   QApplication app(argc, argv);
   FirstPaint probe;
-  if (demo) {
+  if (variant == Variant::Demo) {
     InitializeDemonstration();
     Application()->CreateForm(KinetextForm);
     KinetextForm->installEventFilter(&probe);
@@ -72,6 +77,10 @@ int RunVariant(int argc, char** argv, bool demo) {
   }
   QWidget window;
   window.resize(419, 395);
+  if (variant == Variant::TextWindow) {
+    auto* line = new QLabel(QStringLiteral("One line of text"), &window);
+    line->move(8, 8);
+  }
   window.installEventFilter(&probe);
   window.show();
   const int code = QApplication::exec();
@@ -125,13 +134,15 @@ std::optional<Run> RunOnce(const QString& self, const QString& mode) {
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty() && qgetenv("DISPLAY").isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc > 1 && QByteArray(argv[1]) == "demo") return RunVariant(argc, argv, true);
-  if (argc > 1 && QByteArray(argv[1]) == "floor") return RunVariant(argc, argv, false);
+  if (argc > 1 && QByteArray(argv[1]) == "demo") return RunVariant(argc, argv, Variant::Demo);
+  if (argc > 1 && QByteArray(argv[1]) == "floor")
+    return RunVariant(argc, argv, Variant::EmptyWindow);
+  if (argc > 1 && QByteArray(argv[1]) == "text") return RunVariant(argc, argv, Variant::TextWindow);
   if (argc > 1 && QByteArray(argv[1]) == "crash") std::abort();
   if (argc > 1 && QByteArray(argv[1]) == "silent") return 0;
 
   const QString self = QString::fromLocal8Bit(argv[0]);
-  std::vector<double> demo, floor, demoCpu, floorCpu, demoPeak, floorPeak;
+  std::vector<double> demo, floor, demoCpu, floorCpu, demoPeak, floorPeak, textCpu;
   // "--child MODE" times another mode in place of the demonstration, so a
   // child that crashes or never paints can be shown to fail the benchmark.
   const QString measured = argc > 2 && QByteArray(argv[1]) == "--child"
@@ -140,7 +151,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 7; ++i) {
     const std::optional<Run> f = RunOnce(self, "floor");
     const std::optional<Run> d = RunOnce(self, measured);
-    if (!f || !d) return 1;
+    const std::optional<Run> t = RunOnce(self, "text");
+    if (!f || !d || !t) return 1;
+    textCpu.push_back(t->CpuMs);
     floor.push_back(f->Milliseconds);
     floorCpu.push_back(f->CpuMs);
     floorPeak.push_back(f->PeakKiB);
@@ -155,6 +168,11 @@ int main(int argc, char** argv) {
   std::printf("CPU time to the first frame, median of 7: demo %.1f ms, empty window %.1f ms\n", dc,
               fc);
   if (fc > 0) std::printf("startup CPU ratio demo/floor: %.2f\n", dc / fc);
+  const double tc = Median(textCpu);
+  if (fc > 0 && tc > 0)
+    std::printf("for scale: a window with one line of text %.1f ms, %.2f times the empty one; "
+                "demo/that window %.2f\n",
+                tc, tc / fc, dc / tc);
   const double dp = Median(demoPeak), fp = Median(floorPeak);
   std::printf("peak resident, median of 7: demo %.0f KiB, empty window %.0f KiB\n", dp, fp);
   if (fp > 0) std::printf("peak resident ratio demo/floor: %.2f\n", dp / fp);
