@@ -10,28 +10,55 @@
 # the sum over the process's threads of /proc/PID/task/*/schedstat, in
 # nanoseconds: /proc/PID/stat counts in clock ticks of 10 ms, too coarse for
 # a share of a few hundredths of a percent over 30 s.
+# First it measures, on the same display server, what a bare Qt widget of the
+# general display's size costs repainted at that display's rate
+# (bench/idle_floor), the least any Qt program pays for such a moving area.
 #   scripts/idle-cpu.sh [seconds per page] [screenshot folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shots=${2:-}
 demo=${KINETEXT_DEMO:-build/default/demo/kinetext_demo}
+floor=${KINETEXT_IDLE_FLOOR:-build/default/bench/idle_floor}
 [ -x "$demo" ] || { echo "no demonstration program at $demo: build kinetext_demo first" >&2; exit 1; }
 
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
-  demo=$1 seconds=$2 shots=$3
-  "$demo" &
-  pid=$!
+  demo=$1 seconds=$2 shots=$3 floor=$4
   tmp=$(mktemp -d)
-  trap "kill -TERM $pid 2>/dev/null || true; rm -rf $tmp" EXIT
-  window=$(timeout 30 xdotool search --sync --name "^Demonstrate TKinetext$" | head -n 1)
-  sleep 2
-  # One line per thread: its id and its CPU time so far.
+  # One line per thread of $pid: its id and its CPU time so far.
   threads() { for t in /proc/$pid/task/*; do echo "${t##*/} $(cut -d" " -f1 "$t/schedstat" 2>/dev/null)"; done; }
   # CPU time between two thread lists, thread by thread: a thread that ended
   # meanwhile takes its whole time out of a plain sum.
   used() { awk "NF < 2 { next } NR == FNR { was[\$1] = \$2; next } { ns += \$2 - was[\$1] } END { printf \"%d\", ns }" "$1" "$2"; }
+  # The share of one core $pid uses over the next $seconds.
+  share() {
+    threads > "$tmp/before"
+    start=$(date +%s.%N)
+    sleep "$seconds"
+    threads > "$tmp/after"
+    end=$(date +%s.%N)
+    awk -v c="$(used "$tmp/before" "$tmp/after")" -v s="$start" -v e="$end" \
+      "BEGIN { printf \"%.3f\", 100 * c / 1e9 / (e - s) }"
+  }
+  if [ -x "$floor" ]; then
+    "$floor" &
+    pid=$!
+    trap "kill -TERM $pid 2>/dev/null || true; rm -rf $tmp" EXIT
+    timeout 30 xdotool search --sync --name "^Idle floor$" > /dev/null
+    sleep 3
+    printf "%-18s %6s %% of one core (a bare Qt widget the size of the general display, repainted every 90 ms)\n" \
+      "floor:" "$(share)"
+    kill -TERM $pid
+    wait $pid || true
+  else
+    echo "no idle floor program at $floor: build idle_floor to see the floor" >&2
+  fi
+  "$demo" &
+  pid=$!
+  trap "kill -TERM $pid 2>/dev/null || true; rm -rf $tmp" EXIT
+  window=$(timeout 30 xdotool search --sync --name "^Demonstrate TKinetext$" | head -n 1)
+  sleep 2
   # The main tab bar sits at the top of the window; a click on its first
   # tab gives it the keyboard, and the right arrow key then moves page by page.
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -42,14 +69,7 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     round=$1
     for page in "General Demo" "Star Wars Effect" "Flags" "Imagination" "Information"; do
       sleep 10   # the page settles and the country banner ends its pass
-      threads > "$tmp/before"
-      start=$(date +%s.%N)
-      sleep "$seconds"
-      threads > "$tmp/after"
-      end=$(date +%s.%N)
-      share=$(awk -v c="$(used "$tmp/before" "$tmp/after")" -v s="$start" -v e="$end" \
-        "BEGIN { printf \"%.3f\", 100 * c / 1e9 / (e - s) }")
-      printf "%-18s %6s %% of one core\n" "$page:" "$share"
+      printf "%-18s %6s %% of one core\n" "$page:" "$(share)"
       if [ -n "$shots" ]; then import -window "$window" "$shots/$round-${page// /-}.png"; fi
       xdotool key --window "$window" Right
     done
@@ -68,4 +88,4 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   rm -rf "$tmp"
   kill -TERM $pid
   wait $pid || true
-' _ "$demo" "$seconds" "$shots"
+' _ "$demo" "$seconds" "$shots" "$floor"
