@@ -23,6 +23,6 @@ std::size_t BlockBytes(std::size_t Bytes);
 
 /// The bytes of blocks kept free for later pictures, at most KeptBytes.
 std::size_t FreeBytes();
-inline constexpr std::size_t KeptBytes = 1024 * 1024;
+inline constexpr std::size_t KeptBytes = 256 * 1024;
 
 }  // namespace PictureMemory
