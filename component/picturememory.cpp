@@ -53,6 +53,11 @@ class Pool {
   }
 
   void Give(void* Base, std::size_t Bytes) {
+    // One block past the bound would only push out all the others.
+    if (Bytes > PictureMemory::KeptBytes) {
+      munmap(Base, Bytes);
+      return;
+    }
     std::vector<Block> released;
     {
       const std::lock_guard lock(FMutex);

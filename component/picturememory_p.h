@@ -10,8 +10,8 @@
 /// as resident memory. Here they take blocks of whole pages in a few sizes
 /// apiece, straight from the system. A dropped block is kept for the next
 /// picture of its size, since fresh pages cost more than the picture; the
-/// blocks kept free are bounded, and those dropped longest ago go back to
-/// the system first.
+/// blocks kept free are bounded, those dropped longest ago go back to the
+/// system first, and a block larger than the bound goes back at once.
 namespace PictureMemory {
 
 /// A copy of Area of Source, a 32-bit image, in a block of its own; a null

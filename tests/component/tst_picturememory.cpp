@@ -74,8 +74,13 @@ class TestPictureMemory : public QObject {
     for (int width = 100; width <= 1000; width += 9)
       pictures.push_back(PictureMemory::Copy(image, QRect(0, 0, width, 7 + width / 10)));
     pictures.clear();  // several megabytes dropped at once
-    QVERIFY(PictureMemory::FreeBytes() > PictureMemory::KeptBytes / 2);
-    QVERIFY(PictureMemory::FreeBytes() <= PictureMemory::KeptBytes);
+    const std::size_t kept = PictureMemory::FreeBytes();
+    QVERIFY(kept > PictureMemory::KeptBytes / 2);
+    QVERIFY(kept <= PictureMemory::KeptBytes);
+    // A picture larger than the whole bound goes back at once, and the
+    // blocks kept for smaller ones stay.
+    PictureMemory::Copy(Numbered(1000, 100), QRect(0, 0, 1000, 100));
+    QCOMPARE(PictureMemory::FreeBytes(), kept);
   }
 };
 
