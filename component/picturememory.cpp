@@ -36,6 +36,10 @@ struct Block {
 
 class Pool {
  public:
+  // Room for every block that can be kept, made once: giving a block back
+  // runs where Qt frees an image, which must not throw.
+  Pool() { FFree.reserve(PictureMemory::KeptBytes / PageSize() + 1); }
+
   void* Take(std::size_t Bytes) {
     {
       const std::lock_guard lock(FMutex);
@@ -58,19 +62,15 @@ class Pool {
       munmap(Base, Bytes);
       return;
     }
-    std::vector<Block> released;
-    {
-      const std::lock_guard lock(FMutex);
-      FFree.push_back({Base, Bytes});
-      FFreeBytes += Bytes;
-      std::size_t oldest = 0;
-      while (FFreeBytes > PictureMemory::KeptBytes) {
-        released.push_back(FFree[oldest]);
-        FFreeBytes -= FFree[oldest++].Bytes;
-      }
-      FFree.erase(FFree.begin(), FFree.begin() + std::ptrdiff_t(oldest));
+    const std::lock_guard lock(FMutex);
+    FFree.push_back({Base, Bytes});
+    FFreeBytes += Bytes;
+    std::size_t oldest = 0;
+    for (; FFreeBytes > PictureMemory::KeptBytes; ++oldest) {
+      munmap(FFree[oldest].Base, FFree[oldest].Bytes);
+      FFreeBytes -= FFree[oldest].Bytes;
     }
-    for (const Block& b : released) munmap(b.Base, b.Bytes);
+    FFree.erase(FFree.begin(), FFree.begin() + std::ptrdiff_t(oldest));
   }
 
   std::size_t FreeBytes() {
@@ -104,7 +104,7 @@ namespace PictureMemory {
 std::size_t BlockBytes(std::size_t Bytes) { return SizeClass(kHeader + Bytes); }
 
 QImage Copy(const QImage& Source, const QRect& Area) {
-  if (Area.isEmpty()) return {};
+  if (Area.isEmpty() || Source.depth() != 32 || !Source.rect().contains(Area)) return {};
   const qsizetype rowBytes = qsizetype(Area.width()) * 4;
   const std::size_t bytes = BlockBytes(std::size_t(rowBytes) * std::size_t(Area.height()));
   auto* base = static_cast<uchar*>(ThePool().Take(bytes));

@@ -15,7 +15,8 @@
 namespace PictureMemory {
 
 /// A copy of Area of Source, a 32-bit image, in a block of its own; a null
-/// image when Area is empty or no memory can be had.
+/// image when Area is empty or not all inside Source, Source has another
+/// depth, or no memory can be had.
 QImage Copy(const QImage& Source, const QRect& Area);
 
 /// The bytes that a copy of Bytes pixel bytes takes up.

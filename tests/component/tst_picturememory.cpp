@@ -50,7 +50,22 @@ class TestPictureMemory : public QObject {
     QCOMPARE(copy, expected);
   }
 
-  void emptyAreaGivesNoImage() { QVERIFY(PictureMemory::Copy(Numbered(8, 8), QRect()).isNull()); }
+  void noImageForWhatCannotBeCopied_data() {
+    QTest::addColumn<QImage>("source");
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("empty area") << Numbered(8, 8) << QRect();
+    QTest::newRow("area past the right edge") << Numbered(8, 8) << QRect(4, 0, 5, 8);
+    QTest::newRow("area above the top") << Numbered(8, 8) << QRect(0, -1, 8, 2);
+    QTest::newRow("no image") << QImage() << QRect(0, 0, 1, 1);
+    QTest::newRow("8 bits a pixel")
+        << Numbered(8, 8).convertToFormat(QImage::Format_Grayscale8) << QRect(0, 0, 8, 8);
+  }
+
+  void noImageForWhatCannotBeCopied() {
+    QFETCH(QImage, source);
+    QFETCH(QRect, area);
+    QVERIFY(PictureMemory::Copy(source, area).isNull());
+  }
 
   void droppedBlockServesTheNextPictureOfItsSize() {
     const QImage image = Numbered(400, 60);
