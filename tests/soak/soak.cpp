@@ -50,6 +50,11 @@ struct HeapKiB {
   std::size_t InUse = 0;
   std::size_t Free = 0;
 };
+HeapKiB Heap() {
+  const struct mallinfo2 info = mallinfo2();
+  return {info.uordblks / 1024, info.fordblks / 1024};
+}
+
 // Resident pages the program's own memory holds, and those read from files
 // (libraries, fonts), in KiB; 0 where the kernel does not say.
 struct ResidentSplit {
@@ -67,11 +72,6 @@ ResidentSplit ResidentByKind() {
     if (fields[0] == "RssFile:") split.File = fields[1].toLong();
   }
   return split;
-}
-
-HeapKiB Heap() {
-  const struct mallinfo2 info = mallinfo2();
-  return {info.uordblks / 1024, info.fordblks / 1024};
 }
 
 struct Options {
