@@ -13,6 +13,7 @@ set(kinetext_package_libraries
   kinetext_platform_controls:PlatformControls
   kinetext_platform_forms:PlatformForms
   kinetext_platform:Platform
+  kinetext_engine:Engine
   kinetext:Kinetext)
 
 # Every header lands in one folder, so a host includes them by bare name.

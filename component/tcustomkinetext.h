@@ -2,10 +2,12 @@
 
 #include <QPointer>
 #include <memory>
-#include <vector>
 
 #include "kinetextaccessibility.h"
+#include "kinetextcomposer.h"
+#include "kinetextengine.h"
 #include "kinetextgeometry.h"
+#include "kinetexthost.h"
 #include "kinetexttypes.h"
 #include "tbitmap.h"
 #include "tcolor.h"
@@ -13,84 +15,88 @@
 #include "tgraphiccontrol.h"
 #include "tstringlist.h"
 
-class KinetextLineImages;
-class FrameCover;
-
 class TTimer;
 
 /// A block of text lines and an optional bitmap (the glyph) carried across
-/// the control's area on its own timer, pass after pass. Holds all state and
-/// behaviour; TKinetext publishes it and raises the two drawing events.
+/// the control's area on its own timer, pass after pass. The widget that
+/// shows a display's engine and composer; TKinetext publishes it and raises
+/// the two drawing events.
 ///
 /// Frames are composed, and the drawing events raised, only by Paint: called
 /// directly, on each step, or from the event loop soon after the frame went
 /// out of date. A repaint that Qt asks for (expose, update(), grab()) copies
 /// the last composed frame, so a handler may delete the display safely.
-class TCustomKinetext : public TGraphicControl {
+class TCustomKinetext : public TGraphicControl, private KinetextHost {
  public:
   explicit TCustomKinetext(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TCustomKinetext() override;
 
   // Published here.
-  TScrollDirection ScrollDirection() const { return FScrollDirection; }
-  void SetScrollDirection(TScrollDirection Value);
-  TTextAlignment TextAlignment() const { return FTextAlignment; }
-  void SetTextAlignment(TTextAlignment Value);
+  TScrollDirection ScrollDirection() const { return FEngine->ScrollDirection(); }
+  void SetScrollDirection(TScrollDirection Value) { FEngine->SetScrollDirection(Value); }
+  TTextAlignment TextAlignment() const { return FEngine->TextAlignment(); }
+  void SetTextAlignment(TTextAlignment Value) { FEngine->SetTextAlignment(Value); }
   /// The stored glyph itself; changing it in place shows at the next frame.
-  TBitmap* Glyph() const { return FGlyph.get(); }
+  TBitmap* Glyph() const { return FEngine->Glyph(); }
   /// Copies Value into the glyph; nullptr empties it.
-  void SetGlyph(const TBitmap* Value);
-  TGlyphLayout GlyphLayout() const { return FGlyphLayout; }
-  void SetGlyphLayout(TGlyphLayout Value);
-  TTextStyle TextStyle() const { return FTextStyle; }
-  void SetTextStyle(TTextStyle Value);
+  void SetGlyph(const TBitmap* Value) { FEngine->SetGlyph(Value); }
+  TGlyphLayout GlyphLayout() const { return FEngine->GlyphLayout(); }
+  void SetGlyphLayout(TGlyphLayout Value) { FEngine->SetGlyphLayout(Value); }
+  TTextStyle TextStyle() const { return FEngine->TextStyle(); }
+  void SetTextStyle(TTextStyle Value) { FEngine->SetTextStyle(Value); }
   /// Gap between glyph and text; may be negative.
-  int Spacing() const { return FSpacing; }
-  void SetSpacing(int Value);
+  int Spacing() const { return FEngine->Spacing(); }
+  void SetSpacing(int Value) { FEngine->SetSpacing(Value); }
   /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
-  int Steps() const { return FSteps; }
-  void SetSteps(int Value);
-  TTopObject TopObject() const { return FTopObject; }
-  void SetTopObject(TTopObject Value);
+  int Steps() const { return FEngine->Steps(); }
+  void SetSteps(int Value) { FEngine->SetSteps(Value); }
+  TTopObject TopObject() const { return FEngine->TopObject(); }
+  void SetTopObject(TTopObject Value) { FEngine->SetTopObject(Value); }
   /// Milliseconds between steps, kept within 1 to 5000.
-  int Interval() const { return FInterval; }
-  void SetInterval(int Value);
+  int Interval() const { return FEngine->Interval(); }
+  void SetInterval(int Value) { FEngine->SetInterval(Value); }
   /// Background colour.
-  TColor Color() const { return FColor; }
-  void SetColor(TColor Value);
+  TColor Color() const { return FEngine->Color(); }
+  void SetColor(TColor Value) { FEngine->SetColor(Value); }
   /// Start a new pass after the last step.
-  bool Continuous() const { return FContinuous; }
-  void SetContinuous(bool Value);
+  bool Continuous() const { return FEngine->Continuous(); }
+  void SetContinuous(bool Value) { FEngine->SetContinuous(Value); }
   /// Draw the glyph with its transparent colour shown as the background.
-  bool GlyphTransparent() const { return FGlyphTransparent; }
-  void SetGlyphTransparent(bool Value);
-  TFont* Font() const { return FFont.get(); }
+  bool GlyphTransparent() const { return FEngine->GlyphTransparent(); }
+  void SetGlyphTransparent(bool Value) { FEngine->SetGlyphTransparent(Value); }
+  TFont* Font() const { return FEngine->Font(); }
   /// Copies Value into the font; nullptr is refused with EConvertError.
-  void SetFont(const TFont* Value);
+  void SetFont(const TFont* Value) { FEngine->SetFont(Value); }
 
   /// Turns the pass around where it stands: mirrors the step and swaps the
   /// direction. Does nothing for sdStatic.
-  void Reverse();
+  void Reverse() { FEngine->Reverse(); }
 
   /// One tick of the stepping timer.
   void TimerTick(TObject* Sender);
 
   // Measured by MeasureContent; read by painting.
-  int LineHeight() const { return FLineHeight; }
-  int TextWidth() const { return FTextWidth; }
-  int ContentWidth() const { return FContentWidth; }
-  int ContentHeight() const { return FContentHeight; }
-  int HomeLeft() const { return FHomeLeft; }
-  int HomeTop() const { return FHomeTop; }
-  int PauseCount() const { return FPauseCount; }
+  int LineHeight() const { return FComposer->Measured().LineHeight(); }
+  int TextWidth() const { return FComposer->Measured().TextWidth(); }
+  int ContentWidth() const { return FComposer->Measured().ContentWidth(); }
+  int ContentHeight() const { return FComposer->Measured().ContentHeight(); }
+  int HomeLeft() const { return FComposer->HomeLeft(); }
+  int HomeTop() const { return FComposer->HomeTop(); }
+  int PauseCount() const { return FEngine->PauseCount(); }
   /// The last composed frame: the part of the display that can appear, which
   /// its canvas's Origin places in the display.
-  TBitmap* Buffer() const { return FBuffer.get(); }
+  TBitmap* Buffer() const { return FComposer->Buffer(); }
   /// The stepping timer.
   TTimer* Timer() const { return FTimer; }
+  /// The display's state and stepping, and what composes its frames; a
+  /// widget-free host of the same display shares both.
+  KinetextEngine* Engine() const { return FEngine.get(); }
+  KinetextComposer* Composer() const { return FComposer.get(); }
 
   /// Recomputes the line height, text width and block size.
-  void MeasureContent();
+  void MeasureContent() { FComposer->Measure(); }
+  /// Composes the frame of the current step, hooks included, and puts it on
+  /// screen before returning; a display that is not Visible does nothing.
   void Paint() override;
   /// The frame is out of date: it is composed again soon, from the event
   /// loop, and put on screen (only while the display is shown).
@@ -103,24 +109,24 @@ class TCustomKinetext : public TGraphicControl {
   bool event(QEvent* Event) override;
 
   // Published by TKinetext.
-  bool Enabled() const { return FEnabled; }
-  void SetEnabled(bool Value);
-  int CurrentStep() const { return FCurrentStep; }
+  bool Enabled() const { return FEngine->Enabled(); }
+  void SetEnabled(bool Value) { FEngine->SetEnabled(Value); }
+  int CurrentStep() const { return FEngine->CurrentStep(); }
   /// Moves to a step from 0 to Steps and paints it at once; others are
   /// ignored.
-  void SetCurrentStep(int Value);
+  void SetCurrentStep(int Value) { FEngine->SetCurrentStep(Value); }
   /// Depth of the style effects, 0 to 10.
-  int Depth() const { return FDepth; }
-  void SetDepth(int Value);
-  TStringList* Items() const { return FItems.get(); }
+  int Depth() const { return FEngine->Depth(); }
+  void SetDepth(int Value) { FEngine->SetDepth(Value); }
+  TStringList* Items() const { return FEngine->Items(); }
   /// Copies Value into the lines; nullptr is refused with EConvertError.
-  void SetItems(const TStringList* Value);
+  void SetItems(const TStringList* Value) { FEngine->SetItems(Value); }
   /// Step at which a pass holds, strictly between 0 and Steps.
-  int PausePosition() const { return FPausePosition; }
-  void SetPausePosition(int Value);
+  int PausePosition() const { return FEngine->PausePosition(); }
+  void SetPausePosition(int Value) { FEngine->SetPausePosition(Value); }
   /// Extra ticks a pass holds at PausePosition.
-  int PauseTime() const { return FPauseTime; }
-  void SetPauseTime(int Value) { FPauseTime = Value; }
+  int PauseTime() const { return FEngine->PauseTime(); }
+  void SetPauseTime(int Value) { FEngine->SetPauseTime(Value); }
   const TNotifyEvent& OnBeforeFirstStep() const { return FOnBeforeFirstStep; }
   void SetOnBeforeFirstStep(TNotifyEvent Value) { FOnBeforeFirstStep = std::move(Value); }
   const TNotifyEvent& OnStep() const { return FOnStep; }
@@ -138,30 +144,48 @@ class TCustomKinetext : public TGraphicControl {
   virtual void DoDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle,
                               int LineIndex, double PercentDone);
 
+  /// The content's size may have changed: measures it again and invalidates.
   void ContentChanged();
-  void PaintLines(int Left, int Top, TCanvas* Canvas);
-  /// Alive is the caller's guard on this display: one guard serves every
-  /// line of a frame.
+  // The steps of composing a frame, as the composer takes them; they draw
+  // on the frame's buffer or on Canvas.
+  void PaintLines(int Left, int Top, TCanvas* Canvas) { (void)FComposer->PaintLines(Left, Top, Canvas); }
+  /// Alive is the caller's guard on this display.
   void PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas,
                  const QPointer<TCustomKinetext>& Alive);
   int LineLeft(int TextWidth, int Left) const;
-  void PaintGlyph(int Left, int Top);
-  /// Draws a measured line on Canvas, from a kept picture where one fits.
+  void PaintGlyph(int Left, int Top) { (void)FComposer->PaintGlyph(Left, Top); }
+  /// Draws a measured line on Canvas, from a kept picture where one pays.
   void DrawLine(TCanvas* Canvas, int Left, int Top, int Width, const QString& Text,
-                TTextStyle Style);
+                TTextStyle Style) {
+    FComposer->DrawLine(Canvas, Left, Top, Width, Text, Style);
+  }
   /// The style's copies of Text, then the text in the canvas font's colour.
   static void DrawTextCopies(TCanvas* Canvas, int Left, int Top, const QString& Text,
-                             TTextStyle Style, int Depth);
+                             TTextStyle Style, int Depth) {
+    KinetextComposer::DrawTextCopies(Canvas, Left, Top, Text, Style, Depth);
+  }
 
  private:
   // Screen readers read the lines and whether the display runs.
   friend class AccessibleKinetext;
   friend class LinesAnnouncer;
 
-  void ItemsChanged(TObject* Sender);
-  void FontChanged(TObject* Sender);
-  KinetextGeometry::TextPlacement Placement() const;
-  bool GlyphPresent() const { return FGlyph->Height() > 0; }
+  // What the engine and composer ask of this widget.
+  bool DesignState() const override { return Designing(); }
+  void ShowStepNow() override { Paint(); }
+  void FrameOutOfDate() override { Invalidate(); }
+  void ContentOutOfDate() override { ContentChanged(); }
+  void LinesChanged() override { FAnnouncer.LinesChanged(); }
+  void RaiseBeforeFirstStep() override { DoBeforeFirstStep(); }
+  void RaiseStep() override { DoStep(); }
+  void RaiseAfterLastStep() override { DoAfterLastStep(); }
+  void RaiseDrawGlyph(TBitmap* Glyph, double PercentDone) override {
+    DoDrawGlyph(Glyph, PercentDone);
+  }
+  void RaiseDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle,
+                         int LineIndex, double PercentDone) override {
+    DoDrawTextLine(LineText, LineFont, TextStyle, LineIndex, PercentDone);
+  }
 
   /// What a composed frame was composed for, besides the content that
   /// Invalidate reports.
@@ -176,14 +200,7 @@ class TCustomKinetext : public TGraphicControl {
     bool operator==(const FrameKey&) const = default;
   };
   FrameKey KeyNow() const;
-  /// What a frame's pixels lie on: outside what the frame drew on, a
-  /// surface of this kind shows nothing but the background.
-  struct Surface {
-    QRect Part;
-    qreal Ratio = 0;
-    QRgb Background = 0;
-    bool operator==(const Surface&) const = default;
-  };
+  using Surface = KinetextComposer::Surface;
   /// The part of the display a frame composed now holds: what can appear,
   /// its left and top edges on multiples of 8 pixels.
   QRect FramePart() const;
@@ -197,52 +214,18 @@ class TCustomKinetext : public TGraphicControl {
   /// Queues one Paint on the event loop, outside any paint of Qt's.
   void ComposeSoon();
 
-  TTextAlignment FTextAlignment = taCenter;
-  TTextStyle FTextStyle = tsNormal;
-  TScrollDirection FScrollDirection = sdStatic;
   TTimer* FTimer = nullptr;  // owned as a component
-  std::unique_ptr<TStringList> FItems;
-  TColor FColor = 0;
-  TGlyphLayout FGlyphLayout = glGlyphLeft;
-  bool FEnabled = false;
-  bool FContinuous = false;
-  bool FGlyphTransparent = false;
-  std::unique_ptr<TFont> FFont;
-  std::unique_ptr<TBitmap> FGlyph;
-  std::unique_ptr<TBitmap> FBuffer;
-  std::unique_ptr<KinetextLineImages> FLineImages;
-  std::unique_ptr<FrameCover> FFrameCover;  // what the frame in the buffer drew on
-  Surface FBufferSurface;  // of the frame in the buffer
+  std::unique_ptr<KinetextEngine> FEngine;
+  std::unique_ptr<KinetextComposer> FComposer;
   // Of the screen, as the last frame shown at once left it: besides the
   // background it shows only what lies in FScreenInk. An empty Part: not
   // known, the next frame is shown whole.
   Surface FScreenSurface;
   TRect FScreenInk{};
-  TTopObject FTopObject = taGlyph;
   TNotifyEvent FOnBeforeFirstStep;
   TNotifyEvent FOnStep;
   TNotifyEvent FOnAfterLastStep;
-  int FSteps = 0;
-  int FInterval = 0;
-  int FDepth = 0;
-  int FLineHeight = 0;
-  struct MeasuredLine {
-    QString Text;  // shares the line's characters while it is unchanged
-    int Width = 0;
-  };
-  std::vector<MeasuredLine> FLineWidths;  // in the font below
-  quint64 FLineWidthsFont = 0;
-  int FCurrentStep = 0;
-  int FContentWidth = 0;
-  int FTextWidth = 0;
-  int FContentHeight = 0;
-  int FSpacing = 0;
-  int FHomeLeft = 0;
-  int FHomeTop = 0;
-  int FPauseCount = 0;
-  int FPausePosition = 0;
-  int FPauseTime = 0;
-  FrameKey FFrameKey;           // of the frame in FBuffer
+  FrameKey FFrameKey;           // of the frame in the buffer
   bool FFrameStale = false;     // its content changed since
   bool FComposeQueued = false;  // a ComposeSoon call waits on the event loop
   LinesAnnouncer FAnnouncer{this};

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "errorbox.h"
 #include "tapplication.h"
 #include "tform.h"
 
@@ -52,6 +53,7 @@ QPalette ClassicPalette() {
 }  // namespace
 
 void TApplication::Initialize() {
+  InstallErrorBox();
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
   QApplication::setPalette(ClassicPalette());
 }

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "controlaccessibility.h"
+#include "errorbox.h"
 #include "tapplication.h"
 
 TControl::TControl(TComponent* AOwner, QWidget* AParent) : QWidget(AParent), TComponent(AOwner) {
   InstallControlAccessibility();
+  InstallErrorBox();
 }
 
 TControl::~TControl() {

@@ -1,9 +1,5 @@
 #include "tapplication.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QPointer>
 #include <cstdio>
 
 #include "exceptions.h"
@@ -39,19 +35,5 @@ void TApplication::ShowException(const QString& Message) {
     return;
   }
   std::fprintf(stderr, "%s\n", qPrintable(Message));
-  const bool canShow = qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-                       QGuiApplication::platformName() != QLatin1String("offscreen");
-  if (!canShow) return;
-  // One box at a time: an error that repeats on every tick updates the box
-  // instead of piling up new ones. It belongs to the main window, so it does
-  // not keep the program running once that is closed.
-  static QPointer<QMessageBox> box;
-  if (!box) {
-    box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), Message,
-                          QMessageBox::Ok, FMainForm ? FMainWindow : nullptr);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-  }
-  box->setText(Message);
-  box->show();
+  if (FErrorBox) FErrorBox(Message, FMainForm ? FMainWindow : nullptr);
 }

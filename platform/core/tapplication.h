@@ -42,8 +42,8 @@ class TApplication {
   using TExceptionHandler = std::function<void(const QString& Message)>;
 
   /// Replaces the error handler; an empty handler restores the default one,
-  /// which writes the message to the error output and shows it in a message
-  /// box when there is a screen to show it on.
+  /// which writes the message to the error output and shows it in the error
+  /// box, where one is installed.
   void SetOnException(TExceptionHandler Handler) { FOnException = std::move(Handler); }
   /// The program's own error handler; empty while the default one is in use.
   const TExceptionHandler& OnException() const { return FOnException; }
@@ -51,8 +51,17 @@ class TApplication {
   void HandleException(std::exception_ptr Error);
   void ShowException(const QString& Message);
 
+  /// Shows an error to the user; Parent is the main form's window, or
+  /// nullptr. The controls install a message box here (the program's core
+  /// has no widgets of its own); without one, errors go to the error output
+  /// only.
+  using TErrorBox = std::function<void(const QString& Message, QWidget* Parent)>;
+  void SetErrorBox(TErrorBox Box) { FErrorBox = std::move(Box); }
+  bool HasErrorBox() const { return bool(FErrorBox); }
+
  private:
   TExceptionHandler FOnException;
+  TErrorBox FErrorBox;
   TForm* FMainForm = nullptr;
   QWidget* FMainWindow = nullptr;  // the main form, for the error box's parent
 };

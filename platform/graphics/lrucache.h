@@ -37,6 +37,11 @@ class TLruCache {
   }
 
   std::size_t Cost() const { return FCost; }
+  /// Calls F with every value, most recently used first; changes no order.
+  template <typename F>
+  void ForEach(F&& Visit) const {
+    for (const Entry& e : FOrder) Visit(e.Data);
+  }
   qsizetype Count() const { return FIndex.size(); }
 
  private:

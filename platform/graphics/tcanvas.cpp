@@ -32,15 +32,21 @@ QRectF DeviceArea(const TRect& r, const QImage& image) {
 
 }  // namespace
 
-// Entries for the width cache; fonts, and bytes for each font, for the shape
+// Bytes for the width cache; fonts, and bytes for each font, for the shape
 // cache.
-constexpr std::size_t kWidthEntries = 16384;
+constexpr std::size_t kWidthBytes = 1024 * 1024;
 constexpr std::size_t kShapeFonts = 8;
 constexpr std::size_t kShapeBytesPerFont = 256 * 1024;
 
-TCanvas::TCanvas() : FWidths(kWidthEntries), FShapes(kShapeFonts) {}
+TCanvas::TCanvas() : FWidths(kWidthBytes), FShapes(kShapeFonts) {}
 
 TCanvas::~TCanvas() = default;
+
+std::size_t TCanvas::CachedBytes() const {
+  std::size_t bytes = FWidths.Cost();
+  FShapes.ForEach([&bytes](const FontShapes& shapes) { bytes += shapes.Cost(); });
+  return bytes;
+}
 
 const QFontMetrics& TCanvas::Metrics() const {
   const quint64 font = FFont.Identity();
@@ -132,7 +138,10 @@ int TCanvas::TextWidth(const QString& Text) const {
   if (Text.isEmpty()) return 0;
   const auto key = qMakePair(FFont.Identity(), Text);
   if (const int* found = FWidths.Find(key)) return *found;
-  return FWidths.Insert(key, Metrics().horizontalAdvance(Text), 1);
+  // Charged by what an entry holds: its text, and the key, the width and
+  // the cache's bookkeeping around them.
+  const std::size_t bytes = sizeof(TextKey) + sizeof(int) + 64 + 2 * std::size_t(Text.size());
+  return FWidths.Insert(key, Metrics().horizontalAdvance(Text), bytes);
 }
 
 bool TCanvas::Reaches(int X, int Y, const QString& Text) const {

@@ -89,6 +89,10 @@ class TCanvas {
   /// outlined with the pen.
   void Ellipse(int X1, int Y1, int X2, int Y2);
 
+  /// What the canvas keeps of the text it measured and shaped, by its own
+  /// count of bytes; bounded whatever is drawn.
+  std::size_t CachedBytes() const;
+
   /// The image behind the canvas, for copying from it; nullptr when the
   /// canvas has no image of its own.
   virtual const QImage* SourceImage() { return nullptr; }
@@ -136,10 +140,10 @@ class TCanvas {
   // then take turns with the same few fonts.
   mutable std::array<MeasuredFont, 4> FMeasured;
   mutable int FAscent = 0, FDescent = 0;  // of the current font
-  // Both bounded, least recently used leaving first: a display of many
-  // lines, or one whose lines change size as they move, must not make them
-  // grow for ever. Widths are small and asked for every line every frame;
-  // shapes are only made for text that is drawn.
+  // Both bounded by bytes, least recently used leaving first: a display of
+  // many lines, or one whose lines change size as they move, must not make
+  // them grow for ever. Widths are small and asked for every line every
+  // frame; shapes are only made for text that is drawn.
   mutable TLruCache<TextKey, int> FWidths;
   // Shapes are kept for the last few fonts drawn in, by font: a shape holds
   // its font's engine, with every glyph the engine has drawn, and a font no

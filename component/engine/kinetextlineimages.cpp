@@ -3,7 +3,6 @@
 #include <QHash>
 #include <algorithm>
 
-#include "picturememory_p.h"
 #include "tbitmap.h"
 
 size_t qHash(const LineLook& Look, size_t Seed) {
@@ -11,29 +10,49 @@ size_t qHash(const LineLook& Look, size_t Seed) {
                     Look.Background, int(Look.Style), Look.Depth, Look.Ratio);
 }
 
+void KinetextLineImages::BeginFrame(QSize Frame, qreal Ratio) {
+  const auto side = [Ratio](int logical) { return std::size_t(std::ceil(logical * Ratio)); };
+  FBudget = std::max(kLeastBytes, 2 * side(Frame.width()) * side(Frame.height()) * 4);
+  FPictures.SetBudget(FBudget);
+  FFrameBytes = 0;
+}
+
+std::size_t KinetextLineImages::Cost(const LineLook& Look, const Picture& P) {
+  return sizeof(Picture) + sizeof(LineLook) + 2 * std::size_t(Look.Text.size()) +
+         std::size_t(P.Pixels.sizeInBytes());
+}
+
 const KinetextLineImages::Picture* KinetextLineImages::Find(const LineLook& Look,
                                                             const TFont* Font, int Width,
                                                             int Height, const DrawLine& Draw) {
-  if (const Picture* found = FPictures.Find(Look)) return found;
+  if (const Picture* found = FPictures.Find(Look)) {
+    FFrameBytes += Cost(Look, *found);
+    return found;
+  }
+  if (FFrameBytes >= FBudget / 2) return nullptr;
+  // The drawing a picture is made from, in device pixels; larger ones are
+  // cheaper to draw where they show than to make and keep whole.
+  const double margin = Margin(Look, Height), ratio = Look.Ratio;
+  const double made = (std::max(Width, 0) + 2 * margin) * ratio *
+                      (std::max(Height, 0) + 2 * margin) * ratio * 4;
+  if (Height <= 0 || made > double(FBudget / 2)) return nullptr;
   if (!FSeen.Find(Look)) {
     FSeen.Insert(Look, true, 1);
     return nullptr;
   }
-  Picture made = Make(Look, Font, Width, Height, Draw);
-  if (made.Pixels.isNull()) return nullptr;
-  const std::size_t bytes = sizeof(Picture) + sizeof(LineLook) + 2 * std::size_t(Look.Text.size()) +
-                            std::size_t(made.Pixels.sizeInBytes());
-  return &FPictures.Insert(Look, std::move(made), bytes);
+  Picture picture = Make(Look, Font, Width, Height, Draw);
+  if (picture.Pixels.isNull()) return nullptr;
+  const std::size_t bytes = Cost(Look, picture);
+  FFrameBytes += bytes;
+  return &FPictures.Insert(Look, std::move(picture), bytes);
 }
 
 KinetextLineImages::Picture KinetextLineImages::Make(const LineLook& Look, const TFont* Font,
                                                      int Width, int Height,
                                                      const DrawLine& Draw) {
-  // Glyphs may stand out of their cell by less than the cell's height, and
-  // the style's copies by the depth more: that margin holds every pixel.
-  const int margin = Height + Look.Depth;
+  const int margin = Margin(Look, Height);
   const int side = std::max(Width, 0) + 2 * margin;
-  if (Height <= 0 || side > MaxBitmapSide || Height + 2 * margin > MaxBitmapSide) return {};
+  if (side > MaxBitmapSide || Height + 2 * margin > MaxBitmapSide) return {};
   TBitmap canvasImage;
   canvasImage.SetDevicePixelRatio(Look.Ratio);
   canvasImage.SetWidth(side);
@@ -44,6 +63,7 @@ KinetextLineImages::Picture KinetextLineImages::Make(const LineLook& Look, const
   canvas->SetFont(Font);
   Draw(canvas, margin, margin);
   const QImage& drawn = canvasImage.Image();
+  if (drawn.depth() != 32 || drawn.devicePixelRatio() != Look.Ratio) return {};
 
   // The ink: the device pixels the drawing changed, widened to whole
   // logical pixels.
@@ -67,8 +87,8 @@ KinetextLineImages::Picture KinetextLineImages::Make(const LineLook& Look, const
   }
   const int r = Look.Ratio;
   const TRect ink = Rect(left / r, top / r, right / r + 1, bottom / r + 1);
-  picture.Pixels = PictureMemory::Copy(
-      drawn, QRect(ink.Left * r, ink.Top * r, ink.Width() * r, ink.Height() * r));
+  // A copy of its own: the drawing it comes from is dropped now.
+  picture.Pixels = drawn.copy(ink.Left * r, ink.Top * r, ink.Width() * r, ink.Height() * r);
   picture.Pixels.setDevicePixelRatio(r);
   picture.Ink = Rect(ink.Left - margin, ink.Top - margin, ink.Right - margin, ink.Bottom - margin);
   return picture;

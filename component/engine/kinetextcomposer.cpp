@@ -1,0 +1,210 @@
+#include "kinetextcomposer.h"
+
+#include <QPointer>
+#include <cmath>
+
+#include "framecover_p.h"
+#include "kinetextengine.h"
+#include "kinetextgeometry.h"
+#include "kinetextlineimages_p.h"
+#include "tbitmap.h"
+
+using namespace KinetextGeometry;
+
+// A hook may destroy the host, and with it the engine and this composer:
+// after every call that can raise one, a method checks its Alive guard on
+// the engine and returns at once, touching nothing of its own.
+using Alive = QPointer<KinetextEngine>;
+
+KinetextComposer::KinetextComposer(KinetextEngine& Engine, KinetextHost& Host)
+    : FEngine(Engine),
+      FHost(Host),
+      FBuffer(std::make_unique<TBitmap>()),
+      FLineImages(std::make_unique<KinetextLineImages>()),
+      FFrameCover(std::make_unique<FrameCover>()) {}
+
+KinetextComposer::~KinetextComposer() = default;
+
+void KinetextComposer::Measure() { FMeasure.Measure(FEngine, *FBuffer->Canvas()); }
+
+TRect KinetextComposer::Ink() const { return FFrameCover->Bounds(); }
+
+std::size_t KinetextComposer::CachedBytes() const {
+  return FLineImages->Bytes() + FBuffer->Canvas()->CachedBytes();
+}
+
+bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
+  FSize = Size;
+  Measure();
+  // Composed at the screen's density in the same logical coordinates: text
+  // and shapes gain detail, bitmaps are scaled pixel for pixel.
+  FBuffer->SetDevicePixelRatio(Ratio);
+  FBuffer->SetWidth(Part.width());
+  FBuffer->SetHeight(Part.height());
+  // A display on a hidden page keeps its pictures for when it is shown.
+  if (!Part.isEmpty()) FLineImages->BeginFrame(Part.size(), FBuffer->DevicePixelRatio());
+  TCanvas* buffer = FBuffer->Canvas();
+  buffer->SetOrigin(Part.topLeft());
+  buffer->SetFont(FEngine.Font());
+  buffer->Brush()->SetColor(FEngine.Color());
+  // On the surface the last frame was composed on, only what it drew on
+  // needs the background again.
+  const Surface surface{Part, FBuffer->DevicePixelRatio(), ToQRgb(FEngine.Color())};
+  const QRect frame = buffer->ClipRect().ToQRect();
+  const QRect stale =
+      surface == FBufferSurface ? GrownWithin(FFrameCover->Bounds(), frame) : frame;
+  if (!stale.isEmpty()) buffer->FillRect(TRect::FromQRect(stale));
+  FBufferSurface = surface;
+  FFrameCover->Reset();
+  const int width = Size.width(), height = Size.height();
+  FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
+  FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
+  const Point origin = BlockOrigin(FEngine.ScrollDirection(), FEngine.CurrentStep(),
+                                   FEngine.Steps(), width, height, FMeasure.ContentWidth(),
+                                   FMeasure.ContentHeight());
+  if (FEngine.TopObject() == taGlyph)
+    return PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y);
+  return PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
+}
+
+bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {
+  // A handler may add or remove lines while they are drawn: count afresh.
+  for (int i = 0; i < FEngine.Items()->Count(); ++i) {
+    if (!PaintLine(Left, Top, i, Canvas)) return false;
+    Top = Wrap(static_cast<std::int64_t>(Top) + FMeasure.LineHeight());
+  }
+  return true;
+}
+
+bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas) {
+  QString lineText = FEngine.Items()->Strings(LineIndex);
+  const TTextStyle style = FEngine.TextStyle();
+  const TextPlacement placement = FMeasure.Placement(FEngine);
+  const int top = LineTop(placement, Top);
+  // Measured in the canvas's font as it stands: the previous line's. In the
+  // display's font the width is known from measuring the block.
+  int width = FMeasure.KnownWidth(LineIndex, lineText, Canvas->Font()->Identity());
+  if (width < 0) width = Canvas->TextWidth(lineText);
+  int left = LineLeft(placement, width, Left);
+  const double percentDone = LinePercentDone(FEngine.ScrollDirection(), width, left, top,
+                                             FMeasure.LineHeight(), FSize.width(), FSize.height());
+
+  // The line's font lives for this line only, also when the hook throws.
+  TFont lineFont;
+  lineFont.Assign(FEngine.Font());
+  const Alive alive(&FEngine);
+  FHost.RaiseDrawTextLine(lineText, &lineFont, style, LineIndex, percentDone);
+  if (!alive) return false;
+  Canvas->SetFont(&lineFont);
+  // A line whose every copy stands a cell's height or more above or below
+  // the frame shows nothing: most lines of a long list leave here.
+  const std::int64_t height = Canvas->TextHeight(),
+                     depth = style == tsNormal ? 0 : FEngine.Depth();
+  const TRect frame = Canvas->ClipRect();
+  if (top + depth + 2 * height <= frame.Top || top - depth - height >= frame.Bottom) return true;
+  width = Canvas->TextWidth(lineText);
+  // The hook may have changed text or font.
+  left = LineLeft(FMeasure.Placement(FEngine), width, Left);
+  DrawLine(Canvas, left, top, width, lineText, style);
+  return true;
+}
+
+void KinetextComposer::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
+                                const QString& Text, TTextStyle Style) {
+  Canvas->Brush()->SetStyle(bsClear);
+  const int depth = Style == tsNormal ? 0 : FEngine.Depth();
+  auto draw = [&](TCanvas* c, int x, int y) { DrawTextCopies(c, x, y, Text, Style, depth); };
+  // A picture copies exactly only onto the plain background it was made on,
+  // at whole device pixels.
+  const qreal ratio = FBuffer->DevicePixelRatio();
+  if (Canvas == FBuffer->Canvas() && ratio == std::floor(ratio)) {
+    TFont* font = Canvas->Font();
+    const LineLook look{Text,
+                        font->Identity(),
+                        ToQRgb(font->Color()),
+                        ToQRgb(clBtnHighlight),
+                        ToQRgb(clBtnShadow),
+                        ToQRgb(FEngine.Color()),
+                        Style,
+                        depth,
+                        static_cast<int>(ratio)};
+    const int height = Canvas->TextHeight();
+    if (const auto* picture = FLineImages->Find(look, font, Width, height, draw)) {
+      const TRect at = Rect(Wrap(std::int64_t(Left) + picture->Ink.Left),
+                            Wrap(std::int64_t(Top) + picture->Ink.Top),
+                            Wrap(std::int64_t(Left) + picture->Ink.Right),
+                            Wrap(std::int64_t(Top) + picture->Ink.Bottom));
+      if (FFrameCover->Clear(at)) {
+        if (at.Width() > 0)
+          Canvas->DrawImage(at, picture->Pixels, Rect(0, 0, at.Width(), at.Height()));
+        FFrameCover->Add(at);
+        return;
+      }
+    }
+  }
+  // Text reaches past its cell by less than a cell's height, its copies by
+  // their depth.
+  const std::int64_t height = Canvas->TextHeight(), margin = height + depth;
+  FFrameCover->Add(Rect(Wrap(Left - margin), Wrap(Top - margin),
+                        Wrap(std::int64_t(Left) + Width + margin), Wrap(Top + height + margin)));
+  draw(Canvas, Left, Top);
+}
+
+void KinetextComposer::DrawTextCopies(TCanvas* Canvas, int Left, int Top, const QString& Text,
+                                      TTextStyle Style, int Depth) {
+  Canvas->Brush()->SetStyle(bsClear);  // each copy leaves the others showing
+  TFont* font = Canvas->Font();
+  const TColor face = font->Color();
+  auto copyAt = [&](TColor color, int offset) {
+    font->SetColor(color);
+    Canvas->TextOut(Wrap(static_cast<std::int64_t>(Left) + offset),
+                    Wrap(static_cast<std::int64_t>(Top) + offset), Text);
+  };
+  for (int k = 1; k <= Depth && Style != tsNormal; ++k) {
+    switch (Style) {
+      case tsRaised:
+        copyAt(clBtnHighlight, -k);
+        copyAt(clBtnShadow, k);
+        break;
+      case tsLowered:
+        copyAt(clBtnShadow, -k);
+        copyAt(clBtnHighlight, k);
+        break;
+      case tsShaddow: copyAt(clBtnShadow, k); break;
+      case tsNormal: break;
+    }
+  }
+  font->SetColor(face);
+  Canvas->TextOut(Left, Top, Text);
+}
+
+bool KinetextComposer::PaintGlyph(int Left, int Top) {
+  TBitmap* glyph = FEngine.Glyph();
+  const int gw = glyph->Width();
+  const int gh = glyph->Height();
+  if (gw == 0 || gh == 0) return true;
+  const Point at = GlyphPosition(FEngine.GlyphLayout(), Left, Top, gw, gh,
+                                 FMeasure.ContentWidth(), FMeasure.ContentHeight(),
+                                 FEngine.Spacing());
+  const TRect dest = Rect(at.X, at.Y, Wrap(static_cast<std::int64_t>(at.X) + gw),
+                          Wrap(static_cast<std::int64_t>(at.Y) + gh));
+
+  // A fresh copy per frame: the hook may draw on it, the stored glyph stays.
+  auto copy = std::make_unique<TBitmap>();
+  copy->Assign(glyph);
+  const double percentDone = GlyphPercentDone(FEngine.ScrollDirection(), at.X, at.Y, gw, gh,
+                                              FSize.width(), FSize.height());
+  const Alive alive(&FEngine);
+  FHost.RaiseDrawGlyph(copy.get(), percentDone);
+  if (!alive) return false;
+  const TRect source = copy->Canvas()->ClipRect();
+  TCanvas* buffer = FBuffer->Canvas();
+  if (FEngine.GlyphTransparent()) {
+    buffer->Brush()->SetColor(FEngine.Color());
+    buffer->BrushCopy(dest, copy.get(), source, copy->TransparentColor());
+  } else {
+    buffer->CopyRect(dest, copy->Canvas(), source);
+  }
+  FFrameCover->Add(dest);
+  return true;
+}

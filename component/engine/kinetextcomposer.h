@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <memory>
+
+#include "kinetextmeasure.h"
+#include "kinetexttypes.h"
+#include "trect.h"
+
+class FrameCover;
+class KinetextEngine;
+class KinetextHost;
+class KinetextLineImages;
+class TBitmap;
+class TCanvas;
+
+/// Composes a display's frames: the block of lines and glyph at the
+/// engine's current step, on the display's colour, for a given area, device
+/// pixel ratio and part of the display. Raises the two drawing hooks through
+/// the host, owns the frame's buffer and the kept pictures of lines, and
+/// measures the content on the buffer's canvas, so that a display shapes
+/// and measures its text in one place.
+///
+/// A frame's cost follows what it shows: only the part asked for is filled,
+/// and only where the last frame drew; a line is copied from a kept picture
+/// of it where that is cheaper than drawing it, and drawn directly
+/// otherwise.
+class KinetextComposer {
+ public:
+  /// Both outlive the composer.
+  KinetextComposer(KinetextEngine& Engine, KinetextHost& Host);
+  ~KinetextComposer();
+  KinetextComposer(const KinetextComposer&) = delete;
+  KinetextComposer& operator=(const KinetextComposer&) = delete;
+
+  /// Measures the engine's content again.
+  void Measure();
+  const KinetextMeasure& Measured() const { return FMeasure; }
+
+  /// Composes the current step into the buffer for a display of Size
+  /// logical pixels: Part of it, at Ratio device pixels per logical pixel.
+  /// Returns false when a hook destroyed the host (and so this composer):
+  /// the caller then touches nothing of it.
+  [[nodiscard]] bool Compose(QSize Size, const QRect& Part, qreal Ratio);
+
+  /// The last composed frame: Part of the display, which its canvas's
+  /// Origin places in the display.
+  TBitmap* Buffer() const { return FBuffer.get(); }
+  /// What the last frame drew on besides the background, in the display's
+  /// coordinates; empty if nothing.
+  TRect Ink() const;
+  /// What a frame's pixels lie on: outside what the frame drew on, a
+  /// surface of this kind shows nothing but the background.
+  struct Surface {
+    QRect Part;
+    qreal Ratio = 0;
+    QRgb Background = 0;
+    bool operator==(const Surface&) const = default;
+  };
+  /// The surface of the last composed frame: its part, its ratio, and the
+  /// display's colour as the frame began.
+  const Surface& FrameSurface() const { return FBufferSurface; }
+  /// What the composer keeps for later frames (line pictures, measured and
+  /// shaped text), by the caches' own count of bytes; bounded whatever is
+  /// shown.
+  std::size_t CachedBytes() const;
+  /// Where the block stands centred, for the last frame's size.
+  int HomeLeft() const { return FHomeLeft; }
+  int HomeTop() const { return FHomeTop; }
+
+  // The steps of a frame, for a display class that composes frames in its
+  // own way; they draw on the buffer's canvas or on Canvas.
+
+  /// Every line of the block whose top-left corner is (Left, Top).
+  /// Returns false when a hook destroyed the host.
+  bool PaintLines(int Left, int Top, TCanvas* Canvas);
+  bool PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas);
+  /// The glyph of the block whose top-left corner is (Left, Top).
+  bool PaintGlyph(int Left, int Top);
+  /// Draws a measured line on Canvas, from a kept picture where one pays.
+  void DrawLine(TCanvas* Canvas, int Left, int Top, int Width, const QString& Text,
+                TTextStyle Style);
+  /// The style's copies of Text, then the text in the canvas font's colour.
+  static void DrawTextCopies(TCanvas* Canvas, int Left, int Top, const QString& Text,
+                             TTextStyle Style, int Depth);
+
+ private:
+  KinetextEngine& FEngine;
+  KinetextHost& FHost;
+  KinetextMeasure FMeasure;
+  std::unique_ptr<TBitmap> FBuffer;
+  std::unique_ptr<KinetextLineImages> FLineImages;
+  std::unique_ptr<FrameCover> FFrameCover;  // what the frame in the buffer drew on
+  Surface FBufferSurface;                   // of the frame in the buffer
+  QSize FSize;                              // of the display, for the frame under way
+  int FHomeLeft = 0;
+  int FHomeTop = 0;
+};

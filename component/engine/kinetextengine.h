@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "kinetexthost.h"
+#include "kinetexttypes.h"
+#include "tbitmap.h"
+#include "tcolor.h"
+#include "tfont.h"
+#include "tstringlist.h"
+
+class TTimer;
+
+/// A display's published state and its stepping: passes, the pause, Reverse
+/// and the three stepping events. It draws nothing and knows no widget; it
+/// tells its host what follows from each change (a frame out of date, the
+/// content to measure again, a step to show now) and raises its events
+/// through the host. Every setter keeps the guards and the consequences
+/// that the display's published property has.
+class KinetextEngine : public QObject {
+ public:
+  /// Timer, which the host owns and which outlives the engine, steps the
+  /// display: the engine sets its interval, turns it on and off, and takes
+  /// its ticks. Nothing is measured, painted or raised on the way.
+  KinetextEngine(KinetextHost& Host, TTimer* Timer);
+  ~KinetextEngine() override;
+
+  TScrollDirection ScrollDirection() const { return FScrollDirection; }
+  void SetScrollDirection(TScrollDirection Value);
+  TTextAlignment TextAlignment() const { return FTextAlignment; }
+  void SetTextAlignment(TTextAlignment Value);
+  /// The stored glyph itself; changing it in place shows at the next frame.
+  TBitmap* Glyph() const { return FGlyph.get(); }
+  /// Copies Value into the glyph; nullptr empties it.
+  void SetGlyph(const TBitmap* Value);
+  bool GlyphPresent() const { return FGlyph->Height() > 0; }
+  TGlyphLayout GlyphLayout() const { return FGlyphLayout; }
+  void SetGlyphLayout(TGlyphLayout Value);
+  TTextStyle TextStyle() const { return FTextStyle; }
+  void SetTextStyle(TTextStyle Value);
+  /// Gap between glyph and text; may be negative.
+  int Spacing() const { return FSpacing; }
+  void SetSpacing(int Value);
+  /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
+  int Steps() const { return FSteps; }
+  void SetSteps(int Value);
+  TTopObject TopObject() const { return FTopObject; }
+  void SetTopObject(TTopObject Value);
+  /// Milliseconds between steps, kept within 1 to 5000.
+  int Interval() const { return FInterval; }
+  void SetInterval(int Value);
+  /// Background colour.
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  /// Start a new pass after the last step.
+  bool Continuous() const { return FContinuous; }
+  void SetContinuous(bool Value);
+  /// Draw the glyph with its transparent colour shown as the background.
+  bool GlyphTransparent() const { return FGlyphTransparent; }
+  void SetGlyphTransparent(bool Value);
+  TFont* Font() const { return FFont.get(); }
+  /// Copies Value into the font; nullptr is refused with EConvertError.
+  void SetFont(const TFont* Value);
+  /// Stepping on the timer.
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool Value);
+  int CurrentStep() const { return FCurrentStep; }
+  /// Moves to a step from 0 to Steps and shows it at once; others are
+  /// ignored.
+  void SetCurrentStep(int Value);
+  /// Depth of the style effects, 0 to 10.
+  int Depth() const { return FDepth; }
+  void SetDepth(int Value);
+  TStringList* Items() const { return FItems.get(); }
+  /// Copies Value into the lines; nullptr is refused with EConvertError.
+  void SetItems(const TStringList* Value);
+  /// Step at which a pass holds, strictly between 0 and Steps.
+  int PausePosition() const { return FPausePosition; }
+  void SetPausePosition(int Value);
+  /// Extra ticks a pass holds at PausePosition.
+  int PauseTime() const { return FPauseTime; }
+  void SetPauseTime(int Value) { FPauseTime = Value; }
+  /// Ticks held at the pause position so far in this pass.
+  int PauseCount() const { return FPauseCount; }
+
+  /// Turns the pass around where it stands: mirrors the step and swaps the
+  /// direction. Does nothing for sdStatic.
+  void Reverse();
+  /// One tick of the stepping timer.
+  void TimerTick();
+  TTimer* Timer() const { return FTimer; }
+
+ private:
+  KinetextHost& FHost;
+  TTimer* FTimer;
+  TTextAlignment FTextAlignment = taCenter;
+  TTextStyle FTextStyle = tsNormal;
+  TScrollDirection FScrollDirection = sdStatic;
+  std::unique_ptr<TStringList> FItems;
+  TColor FColor = 0;
+  TGlyphLayout FGlyphLayout = glGlyphLeft;
+  bool FEnabled = false;
+  bool FContinuous = false;
+  bool FGlyphTransparent = false;
+  std::unique_ptr<TFont> FFont;
+  std::unique_ptr<TBitmap> FGlyph;
+  TTopObject FTopObject = taGlyph;
+  int FSteps = 0;
+  int FInterval = 0;
+  int FDepth = 0;
+  int FCurrentStep = 0;
+  int FSpacing = 0;
+  int FPauseCount = 0;
+  int FPausePosition = 0;
+  int FPauseTime = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include "kinetexttypes.h"
+
+class TBitmap;
+class TFont;
+
+/// What a display's engine and composer ask of whatever shows the display: a
+/// widget, a Qt Quick item or an off-screen renderer. The engine calls it
+/// when its state changes and when its events are due; the composer raises
+/// the drawing hooks through it.
+///
+/// Any of these calls may run a host program's handler, and a handler may
+/// destroy the host and, with it, the engine and composer: both check that
+/// they still exist after every call before they touch anything of their own.
+class KinetextHost {
+ public:
+  virtual ~KinetextHost() = default;
+
+  /// A form designer is editing the display: stopped, it rests on its
+  /// middle step.
+  virtual bool DesignState() const = 0;
+  /// Composes the frame of the current step now, hooks included, and shows
+  /// it before returning (the step has just been set).
+  virtual void ShowStepNow() = 0;
+  /// What the display shows changed: the frame is composed again soon.
+  virtual void FrameOutOfDate() = 0;
+  /// The content's size may have changed: it is measured again, and the
+  /// frame is out of date.
+  virtual void ContentOutOfDate() = 0;
+  /// The lines changed (for screen readers); the content is already out of
+  /// date.
+  virtual void LinesChanged() {}
+
+  /// The three stepping events.
+  virtual void RaiseBeforeFirstStep() = 0;
+  virtual void RaiseStep() = 0;
+  virtual void RaiseAfterLastStep() = 0;
+  /// The drawing hooks, raised while a frame is composed: once per frame
+  /// that has a glyph, with the frame's copy of it, and once per line before
+  /// the line is drawn.
+  virtual void RaiseDrawGlyph(TBitmap* Glyph, double PercentDone) = 0;
+  virtual void RaiseDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle,
+                                 int LineIndex, double PercentDone) = 0;
+};
