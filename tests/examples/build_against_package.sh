@@ -39,14 +39,23 @@ cmake -S "$source/examples" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 nice -n 10 cmake --build "$work/build" >"$work/build.log" 2>&1 ||
   { cat "$work/build.log"; fail "building the examples"; }
 
-for example in kinetext_hello kinetext_uifile; do
-  output=$(timeout 60 "$work/build/${example#kinetext_}/$example" --check 2>&1)
+for example in kinetext_hello kinetext_uifile kinetext_engine_example; do
+  dir=${example#kinetext_}
+  output=$(timeout 60 "$work/build/${dir%_example}/$example" --check 2>&1)
   code=$?
   echo "$example: $output"
   [ $code -eq 0 ] || fail "$example exited with $code"
   grep -q '^stepped [0-9]* times, painted [0-9]* frames$' <<<"$output" ||
     fail "$example did not report its steps and frames"
 done
+
+# A program that links the engine alone loads no Qt Widgets, directly or
+# through any library it links.
+needed=$(LD_LIBRARY_PATH= ldd "$work/build/engine/kinetext_engine_example") ||
+  fail "ldd cannot read the engine example"
+if grep -q 'libQt6Widgets' <<<"$needed"; then
+  fail "a program linking Kinetext::Engine alone loads Qt Widgets"
+fi
 
 # The README's usage section shows the hello example's code as it is.
 readme_code=$(awk '/^## Using the control/ {in_section=1} in_section && /^```cpp$/ {grab=1; next}

@@ -1,7 +1,7 @@
 // Colours, bitmaps and canvases: the pixel semantics the display and the
 // demonstration rely on.
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QPalette>
 #include <QtTest>
@@ -86,12 +86,12 @@ class TestGraphics : public QObject {
 };
 
 void TestGraphics::initTestCase() {
-  QPalette palette = QApplication::palette();
+  QPalette palette = QGuiApplication::palette();
   palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
   palette.setColor(QPalette::Light, Qt::white);
   palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
   palette.setColor(QPalette::WindowText, QColor(0x10, 0x20, 0x30));
-  QApplication::setPalette(palette);
+  QGuiApplication::setPalette(palette);
 }
 
 void TestGraphics::colorToRgb_data() {

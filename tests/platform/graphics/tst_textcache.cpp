@@ -1,7 +1,7 @@
 // The bounded cache behind a canvas's text, and the canvas's skipping of
 // text that cannot reach its clip.
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include "lrucache.h"
