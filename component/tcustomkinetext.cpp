@@ -54,7 +54,14 @@ void TCustomKinetext::Paint() {
   FFrameKey = KeyNow();
   FFrameStale = false;
   const Alive alive(this);
-  if (!FComposer->Compose(size(), FFrameKey.Part, devicePixelRatioF()) || !alive) return;
+  try {
+    if (!FComposer->Compose(size(), FFrameKey.Part, devicePixelRatioF()) || !alive) return;
+  } catch (...) {
+    // A hook broke the frame off: it is not the step's frame, and the next
+    // paint composes it again.
+    if (alive) FFrameStale = true;
+    throw;
+  }
   // The screen differs from this frame only where either drew on.
   const Surface& surface = FComposer->FrameSurface();
   const TRect ink = FComposer->Ink();

@@ -1,7 +1,9 @@
 #include "kinetextcomposer.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "framecover_p.h"
 #include "kinetextengine.h"
@@ -114,8 +116,16 @@ void KinetextComposer::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
   Canvas->Brush()->SetStyle(bsClear);
   const int depth = Style == tsNormal ? 0 : FEngine.Depth();
   auto draw = [&](TCanvas* c, int x, int y) { DrawTextCopies(c, x, y, Text, Style, depth); };
+  const std::int64_t height = Canvas->TextHeight();
+  // Where the text's ink stands, from its cell's top-left corner.
+  std::optional<TRect> ink;
+  auto textInk = [&]() -> const TRect& {
+    if (!ink) ink = Canvas->TextInk(0, 0, Text);
+    return *ink;
+  };
   // A picture copies exactly only onto the plain background it was made on,
-  // at whole device pixels.
+  // at whole device pixels: the frame's, as it began, whatever a hook has
+  // set the display's colour to since.
   const qreal ratio = FBuffer->DevicePixelRatio();
   if (Canvas == FBuffer->Canvas() && ratio == std::floor(ratio)) {
     TFont* font = Canvas->Font();
@@ -124,12 +134,20 @@ void KinetextComposer::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
                         ToQRgb(font->Color()),
                         ToQRgb(clBtnHighlight),
                         ToQRgb(clBtnShadow),
-                        ToQRgb(FEngine.Color()),
+                        FBufferSurface.Background,
                         Style,
                         depth,
                         static_cast<int>(ratio)};
-    const int height = Canvas->TextHeight();
-    if (const auto* picture = FLineImages->Find(look, font, Width, height, draw)) {
+    const KinetextLineImages::Picture* picture = FLineImages->Kept(look);
+    if (!picture) {
+      const TRect& i = textInk();
+      const std::int64_t reach =
+          std::max({std::int64_t(0), -std::int64_t(i.Left), -std::int64_t(i.Top),
+                    std::int64_t(i.Right) - Width, std::int64_t(i.Bottom) - height});
+      picture = FLineImages->Keep(look, font, Width, int(height), draw,
+                                  int(std::min<std::int64_t>(reach, MaxBitmapSide)));
+    }
+    if (picture) {
       const TRect at = Rect(Wrap(std::int64_t(Left) + picture->Ink.Left),
                             Wrap(std::int64_t(Top) + picture->Ink.Top),
                             Wrap(std::int64_t(Left) + picture->Ink.Right),
@@ -142,11 +160,15 @@ void KinetextComposer::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
       }
     }
   }
-  // Text reaches past its cell by less than a cell's height, its copies by
-  // their depth.
-  const std::int64_t height = Canvas->TextHeight(), margin = height + depth;
-  FFrameCover->Add(Rect(Wrap(Left - margin), Wrap(Top - margin),
-                        Wrap(std::int64_t(Left) + Width + margin), Wrap(Top + height + margin)));
+  // Text reaches past its cell by less than a cell's height, unless its
+  // glyphs say otherwise (marks stacked high), its copies by their depth.
+  const std::int64_t margin = height + depth;
+  const TRect& i = textInk();
+  FFrameCover->Add(Hull(
+      Rect(Wrap(Left - margin), Wrap(Top - margin), Wrap(std::int64_t(Left) + Width + margin),
+           Wrap(Top + height + margin)),
+      Rect(Wrap(std::int64_t(Left) + i.Left - depth), Wrap(std::int64_t(Top) + i.Top - depth),
+           Wrap(std::int64_t(Left) + i.Right + depth), Wrap(std::int64_t(Top) + i.Bottom + depth))));
   draw(Canvas, Left, Top);
 }
 

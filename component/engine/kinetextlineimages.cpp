@@ -22,25 +22,29 @@ std::size_t KinetextLineImages::Cost(const LineLook& Look, const Picture& P) {
          std::size_t(P.Pixels.sizeInBytes());
 }
 
-const KinetextLineImages::Picture* KinetextLineImages::Find(const LineLook& Look,
+const KinetextLineImages::Picture* KinetextLineImages::Kept(const LineLook& Look) {
+  const Picture* found = FPictures.Find(Look);
+  if (found) FFrameBytes += Cost(Look, *found);
+  return found;
+}
+
+const KinetextLineImages::Picture* KinetextLineImages::Keep(const LineLook& Look,
                                                             const TFont* Font, int Width,
-                                                            int Height, const DrawLine& Draw) {
-  if (const Picture* found = FPictures.Find(Look)) {
-    FFrameBytes += Cost(Look, *found);
-    return found;
-  }
+                                                            int Height, const DrawLine& Draw,
+                                                            int Reach) {
   if (FFrameBytes >= FBudget / 2) return nullptr;
   // The drawing a picture is made from, in device pixels; larger ones are
   // cheaper to draw where they show than to make and keep whole.
-  const double margin = Margin(Look, Height), ratio = Look.Ratio;
-  const double made = (std::max(Width, 0) + 2 * margin) * ratio *
-                      (std::max(Height, 0) + 2 * margin) * ratio * 4;
+  const std::int64_t margin = Margin(Look, Height, Reach);
+  const double ratio = Look.Ratio;
+  const double made = (std::max(Width, 0) + 2 * double(margin)) * ratio *
+                      (std::max(Height, 0) + 2 * double(margin)) * ratio * 4;
   if (Height <= 0 || made > double(FBudget / 2)) return nullptr;
   if (!FSeen.Find(Look)) {
     FSeen.Insert(Look, true, 1);
     return nullptr;
   }
-  Picture picture = Make(Look, Font, Width, Height, Draw);
+  Picture picture = Make(Look, Font, Width, Height, int(margin), Draw);
   if (picture.Pixels.isNull()) return nullptr;
   const std::size_t bytes = Cost(Look, picture);
   FFrameBytes += bytes;
@@ -48,9 +52,9 @@ const KinetextLineImages::Picture* KinetextLineImages::Find(const LineLook& Look
 }
 
 KinetextLineImages::Picture KinetextLineImages::Make(const LineLook& Look, const TFont* Font,
-                                                     int Width, int Height,
+                                                     int Width, int Height, int Margin,
                                                      const DrawLine& Draw) {
-  const int margin = Margin(Look, Height);
+  const int margin = Margin;
   const int side = std::max(Width, 0) + 2 * margin;
   if (side > MaxBitmapSide || Height + 2 * margin > MaxBitmapSide) return {};
   TBitmap canvasImage;

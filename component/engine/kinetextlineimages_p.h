@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -48,12 +49,22 @@ class KinetextLineImages {
     TRect Ink;      // where the pixels go, from the cell's top-left corner
   };
 
-  /// The picture of Look, made with Draw in Font when the look has been
+  /// The kept picture of Look, or nullptr. The pointer holds until the
+  /// next call.
+  const Picture* Kept(const LineLook& Look);
+  /// The picture of Look, made with Draw in Font, when the look has been
   /// asked for before and a picture pays; nullptr when the line is to be
-  /// drawn directly. Width and Height are the line's and its cell's. The
+  /// drawn directly. Width and Height are the line's and its cell's; Reach
+  /// is how far its ink stands out of its cell (style copies aside). The
   /// pointer holds until the next call.
+  const Picture* Keep(const LineLook& Look, const TFont* Font, int Width, int Height,
+                      const DrawLine& Draw, int Reach = 0);
+  /// Kept, or else Keep.
   const Picture* Find(const LineLook& Look, const TFont* Font, int Width, int Height,
-                      const DrawLine& Draw);
+                      const DrawLine& Draw, int Reach = 0) {
+    if (const Picture* kept = Kept(Look)) return kept;
+    return Keep(Look, Font, Width, Height, Draw, Reach);
+  }
 
   /// Starts a frame of Frame's logical size at Ratio: pictures are kept
   /// within the bytes of two such frames, or half a megabyte for a small
@@ -64,12 +75,14 @@ class KinetextLineImages {
   std::size_t Bytes() const { return FPictures.Cost(); }
 
  private:
-  static Picture Make(const LineLook& Look, const TFont* Font, int Width, int Height,
+  static Picture Make(const LineLook& Look, const TFont* Font, int Width, int Height, int Margin,
                       const DrawLine& Draw);
-  /// Glyphs may stand out of their cell by less than the cell's height, and
-  /// the style's copies by the depth more: a picture is made with that
-  /// margin all round, so that it holds every pixel.
-  static int Margin(const LineLook& Look, int Height) { return Height + Look.Depth; }
+  /// Glyphs stand out of their cell by Reach at most, and the style's
+  /// copies by the depth more: a picture is made with that margin all
+  /// round, and at least the cell's height, so that it holds every pixel.
+  static std::int64_t Margin(const LineLook& Look, int Height, int Reach) {
+    return std::int64_t(std::max(Height, Reach)) + Look.Depth;
+  }
   static std::size_t Cost(const LineLook& Look, const Picture& P);
 
   static constexpr std::size_t kLeastBytes = 512 * 1024;

@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "tbitmap.h"
@@ -87,6 +88,7 @@ const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {
   if (line.isValid()) {
     shaped.Runs = line.glyphRuns();
     shaped.Ascent = line.ascent();
+    for (const QGlyphRun& run : shaped.Runs) shaped.Ink |= run.boundingRect();
     // A glyph's index and position.
     for (const QGlyphRun& run : shaped.Runs)
       bytes += sizeof(QGlyphRun) + std::size_t(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
@@ -142,6 +144,19 @@ int TCanvas::TextWidth(const QString& Text) const {
   // the cache's bookkeeping around them.
   const std::size_t bytes = sizeof(TextKey) + sizeof(int) + 64 + 2 * std::size_t(Text.size());
   return FWidths.Insert(key, Metrics().horizontalAdvance(Text), bytes);
+}
+
+TRect TCanvas::TextInk(int X, int Y, const QString& Text) const {
+  if (Text.isEmpty()) return TRect{};
+  const ShapedText& shaped = Shape(Text);
+  Metrics();
+  const QRectF ink = shaped.Ink.translated(X, Y + FAscent - shaped.Ascent);
+  if (ink.isEmpty()) return TRect{};
+  // A pixel more each way for smoothing, which may colour a pixel that an
+  // outline only touches.
+  auto edge = [](double v) { return int(std::clamp(v, -double(kFar), double(kFar))); };
+  return Rect(edge(std::floor(ink.left())) - 1, edge(std::floor(ink.top())) - 1,
+              edge(std::ceil(ink.right())) + 1, edge(std::ceil(ink.bottom())) + 1);
 }
 
 bool TCanvas::Reaches(int X, int Y, const QString& Text) const {

@@ -74,6 +74,10 @@ class TCanvas {
   /// filled first.
   void TextOut(int X, int Y, const QString& Text);
   int TextWidth(const QString& Text) const;
+  /// Every pixel that drawing Text at X, Y may colour, smoothing included:
+  /// glyphs may stand out of their cell (accents, stacked marks, italic
+  /// overhang). Empty for empty text.
+  TRect TextInk(int X, int Y, const QString& Text) const;
   /// Ascent plus descent of the current font.
   int TextHeight() const;
   /// Copies rectangle Source of Canvas into Dest, stretching when the sizes
@@ -109,6 +113,7 @@ class TCanvas {
   struct ShapedText {
     QList<QGlyphRun> Runs;
     qreal Ascent = 0;  // the baseline's distance below the layout's top
+    QRectF Ink;        // of the glyphs' outlines, from the layout's top-left
   };
   using TextKey = QPair<quint64, QString>;  // the font's identity and the text
   /// Text laid out in the current font, kept for reuse: a display draws and

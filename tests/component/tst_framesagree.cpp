@@ -75,11 +75,6 @@ struct Scene {
 
 constexpr int kThrowStep = 7;  // where a throwing hook throws, once
 
-// A fault of today's display that the rows with a throwing hook show.
-constexpr char kBrokenOffFrameShown[] =
-    "A frame that a throwing hook broke off counts as composed: a repaint copies the "
-    "half-drawn frame instead of composing the step again.";
-
 // The settings a frame was composed with that stepping changes.
 struct Moment {
   int step = -1;
@@ -443,10 +438,6 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
   });
   row("line hook sets the display's colour in mid-frame", [](Scene& s) {
     s.hook = Hook::ColourMidFrame;
-    s.knownFault =
-        "Lines drawn after a hook changed Color come from kept pictures made on the new "
-        "colour: they stand in boxes of it on the old background until the frame is "
-        "composed again.";
   });
   row("line hook sets the display's colour in mid-frame at ratio 1.5", [](Scene& s) {
     s.hook = Hook::ColourMidFrame;
@@ -479,9 +470,6 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.lines = {wide, QStringLiteral("short")};
     s.size = QSize(300, 110);
     s.steps = 16;
-    s.knownFault =
-        "A line picture wider than a bitmap may be at ratio 2 is made at ratio 1 but copied "
-        "as if at ratio 2: the line shows at half its size.";
   });
   const QString marks = QStringLiteral("a") + QString(14, QChar(0x0301)) + QStringLiteral("e") +
                         QString(10, QChar(0x0302)) + QStringLiteral(" marks");
@@ -493,10 +481,6 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
           s.lines = {QStringLiteral("under"), marks, QStringLiteral("the last line")};
           s.size = QSize(250, 170);
           s.direction = sdBottomToTop;
-          s.knownFault =
-              "Marks reaching more than a cell's height above their line lie outside the area "
-              "the line is taken to cover: the next frame does not clear them, and the screen "
-              "is not updated there.";
         });
   // Partly out of view.
   row("cut by its window's edges at ratio 1.5", [](Scene& s) {
@@ -585,7 +569,6 @@ void TestFramesAgree::steppedFramesAreFreshFrames() {
           run.Settle();
           const QString fault =
               run.FrameFault(when + QStringLiteral(", repainted after the error"), k->Now());
-          QEXPECT_FAIL("", kBrokenOffFrameShown, Continue);
           QVERIFY2(fault.isEmpty(), qPrintable(fault));
         } else {
           if (k->frames != before) run.CheckFrame(when);
