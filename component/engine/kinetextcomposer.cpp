@@ -219,14 +219,49 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   const Alive alive(&FEngine);
   FHost.RaiseDrawGlyph(copy.get(), percentDone);
   if (!alive) return false;
-  const TRect source = copy->Canvas()->ClipRect();
   TCanvas* buffer = FBuffer->Canvas();
-  if (FEngine.GlyphTransparent()) {
-    buffer->Brush()->SetColor(FEngine.Color());
-    buffer->BrushCopy(dest, copy.get(), source, copy->TransparentColor());
+  const qreal ratio = FBuffer->DevicePixelRatio();
+  const QPoint origin = buffer->Origin();
+  if (ratio != std::floor(ratio) && (dest.Left < origin.x() || dest.Top < origin.y())) {
+    DrawGlyphCut(dest, copy.get());
   } else {
-    buffer->CopyRect(dest, copy->Canvas(), source);
+    DrawGlyphOn(buffer, dest, copy.get());
   }
   FFrameCover->Add(dest);
   return true;
+}
+
+void KinetextComposer::DrawGlyphOn(TCanvas* Canvas, const TRect& Dest, TBitmap* Glyph) {
+  const TRect source = Glyph->Canvas()->ClipRect();
+  if (FEngine.GlyphTransparent()) {
+    Canvas->Brush()->SetColor(FEngine.Color());
+    Canvas->BrushCopy(Dest, Glyph, source, Glyph->TransparentColor());
+  } else {
+    Canvas->CopyRect(Dest, Glyph->Canvas(), source);
+  }
+}
+
+void KinetextComposer::DrawGlyphCut(const TRect& Dest, TBitmap* Glyph) {
+  // At a fractional ratio Qt maps a scaled picture that the surface's left
+  // or top edge cuts onto other device pixels than the whole picture. The
+  // glyph is drawn whole, onto a copy of the frame's pixels around it whose
+  // edges lie on multiples of 8 pixels (whole device pixels, as the frame's
+  // own edges), and the copy goes back pixel for pixel.
+  TCanvas* buffer = FBuffer->Canvas();
+  const auto down8 = [](std::int64_t v) { return v - (((v % 8) + 8) % 8); };
+  const std::int64_t left = down8(Dest.Left), top = down8(Dest.Top);
+  const std::int64_t right = down8(std::int64_t(Dest.Right) + 7),
+                     bottom = down8(std::int64_t(Dest.Bottom) + 7);
+  TBitmap around;
+  around.SetDevicePixelRatio(FBuffer->DevicePixelRatio());
+  if (right - left > MaxBitmapSide || bottom - top > MaxBitmapSide) return DrawGlyphOn(buffer, Dest, Glyph);
+  around.SetWidth(int(right - left));
+  around.SetHeight(int(bottom - top));
+  if (around.DevicePixelRatio() != FBuffer->DevicePixelRatio()) return DrawGlyphOn(buffer, Dest, Glyph);
+  const TRect area = Rect(int(left), int(top), int(right), int(bottom));
+  TCanvas* canvas = around.Canvas();
+  canvas->SetOrigin(QPoint(int(left), int(top)));
+  canvas->CopyRect(area, buffer, area);
+  DrawGlyphOn(canvas, Dest, Glyph);
+  buffer->CopyRect(area, canvas, area);
 }

@@ -87,6 +87,12 @@ class KinetextComposer {
                              TTextStyle Style, int Depth);
 
  private:
+  /// Draws the frame's copy of the glyph at Dest on Canvas.
+  void DrawGlyphOn(TCanvas* Canvas, const TRect& Dest, TBitmap* Glyph);
+  /// The same on the buffer, for a glyph that the buffer's left or top edge
+  /// cuts at a fractional ratio.
+  void DrawGlyphCut(const TRect& Dest, TBitmap* Glyph);
+
   KinetextEngine& FEngine;
   KinetextHost& FHost;
   KinetextMeasure FMeasure;

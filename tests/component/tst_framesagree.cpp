@@ -69,8 +69,6 @@ struct Scene {
   Drive drive = Drive::Ticks;
   Place place = Place::InWindow;
   int steps = 24;
-  // A fault of today's display that the row shows; empty when it passes.
-  const char* knownFault = nullptr;
 };
 
 constexpr int kThrowStep = 7;  // where a throwing hook throws, once
@@ -487,9 +485,6 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.ratio = 1.5;
     s.place = Place::OutPastWindow;
     s.direction = sdLeftToRight;
-    s.knownFault =
-        "At a fractional ratio a glyph that the frame part's left or top edge cuts loses "
-        "its last device column or row, which the whole frame shows.";
   });
   row("cut by its window's edges at ratio 1.25, text alone, moving up", [](Scene& s) {
     s.ratio = 1.25;
@@ -610,7 +605,6 @@ void TestFramesAgree::steppedFramesAreFreshFrames() {
     }
   }
   QCOMPARE(errors.Messages.size(), throws ? 1 : 0);
-  if (scene.knownFault) QEXPECT_FAIL("", scene.knownFault, Continue);
   QVERIFY2(run.faults.isEmpty(), qPrintable(run.faults.join(QLatin1Char('\n'))));
 }
 
