@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "exceptions.h"
+#include "tapplication.h"
 #include "kinetextgeometry.h"
 #include "ttimer.h"
 
@@ -13,6 +14,13 @@ using KinetextGeometry::Wrap;
 // can raise one, a method checks its Alive guard and returns at once,
 // touching nothing of the engine.
 using Alive = QPointer<KinetextEngine>;
+
+namespace {
+
+// How many OnStep events, of any display, are being raised on this thread.
+thread_local int tStepsRaised = 0;
+
+}  // namespace
 
 KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer) : FHost(Host), FTimer(Timer) {
   FItems = std::make_unique<TStringList>();
@@ -157,22 +165,63 @@ void KinetextEngine::SetEnabled(bool Value) {
   const Alive alive(this);
   FEnabled = Value;
   FTimer->SetEnabled(Value);
+  FFirstStepQueued = false;
   if (FEnabled) {
-    // The immediate first step: the next frame shows at once.
-    if (FCurrentStep == FSteps)
-      FCurrentStep = 0;
-    else if (FCurrentStep < FSteps)  // a step past Steps is refused anyway
-      SetCurrentStep(FCurrentStep + 1);
-    if (!alive) return;
-    FHost.RaiseStep();
-    if (!alive) return;
+    // A display started from inside a step handler (its own, or another
+    // display's through a page change) would nest a step in a step, as
+    // deep as the handlers restart it: its first step comes from the event
+    // loop instead.
+    if (tStepsRaised > 0) {
+      QueueFirstStep();
+    } else {
+      FirstStep();
+      if (!alive) return;
+    }
   }
   if (!FEnabled) FHost.FrameOutOfDate();
   if (FHost.DesignState() && !FEnabled) SetCurrentStep(FSteps / 2);
 }
 
+void KinetextEngine::FirstStep() {
+  // The immediate first step: the next frame shows at once.
+  const Alive alive(this);
+  if (FCurrentStep == FSteps)
+    FCurrentStep = 0;
+  else if (FCurrentStep < FSteps)  // a step past Steps is refused anyway
+    SetCurrentStep(FCurrentStep + 1);
+  if (!alive) return;
+  RaiseStep();
+}
+
+void KinetextEngine::QueueFirstStep() {
+  FFirstStepQueued = true;
+  // Queued on the engine: Qt drops the call if the engine goes first.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!FFirstStepQueued) return;  // stopped, or stepped by a tick, since
+        FFirstStepQueued = false;
+        CallGuarded([this] { FirstStep(); });
+      },
+      Qt::QueuedConnection);
+}
+
+void KinetextEngine::RaiseStep() {
+  struct Raising {
+    Raising() { ++tStepsRaised; }
+    ~Raising() { --tStepsRaised; }
+  } raising;
+  FHost.RaiseStep();
+}
+
 void KinetextEngine::TimerTick() {
   if (!FTimer->Enabled()) return;  // a tick queued before the timer stopped
+  if (FFirstStepQueued) {
+    // A tick that comes before the queued first step takes it.
+    FFirstStepQueued = false;
+    FirstStep();
+    return;
+  }
   const Alive alive(this);
   if (FCurrentStep == 0) FHost.RaiseBeforeFirstStep();
   if (!alive) return;
@@ -183,7 +232,7 @@ void KinetextEngine::TimerTick() {
   if (FCurrentStep < FSteps) SetCurrentStep(FCurrentStep + 1);
   if (!alive) return;
   FPauseCount = 0;
-  FHost.RaiseStep();
+  RaiseStep();
   if (!alive || FCurrentStep < FSteps) return;
   // End of the pass: the timer is off while OnAfterLastStep runs, and
   // whatever the handler changed is read afresh afterwards.

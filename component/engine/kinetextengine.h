@@ -92,6 +92,12 @@ class KinetextEngine : public QObject {
   TTimer* Timer() const { return FTimer; }
 
  private:
+  /// The step that starting takes at once, and its OnStep.
+  void FirstStep();
+  /// The same, from the event loop.
+  void QueueFirstStep();
+  void RaiseStep();
+
   KinetextHost& FHost;
   TTimer* FTimer;
   TTextAlignment FTextAlignment = taCenter;
@@ -114,4 +120,5 @@ class KinetextEngine : public QObject {
   int FPauseCount = 0;
   int FPausePosition = 0;
   int FPauseTime = 0;
+  bool FFirstStepQueued = false;  // a first step waits on the event loop
 };

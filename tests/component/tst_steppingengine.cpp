@@ -3,6 +3,7 @@
 // handler directly; only the error-handler case uses the real timer.
 
 #include <QtTest>
+#include <algorithm>
 
 #include "errorlog.h"
 #include "probekinetext.h"
@@ -34,6 +35,8 @@ class TestSteppingEngine : public QObject {
   void nonContinuousPassStops();
   void reentrantHandlers_data();
   void reentrantHandlers();
+  void restartsFromStepHandlersDoNotNest_data();
+  void restartsFromStepHandlersDoNotNest();
   void zeroOrNegativeSteps_data();
   void zeroOrNegativeSteps();
   void stepsLoweredBelowCurrentStep();
@@ -175,6 +178,43 @@ void TestSteppingEngine::reentrantHandlers() {
   QCOMPARE(k.Enabled(), runningAfter);
   QCOMPARE(k.Timer()->Enabled(), runningAfter);
   QCOMPARE(k.CurrentStep(), stepAfter);
+}
+
+void TestSteppingEngine::restartsFromStepHandlersDoNotNest_data() {
+  QTest::addColumn<bool>("restartsTheOther");
+  QTest::newRow("a display restarted in its own OnStep") << false;
+  QTest::newRow("two displays restarting each other in OnStep") << true;
+}
+
+// A handler that starts a display again from OnStep (its own, or another's,
+// as a page change does) gets that display's first step from the event
+// loop: the steps follow one another instead of nesting without bound.
+void TestSteppingEngine::restartsFromStepHandlersDoNotNest() {
+  QFETCH(bool, restartsTheOther);
+  ProbeKinetext a(nullptr), b(nullptr);
+  int depth = 0, deepest = 0, steps = 0;
+  auto restarting = [&](ProbeKinetext& target) {
+    return [&](TObject*) {
+      deepest = std::max(deepest, ++depth);
+      ++steps;
+      if (depth < 1000) {  // bounded, so that a fault fails instead of crashing
+        target.SetEnabled(false);
+        target.SetEnabled(true);
+      }
+      --depth;
+    };
+  };
+  a.SetOnStep(restarting(restartsTheOther ? b : a));
+  b.SetOnStep(restarting(restartsTheOther ? a : b));
+  a.SetEnabled(true);
+  QCOMPARE(deepest, 1);
+  QCOMPARE(steps, 1);
+  // Each queued first step raises OnStep once, which queues the next.
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  QCOMPARE(deepest, 1);
+  QVERIFY2(steps >= 4, qPrintable(QString::number(steps)));
+  QVERIFY(a.Enabled());
+  QCOMPARE(b.Enabled(), restartsTheOther);
 }
 
 void TestSteppingEngine::zeroOrNegativeSteps_data() {

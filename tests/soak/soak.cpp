@@ -1,8 +1,11 @@
 // A long run of the real main form: every page visited, random user actions
 // between bursts of timer ticks. Checks that no error escaped to the error
 // handler and (in builds without sanitizers) that memory stays flat after
-// warm-up; prints its figures.
-//   soak [--ticks N] [--seed S] [--no-memory-check] [--max-growth PERCENT] [--statm FILE]
+// warm-up: the heap in use, less what the displays' caches say they hold
+// (bounded by design, and filling as new text and fonts come), within 1 %,
+// and the resident size within 5 %; prints its figures.
+//   soak [--ticks N] [--seed S] [--no-memory-check] [--max-growth PERCENT]
+//        [--max-heap-growth PERCENT] [--statm FILE]
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,7 +81,8 @@ struct Options {
   long ticks = 100000;
   unsigned seed = 20261215;
   bool memoryCheck = true;
-  double maxGrowth = 5.0;  // percent of the resident size after warm-up
+  double maxGrowth = 5.0;      // percent of the resident size after warm-up
+  double maxHeapGrowth = 1.0;  // percent of the heap in use after warm-up, caches aside
 };
 
 Options Parse(int argc, char** argv) {
@@ -89,6 +93,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--seed" && i + 1 < argc) o.seed = static_cast<unsigned>(std::atol(argv[++i]));
     else if (a == "--no-memory-check") o.memoryCheck = false;
     else if (a == "--max-growth" && i + 1 < argc) o.maxGrowth = std::atof(argv[++i]);
+    else if (a == "--max-heap-growth" && i + 1 < argc) o.maxHeapGrowth = std::atof(argv[++i]);
     else if (a == "--statm" && i + 1 < argc) StatmPath = QString::fromLocal8Bit(argv[++i]);
   }
   return o;
@@ -126,6 +131,13 @@ class Soak {
   }
 
   long TicksTaken() const { return FTicks; }
+
+  /// What the displays' caches hold, by their own count, in KiB.
+  std::size_t CachedKiB() const {
+    std::size_t bytes = 0;
+    for (const TKinetext* k : FDisplays) bytes += k->Composer()->CachedBytes();
+    return bytes / 1024;
+  }
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
@@ -196,22 +208,30 @@ int main(int argc, char** argv) {
   // Font engines and glyph caches fill up during the first part of the run.
   const long warmUpTicks = std::max(1L, options.ticks / 3);
   long residentAfterWarmUp = 0;
+  // The heap in use less what the caches hold.
+  long ownHeapAfterWarmUp = 0;
+  const auto ownHeapKiB = [&soak] { return long(Heap().InUse) - long(soak.CachedKiB()); };
   long nextReport = options.ticks / 10;
   while (soak.TicksTaken() < options.ticks) {
     soak.Act();
     soak.Ticks(50);
-    if (!residentAfterWarmUp && soak.TicksTaken() >= warmUpTicks) residentAfterWarmUp = ResidentKiB();
+    if (!residentAfterWarmUp && soak.TicksTaken() >= warmUpTicks) {
+      residentAfterWarmUp = ResidentKiB();
+      ownHeapAfterWarmUp = ownHeapKiB();
+    }
     if (soak.TicksTaken() >= nextReport) {
       const HeapKiB heap = Heap();
       const ResidentSplit split = ResidentByKind();
       std::printf(
-          "soak: %ld ticks, resident %ld KiB (%ld own, %ld from files), heap %zu KiB in use and "
-          "%zu KiB free\n",
-          soak.TicksTaken(), ResidentKiB(), split.Anon, split.File, heap.InUse, heap.Free);
+          "soak: %ld ticks, resident %ld KiB (%ld own, %ld from files), heap %zu KiB in use "
+          "(%zu KiB of it in caches) and %zu KiB free\n",
+          soak.TicksTaken(), ResidentKiB(), split.Anon, split.File, heap.InUse, soak.CachedKiB(),
+          heap.Free);
       nextReport += options.ticks / 10;
     }
   }
   const long residentAtEnd = ResidentKiB();
+  const long ownHeapAtEnd = ownHeapKiB();
 
   KinetextForm->DoDestroy();
   delete KinetextForm;
@@ -221,10 +241,16 @@ int main(int argc, char** argv) {
   const double growth = residentAfterWarmUp > 0 && residentAtEnd > 0
                             ? 100.0 * double(residentAtEnd - residentAfterWarmUp) / residentAfterWarmUp
                             : 0.0;
+  const double heapGrowth =
+      ownHeapAfterWarmUp > 0
+          ? 100.0 * double(ownHeapAtEnd - ownHeapAfterWarmUp) / ownHeapAfterWarmUp
+          : 0.0;
   std::printf("soak: %ld ticks, seed %u, %lld errors reported\n", soak.TicksTaken(), options.seed,
               static_cast<long long>(errors.size()));
   std::printf("soak: resident %ld KiB after warm-up, %ld KiB at the end (%+.1f%%)\n",
               residentAfterWarmUp, residentAtEnd, growth);
+  std::printf("soak: heap in use less caches %ld KiB after warm-up, %ld KiB at the end (%+.2f%%)\n",
+              ownHeapAfterWarmUp, ownHeapAtEnd, heapGrowth);
   for (const QString& e : errors.mid(0, 5)) std::printf("soak: error: %s\n", qPrintable(e));
   bool ok = errors.isEmpty();
   if (options.memoryCheck && (residentAfterWarmUp < 0 || residentAtEnd < 0)) {
@@ -232,6 +258,10 @@ int main(int argc, char** argv) {
     ok = false;
   } else if (options.memoryCheck && growth > options.maxGrowth) {
     std::printf("soak: FAIL memory grew by more than %g%% after warm-up\n", options.maxGrowth);
+    ok = false;
+  } else if (options.memoryCheck && heapGrowth > options.maxHeapGrowth) {
+    std::printf("soak: FAIL the heap in use, caches aside, grew by more than %g%% after warm-up\n",
+                options.maxHeapGrowth);
     ok = false;
   }
   std::printf("soak: %s\n", ok ? "PASS" : "FAIL");
