@@ -70,7 +70,26 @@ void TCustomKinetext::Paint() {
       surface == FScreenSurface ? GrownWithin(Hull(FScreenInk, ink), whole) : whole;
   FScreenSurface = surface;
   FScreenInk = ink;
+  if (!ScreenHolds()) return;
   if (!changed.isEmpty()) ShowFrame(TRect::FromQRect(changed));
+}
+
+bool TCustomKinetext::ScreenHolds() const {
+  // Qt's raster images address their pixels with ints: beyond these a
+  // window's image cannot be made, or drawing on it goes astray.
+  constexpr double kMaxSide = 32767, kMaxBytes = 2147483647.0;
+  const QSizeF device = QSizeF(window()->size()) * devicePixelRatioF();
+  if (device.width() <= kMaxSide && device.height() <= kMaxSide &&
+      device.width() * device.height() * 4 <= kMaxBytes)
+    return true;
+  static bool warned = false;
+  if (!warned) {
+    warned = true;
+    qWarning("Kinetext: a window of %d x %d at a device pixel ratio of %g is larger than a "
+             "screen image can be; displays in it show no frames",
+             window()->width(), window()->height(), devicePixelRatioF());
+  }
+  return false;
 }
 
 QRect TCustomKinetext::FramePart() const {
@@ -129,6 +148,7 @@ void TCustomKinetext::ComposeSoon() {
 }
 
 void TCustomKinetext::PaintRequested() {
+  if (!ScreenHolds()) return;
   if (!FrameCurrent()) ComposeSoon();
   // Until then the last frame stands in, where it still fits.
   const TRect area = Canvas()->ClipRect();

@@ -207,6 +207,10 @@ class TCustomKinetext : public TGraphicControl, private KinetextHost {
   /// Puts Area of the last frame on screen; what the frame does not hold
   /// shows the background.
   void ShowFrame(const TRect& Area);
+  /// The window's image can hold it at its device pixel ratio; otherwise
+  /// frames are composed (hooks raised) but not shown, and a warning says
+  /// so once.
+  bool ScreenHolds() const;
   /// Fills Area of the screen with the display's colour.
   void ShowBackground(const TRect& Area);
   /// The last composed frame is what Paint would compose now.

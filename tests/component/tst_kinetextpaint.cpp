@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QSet>
 #include <functional>
 #include <QtTest>
@@ -96,6 +97,7 @@ class TestKinetextPaint : public QObject {
   void frameHoldsOnlyWhatCanAppear();
   void frameFollowsWhatCanAppear_data();
   void frameFollowsWhatCanAppear();
+  void screenTooLargeShowsNoFrames();
   void stepsLeaveNoTrace_data();
   void stepsLeaveNoTrace();
 };
@@ -545,6 +547,26 @@ void TestKinetextPaint::frameFollowsWhatCanAppear() {
   whole.SetBounds(0, 0, 500, 300);
   QCOMPARE(k->grab().toImage().convertToFormat(QImage::Format_RGB32),
            Frame(whole).convertToFormat(QImage::Format_RGB32));
+}
+
+// Run with QT_SCALE_FACTOR=100: a window whose image would be larger than
+// Qt can address. Frames are still composed, hooks and all, but none goes
+// on screen, and one warning says why.
+void TestKinetextPaint::screenTooLargeShowsNoFrames() {
+  QWidget window;  // just wider than Qt can address, and small in bytes
+  window.resize(330, 20);
+  auto* k = new ProbeKinetext(nullptr, &window);
+  k->resize(320, 20);
+  if (window.devicePixelRatioF() < 50) QSKIP("runs at QT_SCALE_FACTOR=100");
+  int lines = 0;
+  k->SetOnDrawTextLine([&](TObject*, QString&, TFont*, TTextStyle, int, double) { ++lines; });
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("larger than a screen image can be"));
+  window.show();
+  for (int step = 1; step <= 3; ++step) k->SetCurrentStep(step);
+  k->repaint();
+  QCoreApplication::processEvents();
+  QCOMPARE(k->log.count(QStringLiteral("P3")), 1);
+  QVERIFY(lines >= 3);
 }
 
 void TestKinetextPaint::stepsLeaveNoTrace_data() {
