@@ -114,7 +114,8 @@ void GifWriter::Flush() {
 }
 
 void GifWriter::Add(const QImage& Frame, qint64 DurationMs) {
-  if (Frame.isNull()) throw ERenderError(QStringLiteral("a frame is empty: there is nothing to write"));
+  if (Frame.isNull())
+    throw ERenderError(QStringLiteral("a frame is empty: there is nothing to write"));
   QImage frame = Frame.convertToFormat(QImage::Format_RGB32);
   frame.setDevicePixelRatio(1);
   QRect area;

@@ -1,9 +1,9 @@
 #include "outputfiles.h"
 
+#include <unistd.h>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "rendererror.h"
 

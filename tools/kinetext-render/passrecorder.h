@@ -8,11 +8,11 @@ class TKinetext;
 
 /// Which part of which pass to render, and the bounds of the work.
 struct PassRange {
-  int Pass = 1;                   ///< counted from 1
-  int From = 0;                   ///< first step
-  std::optional<int> To;          ///< last step; none: the pass's last
-  int MostFrames = 10000;         ///< frames handed on at most
-  qint64 MostTicks = 1'000'000;   ///< ticks of the display at most
+  int Pass = 1;                  ///< counted from 1
+  int From = 0;                  ///< first step
+  std::optional<int> To;         ///< last step; none: the pass's last
+  int MostFrames = 10000;        ///< frames handed on at most
+  qint64 MostTicks = 1'000'000;  ///< ticks of the display at most
 };
 
 /// One frame as the display composed it, and how long it stays in view.

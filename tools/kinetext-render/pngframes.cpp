@@ -55,8 +55,7 @@ PngFrames::PngFrames(const QString& Directory) : FDirectory(Directory) {
     const QString reason = FStaging->errorString();
     FStaging.reset();
     if (FMadeDirectory) QDir().rmdir(Directory);
-    throw ERenderError(
-        QStringLiteral("cannot write frames into %1: %2").arg(Directory, reason));
+    throw ERenderError(QStringLiteral("cannot write frames into %1: %2").arg(Directory, reason));
   }
 }
 
@@ -66,7 +65,8 @@ PngFrames::~PngFrames() {
 }
 
 void PngFrames::Add(const QImage& Frame) {
-  if (Frame.isNull()) throw ERenderError(QStringLiteral("a frame is empty: there is nothing to write"));
+  if (Frame.isNull())
+    throw ERenderError(QStringLiteral("a frame is empty: there is nothing to write"));
   const QString path = FStaging->filePath(StagedName(FCount + 1));
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly))
@@ -86,7 +86,8 @@ void PngFrames::Finish() {
     if (QFile::rename(FStaging->filePath(StagedName(n)), directory.filePath(name))) continue;
     // Put back the frames moved so far: all or nothing.
     for (int back = n - 1; back >= 1; --back)
-      QFile::rename(directory.filePath(FrameName(back, digits)), FStaging->filePath(StagedName(back)));
+      QFile::rename(directory.filePath(FrameName(back, digits)),
+                    FStaging->filePath(StagedName(back)));
     throw ERenderError(QStringLiteral("cannot put %1 into %2").arg(name, FDirectory));
   }
   FFinished = true;

@@ -63,9 +63,9 @@ QString RenderUsage() {
 RenderOptions ParseRenderOptions(const QStringList& Arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QStringList valued = {QStringLiteral("form"),  QStringLiteral("display"),
-                              QStringLiteral("scale"), QStringLiteral("pass"),
-                              QStringLiteral("from"),  QStringLiteral("to"),
+  const QStringList valued = {QStringLiteral("form"),       QStringLiteral("display"),
+                              QStringLiteral("scale"),      QStringLiteral("pass"),
+                              QStringLiteral("from"),       QStringLiteral("to"),
                               QStringLiteral("max-frames"), QStringLiteral("output")};
   for (const QString& name : valued) parser.addOption(QCommandLineOption(name, {}, name));
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));

@@ -6,13 +6,13 @@
 
 /// What kinetext-render was asked to do.
 struct RenderOptions {
-  QString FormFile;       ///< empty: the demonstration's own form
-  QString Display;        ///< name of the display in the form
-  double Scale = 1;       ///< device pixel ratio the frames are composed at
-  int Pass = 1;           ///< which pass of the display, counted from 1
-  int From = 0;           ///< first step rendered
-  std::optional<int> To;  ///< last step rendered; none: the pass's last
-  QString Output;         ///< a .gif file, or a directory for PNG frames
+  QString FormFile;                   ///< empty: the demonstration's own form
+  QString Display;                    ///< name of the display in the form
+  double Scale = 1;                   ///< device pixel ratio the frames are composed at
+  int Pass = 1;                       ///< which pass of the display, counted from 1
+  int From = 0;                       ///< first step rendered
+  std::optional<int> To;              ///< last step rendered; none: the pass's last
+  QString Output;                     ///< a .gif file, or a directory for PNG frames
   int MaxFrames = kDefaultMaxFrames;  ///< the most frames a render may write
   bool Help = false;
 
