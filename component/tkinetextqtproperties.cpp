@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kinetextlimits.h"
 #include "tkinetext.h"
 
 namespace {
@@ -44,15 +45,41 @@ TColor FromQColor(const QColor& color) {
   return FromQRgb(color.rgb());
 }
 
+// The identifiers of an enumeration, for a message: "a, b or c".
+QString Identifiers(const QMetaEnum& meta) {
+  QStringList keys;
+  for (int i = 0; i < meta.keyCount(); ++i) keys << QString::fromLatin1(meta.key(i));
+  const QString last = keys.takeLast();
+  return keys.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 // True when value is one of its enumeration's; otherwise says so, naming the
-// value the property keeps.
+// value the property keeps. Qt's .ui loader hands -1 for an identifier it
+// does not know (stored as the type's largest value); it keeps the name to
+// itself, so the warning gives the names that would have been taken.
 template <class E>
 bool IsEnumerated(E value, const char* property, E current) {
   const QMetaEnum meta = QMetaEnum::fromType<E>();
   if (meta.valueToKey(static_cast<int>(value))) return true;
-  qWarning("TKinetext: %d is no value of %s; %s stays %s", static_cast<int>(value), meta.name(),
-           property, meta.valueToKey(static_cast<int>(current)));
+  const char* stays = meta.valueToKey(static_cast<int>(current));
+  if (value == static_cast<E>(-1))
+    qWarning("TKinetext: %s was given an identifier that is none of %s's (%s); %s stays %s",
+             property, meta.name(), qPrintable(Identifiers(meta)), property, stays);
+  else
+    qWarning("TKinetext: %d is no value of %s; %s stays %s", static_cast<int>(value), meta.name(),
+             property, stays);
   return false;
+}
+
+// Runs Change, a write of Property; a value out of a limit's range is
+// reported with the limit's own words and changes nothing.
+template <class F>
+void WithinLimits(const char* Property, F&& Change) {
+  try {
+    Change();
+  } catch (const ERangeError& e) {
+    qWarning("TKinetext: %s: %s; %s stays as it was", Property, qPrintable(e.Message()), Property);
+  }
 }
 
 }  // namespace
@@ -87,9 +114,11 @@ void TKinetext::SetQtGlyph(const QPixmap& Value) {
     SetGlyph(nullptr);
     return;
   }
-  TBitmap glyph;
-  glyph.SetHandle(std::make_unique<QImage>(Value.toImage()));
-  SetGlyph(&glyph);
+  WithinLimits("Glyph", [&] {
+    TBitmap glyph;
+    glyph.SetHandle(std::make_unique<QImage>(Value.toImage()));
+    SetGlyph(&glyph);
+  });
 }
 
 QColor TKinetext::QtColor() const {
@@ -117,12 +146,14 @@ void TKinetext::SetQtFont(const QFont& Value) {
   // Only what the QFont sets is taken over (a .ui file may give just a
   // size); colour and pitch are not part of a QFont and stay.
   const uint set = Value.resolveMask();
-  TFont font;
-  font.Assign(Font());
-  if (set & (QFont::FamilyResolved | QFont::FamiliesResolved)) font.SetName(Value.family());
-  if (set & QFont::SizeResolved) font.SetHeight(HeightFor(Value, font.Height()));
-  font.SetStyle(StylesOf(Value, set, font.Style()));
-  SetFont(&font);
+  WithinLimits("Font", [&] {
+    TFont font;
+    font.Assign(Font());
+    if (set & (QFont::FamilyResolved | QFont::FamiliesResolved)) font.SetName(Value.family());
+    if (set & QFont::SizeResolved) font.SetHeight(HeightFor(Value, font.Height()));
+    font.SetStyle(StylesOf(Value, set, font.Style()));
+    SetFont(&font);
+  });
 }
 
 QColor TKinetext::QtFontColor() const {
@@ -142,7 +173,10 @@ QStringList TKinetext::QtItems() const {
 }
 
 void TKinetext::SetQtItems(const QStringList& Value) {
-  TStringList items;
-  for (const QString& line : Value) items.Add(line);
-  SetItems(&items);
+  WithinLimits("Items", [&] {
+    KinetextLimits::CheckItems(Value);
+    TStringList items;
+    for (const QString& line : Value) items.Add(line);
+    SetItems(&items);
+  });
 }

@@ -236,6 +236,11 @@ TFormDocument::TFormDocument(const QByteArray& Text, const QString& Source) {
   const auto fail = [&](int line, const QString& what) {
     return EReadError(QStringLiteral("%1, line %2: %3").arg(Source, QString::number(line), what));
   };
+  if (Text.size() > FormLimits::kBytes)
+    throw fail(1, QStringLiteral("the description is %1 bytes long, more than the %2 bytes that "
+                                 "are the limit for a form")
+                      .arg(Text.size())
+                      .arg(FormLimits::kBytes));
   if (const auto problem = FindEncodingProblem(Text)) throw fail(problem->Line, problem->What);
   TextPosition position;
   DocumentBuilder builder(Text, position);

@@ -23,6 +23,32 @@ using Json = TFormDocument::Json;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Text from the description as a message shows it: a control character
+// (a NUL would end the message early) as its escape.
+QString Shown(const QString& text) {
+  QString shown;
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control)
+      shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    else
+      shown += c;
+  }
+  return shown;
+}
+
+// A component's name is an identifier, as code names it: a letter or _,
+// then letters, digits and _.
+bool IsIdentifier(const QString& name) {
+  if (name.isEmpty()) return false;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !(digit && i > 0)) return false;
+  }
+  return true;
+}
+
 
 // A read error that already names its place, passed on as it is.
 class EPlacedReadError : public EReadError {
@@ -122,7 +148,7 @@ class Reader {
     for (auto it = node.begin(); it != node.end(); ++it) {
       const std::string& key = it.key();
       if (key != "Class" && key != "Name" && key != "Properties" && key != "Components")
-        Fail(it.value(), component, "", "unknown entry \"" + Q(key) + "\"");
+        Fail(it.value(), component, "", "unknown entry \"" + Shown(Q(key)) + "\"");
     }
   }
 
@@ -130,7 +156,12 @@ class Reader {
     const Json* name = Member(node, "Name");
     if (!name || !name->is_string() || name->get_ref<const std::string&>().empty())
       Fail(name ? *name : node, "", "", "every component needs a name");
-    return Q(name->get<std::string>());
+    const QString text = Q(name->get<std::string>());
+    if (!IsIdentifier(text))
+      Fail(*name, "", "",
+           "the name \"" + Shown(text) +
+               "\" is not an identifier (a letter or _, then letters, digits and _)");
+    return text;
   }
 
   void ReadChildren(const Json& node, TComponent* parent) {
@@ -151,7 +182,7 @@ class Reader {
       Fail(classValue ? *classValue : node, name, "", "no class given");
     const QString className = Q(classValue->get<std::string>());
     const TClassInfo* info = FindClass(className);
-    if (!info) Fail(*classValue, name, "", "unknown class \"" + className + "\"");
+    if (!info) Fail(*classValue, name, "", "unknown class \"" + Shown(className) + "\"");
 
     TComponent* component = nullptr;
     Placed(*classValue, name, "", [&] {
@@ -177,7 +208,7 @@ class Reader {
       const QString key = Q(it.key());
       const bool known = std::any_of(properties.begin(), properties.end(),
                                      [&](const TPropInfo& p) { return p.Name == key; });
-      if (!known) Fail(it.value(), name, key, "unknown property");
+      if (!known) Fail(it.value(), name, Shown(key), "unknown property");
     }
     // Stream order, not file order: Steps before CurrentStep, Enabled
     // before the events, and so on.
@@ -240,7 +271,7 @@ class Reader {
     const QString ident = Q(v.get<std::string>());
     for (std::size_t i = 0; i < names.size(); ++i)
       if (names[i] == ident) return static_cast<std::int64_t>(i);
-    fail("unknown identifier \"" + ident + "\"");
+    fail("unknown identifier \"" + Shown(ident) + "\"");
   }
 
   template <class F>
@@ -256,7 +287,7 @@ class Reader {
     if (v.is_string()) {
       TColor color = 0;
       if (!IdentToColor(Q(v.get<std::string>()), &color))
-        fail("unknown colour \"" + Q(v.get<std::string>()) + "\"");
+        fail("unknown colour \"" + Shown(Q(v.get<std::string>())) + "\"");
       return color;
     }
     return static_cast<TColor>(Int32(v, fail));
@@ -278,7 +309,14 @@ class Reader {
       TStringList read;
       for (const Json& line : v) {
         if (!line.is_string()) fail("every line must be a string");
-        read.Add(Q(line.get<std::string>()));
+        const QString text = Q(line.get<std::string>());
+        if (text.size() > FormLimits::kLineLength)
+          fail(QStringLiteral("line %1 is %2 characters long, more than the %3 that are the "
+                              "limit for one line")
+                   .arg(read.Count() + 1)
+                   .arg(text.size())
+                   .arg(FormLimits::kLineLength));
+        read.Add(text);
       }
       lines->Assign(&read);
     } else if (auto* bitmap = dynamic_cast<TBitmap*>(target)) {
@@ -310,7 +348,7 @@ class Reader {
       } else if (key == "Color") {
         font.SetColor(Color(value, fail));
       } else {
-        fail("unknown font attribute \"" + Q(key) + "\"");
+        fail("unknown font attribute \"" + Shown(Q(key)) + "\"");
       }
     }
   }
@@ -325,7 +363,7 @@ class Reader {
       if (!resource->is_string()) fail("Resource: expected a name");
       const QString name = Q(resource->get<std::string>());
       HBITMAP image = LoadBitmap(name);
-      if (!image) fail("no bitmap resource \"" + name + "\"");
+      if (!image) fail("no bitmap resource \"" + Shown(name) + "\"");
       bitmap.SetHandle(std::move(image));
       return;
     }
@@ -342,7 +380,7 @@ class Reader {
     if (!v.is_string()) fail("expected the name of a handler");
     const QString handler = Q(v.get<std::string>());
     const auto it = FHandlers.find(handler);
-    if (it == FHandlers.end()) fail("unknown handler \"" + handler + "\"");
+    if (it == FHandlers.end()) fail("unknown handler \"" + Shown(handler) + "\"");
     try {
       p.SetEvent(c, it->second);
     } catch (const std::bad_any_cast&) {
@@ -355,7 +393,7 @@ class Reader {
     for (const Reference& r : FReferences) {
       const QString component = r.Component->Name();
       if (!r.Target.isEmpty() && !FNames.contains(r.Target.toLower()))
-        Fail(*r.At, component, r.Property->Name, "no component named \"" + r.Target + "\"");
+        Fail(*r.At, component, r.Property->Name, "no component named \"" + Shown(r.Target) + "\"");
       Placed(*r.At, component, r.Property->Name,
              [&] { r.Property->SetString(*r.Component, r.Target); });
     }

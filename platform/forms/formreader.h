@@ -12,6 +12,13 @@ class TComponent;
 /// Bounds on what a form description may hold, so that any text is read or
 /// refused in time and memory in proportion to its size, whatever its shape.
 namespace FormLimits {
+/// Bytes of the whole description: many times the demonstration's form,
+/// and little enough that reading it takes moments. A reader of a file
+/// checks this before it reads.
+inline constexpr qsizetype kBytes = 16 * 1024 * 1024;
+/// Characters of one line of a list (a display's item, a memo's line):
+/// wider than the widest bitmap at one pixel a character.
+inline constexpr int kLineLength = 16384;
 /// Components inside components, the form itself not counted.
 inline constexpr int kComponentDepth = 32;
 /// Lists and objects inside one another within one property value (a font

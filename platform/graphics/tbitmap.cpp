@@ -129,6 +129,8 @@ void TBitmap::SetHandle(HBITMAP Image) {
     AdoptImage(QImage(), false);
     return;
   }
+  const QString refused = BitmapSizeRefusal(Image->width(), Image->height());
+  if (!refused.isEmpty()) throw ERangeError(refused);
   const bool mono = Image->depth() == 1;
   AdoptImage(std::move(*Image), mono);
 }
@@ -176,12 +178,7 @@ QString BmpRefusal(const QByteArray& Data) {
   }
   if (width <= 0 || height <= 0)
     return QStringLiteral("its size %1 x %2 is empty or negative").arg(width).arg(height);
-  if (width > MaxBitmapSide || height > MaxBitmapSide)
-    return QStringLiteral("its size %1 x %2 is over the limit of %3 pixels a side")
-        .arg(width)
-        .arg(height)
-        .arg(MaxBitmapSide);
-  return {};
+  return BitmapSizeRefusal(width, height);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "graphicslimits.h"
 #include "tcanvas.h"
 #include "tobject.h"
 
@@ -47,7 +48,9 @@ class TBitmap : public TPersistent {
   TColor TransparentColor();
 
   /// Adopts Image as the bitmap's picture, pixel for pixel at ratio 1,
-  /// freeing the old one; an empty handle empties the bitmap.
+  /// freeing the old one; an empty handle empties the bitmap. An image
+  /// wider or higher than MaxBitmapSide is refused with ERangeError (and
+  /// freed), and the bitmap stays as it was.
   void SetHandle(HBITMAP Image);
   /// Reads BMP data (1, 4, 8, 24 or 32 bits per pixel). Throws EReadError
   /// and leaves the bitmap unchanged when the data is not a valid picture.
@@ -79,9 +82,3 @@ class TBitmap : public TPersistent {
   qreal FWantedRatio = 1;  // as set; FRatio falls back to 1 for huge sizes
   std::unique_ptr<class TBitmapCanvas> FCanvas;
 };
-
-/// The largest side a bitmap may have; larger sizes are refused so that a
-/// stray value cannot ask for gigabytes.
-constexpr int MaxBitmapSide = 16384;
-/// The largest device pixel ratio a bitmap takes.
-constexpr qreal MaxDevicePixelRatio = 8;

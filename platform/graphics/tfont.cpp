@@ -7,6 +7,7 @@
 
 #include "exceptions.h"
 #include "fontsubstitutes.h"
+#include "graphicslimits.h"
 #include "lrucache.h"
 
 namespace {
@@ -14,10 +15,14 @@ bool gAntialiasing = true;
 
 // Pixels for a point size at 96 pixels per inch, rounded half away from zero,
 // computed wide so that no int value overflows.
-int PointsToPixels(int points) {
+std::int64_t PointsToPixels(int points) {
   const std::int64_t scaled = static_cast<std::int64_t>(points) * 96;
-  const std::int64_t rounded = scaled >= 0 ? (scaled + 36) / 72 : (scaled - 36) / 72;
-  return static_cast<int>(rounded);
+  return scaled >= 0 ? (scaled + 36) / 72 : (scaled - 36) / 72;
+}
+
+void CheckHeight(std::int64_t pixels) {
+  const QString refused = FontHeightRefusal(pixels);
+  if (!refused.isEmpty()) throw ERangeError(refused);
 }
 // What a Qt font is made from: equal descriptions make equal Qt fonts.
 struct FontDescription {
@@ -57,6 +62,7 @@ void TFont::SetName(const QString& Value) {
 
 void TFont::SetHeight(int Value) {
   if (Value == FHeight) return;
+  CheckHeight(Value);
   FHeight = Value;
   Changed();
 }
@@ -67,7 +73,11 @@ int TFont::Size() const {
   return static_cast<int>(rounded);
 }
 
-void TFont::SetSize(int Value) { SetHeight(static_cast<int>(-static_cast<std::int64_t>(PointsToPixels(Value)))); }
+void TFont::SetSize(int Value) {
+  const std::int64_t pixels = PointsToPixels(Value);
+  CheckHeight(pixels);
+  SetHeight(static_cast<int>(-pixels));
+}
 
 void TFont::SetStyle(TFontStyles Value) {
   if (Value == FStyle) return;

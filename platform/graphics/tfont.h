@@ -34,9 +34,12 @@ class TFont : public TPersistent {
   const QString& Name() const { return FName; }
   void SetName(const QString& Value);
   int Height() const { return FHeight; }
+  /// A height beyond MaxFontPixels either way is refused with ERangeError
+  /// and changes nothing.
   void SetHeight(int Value);
   /// Points at 96 pixels per inch: -Height * 72 / 96, rounded.
   int Size() const;
+  /// Refused like SetHeight when the height it makes is out of range.
   void SetSize(int Value);
   TFontStyles Style() const { return FStyle; }
   void SetStyle(TFontStyles Value);

@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 #include "exceptions.h"
 #include "resourcefolder.h"
@@ -30,6 +31,25 @@ void SilenceAudioLibraries() {
     jack_set_error_function(&IgnoreJackMessage);
     jack_set_info_function(&IgnoreJackMessage);
   });
+}
+
+/// Why ALSA cannot be used, or nothing. PortAudio's ALSA back end lists
+/// the devices of ALSA's configuration and asserts, where it has filled in
+/// all but "default" and "dmix", that one of those is left; so it aborts
+/// the whole program when the configuration is missing or empty
+/// (ALSA_CONFIG_PATH naming an empty file) or names neither. The same
+/// configuration, looked at first, turns that into a clip not played.
+std::optional<QString> AlsaUnusable() {
+  const int error = snd_config_update();
+  if (error < 0)
+    return QStringLiteral("ALSA's configuration cannot be read: %1")
+        .arg(QString::fromLocal8Bit(snd_strerror(error)));
+  if (!snd_config) return QStringLiteral("ALSA has no configuration");
+  snd_config_t* pcm = nullptr;
+  if (snd_config_search(snd_config, "pcm.default", &pcm) < 0 &&
+      snd_config_search(snd_config, "pcm.dmix", &pcm) < 0)
+    return QStringLiteral("ALSA's configuration has no default output");
+  return std::nullopt;
 }
 
 /// The default output through PortAudio's blocking API. PortAudio is set up
@@ -85,6 +105,11 @@ class TAudioOutput {
     PaError error;
     PaDeviceIndex device = paNoDevice;
     SilenceAudioLibraries();
+    if (const std::optional<QString> reason = AlsaUnusable()) {
+      FState = TState::Failed;
+      Report(qPrintable(*reason));
+      return false;
+    }
     error = Pa_Initialize();
     if (error == paNoError) device = Pa_GetDefaultOutputDevice();
     if (error != paNoError) {

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "exceptions.h"
+#include "graphicslimits.h"
 #include "probekinetext.h"
 #include "ttimer.h"
 
@@ -359,7 +360,9 @@ void TestKinetextModel::extremeValuesAreSafe() {
   if (property == QLatin1String("Spacing")) k.SetSpacing(value);
   if (property == QLatin1String("Interval")) k.SetInterval(value);
   if (property == QLatin1String("Depth")) k.SetDepth(value);
-  if (property == QLatin1String("FontHeight")) k.Font()->SetHeight(value);
+  // The font refuses such a height (tst_tfont) and keeps its own.
+  if (property == QLatin1String("FontHeight"))
+    QVERIFY_THROWS_EXCEPTION(ERangeError, k.Font()->SetHeight(value));
   if (property == QLatin1String("Width")) k.SetWidth(value);
   for (TScrollDirection d : {sdStatic, sdRightToLeft, sdLeftToRight, sdTopToBottom, sdBottomToTop}) {
     for (TGlyphLayout layout : {glGlyphLeft, glGlyphRight, glGlyphTop, glGlyphBottom}) {

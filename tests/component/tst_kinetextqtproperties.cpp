@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "kinetextlimits.h"
 #include "probekinetext.h"
 #include "ttimer.h"
 
@@ -55,6 +56,8 @@ class TestKinetextQtProperties : public QObject {
   void fontTakesOnlyWhatIsSet();
   void fontRoundTripKeepsExactHeight();
   void glyphFromPixmap();
+  void limitsRefuseInTheirOwnWords_data();
+  void limitsRefuseInTheirOwnWords();
   void itemsAreLines();
   void enabledThroughPropertyStartsStepping();
   void eventsAreAlsoSignals();
@@ -146,7 +149,8 @@ void TestKinetextQtProperties::writesFollowTheSetters_data() {
       "TKinetext: 9 is no value of TScrollDirection; ScrollDirection stays sdRightToLeft");
   // What a .ui file's unknown identifier becomes on its way to the property.
   row("style -1 refused", "TextStyle", -1, true, "TextStyle", QVariant::fromValue(tsNormal),
-      "TKinetext: 255 is no value of TTextStyle; TextStyle stays tsNormal");
+      "TKinetext: TextStyle was given an identifier that is none of TTextStyle's (tsNormal, "
+      "tsRaised, tsLowered or tsShaddow); TextStyle stays tsNormal");
   row("top object 2 refused", "TopObject", 2, true, "TopObject", QVariant::fromValue(tsText),
       "TKinetext: 2 is no value of TTopObject; TopObject stays tsText");
   row("style shadowed", "TextStyle", QStringLiteral("tsShaddow"), true, "TextStyle",
@@ -269,6 +273,60 @@ void TestKinetextQtProperties::glyphFromPixmap() {
            image);
   QVERIFY(k.setProperty("Glyph", QPixmap()));
   QVERIFY(k.Glyph()->Empty());
+}
+
+// Values beyond the display's limits are refused through the Qt properties
+// with the words that a form description's reader uses, and change nothing.
+void TestKinetextQtProperties::limitsRefuseInTheirOwnWords_data() {
+  QTest::addColumn<QString>("property");
+  QTest::addColumn<QVariant>("value");
+  QTest::addColumn<QString>("warning");
+  QFont huge;
+  huge.setPointSize(100000);
+  QTest::newRow("font of 100000 points")
+      << "Font" << QVariant(huge)
+      << "TKinetext: Font: a font 133333 pixels high is over the limit of 16384 pixels; Font "
+         "stays as it was";
+  QFont pixels;
+  pixels.setPixelSize(MaxFontPixels + 1);
+  QTest::newRow("font one pixel past the limit")
+      << "Font" << QVariant(pixels)
+      << "TKinetext: Font: a font 16385 pixels high is over the limit of 16384 pixels; Font stays "
+         "as it was";
+  QTest::newRow("glyph 60000 pixels wide")
+      << "Glyph" << QVariant(QPixmap(60000, 20))
+      << "TKinetext: Glyph: a picture of 60000 x 20 pixels is over the limit of 16384 pixels a "
+         "side; Glyph stays as it was";
+  QTest::newRow("one line more than the limit")
+      << "Items" << QVariant(QStringList(KinetextLimits::kLines + 1, QStringLiteral("x")))
+      << "TKinetext: Items: 5001 lines are more than the 5000 that are the limit for a display's "
+         "items; Items stays as it was";
+  QTest::newRow("a line one character too long")
+      << "Items"
+      << QVariant(QStringList{"a", QString(KinetextLimits::kLineLength + 1, QLatin1Char('x'))})
+      << "TKinetext: Items: line 2 is 16385 characters long, more than the 16384 that are the "
+         "limit for one line; Items stays as it was";
+}
+
+void TestKinetextQtProperties::limitsRefuseInTheirOwnWords() {
+  QFETCH(QString, property);
+  QFETCH(QVariant, value);
+  QFETCH(QString, warning);
+  ProbeKinetext k(nullptr);
+  QImage glyph(4, 3, QImage::Format_RGB32);
+  glyph.fill(Qt::red);
+  QVERIFY(k.setProperty("Glyph", QPixmap::fromImage(glyph)));
+  const auto state = [&] {
+    return QStringLiteral("font %1, glyph %2 x %3, %4 lines")
+        .arg(k.Font()->Height())
+        .arg(k.Glyph()->Width())
+        .arg(k.Glyph()->Height())
+        .arg(k.Items()->Count());
+  };
+  const QString before = state();
+  QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+  k.setProperty(qPrintable(property), value);
+  QCOMPARE(state(), before);
 }
 
 void TestKinetextQtProperties::itemsAreLines() {

@@ -111,10 +111,15 @@ void TestUiLoader::badValuesAreReportedAndChangeNothing() {
   const auto plain = Load(QStringLiteral("plain.ui"));
   QVERIFY(plain);
   QTest::ignoreMessage(QtWarningMsg,
-                       "TKinetext: 255 is no value of TScrollDirection; ScrollDirection stays "
-                       "sdRightToLeft");
+                       "TKinetext: ScrollDirection was given an identifier that is none of "
+                       "TScrollDirection's (sdStatic, sdRightToLeft, sdLeftToRight, sdTopToBottom "
+                       "or sdBottomToTop); ScrollDirection stays sdRightToLeft");
   QTest::ignoreMessage(QtWarningMsg,
-                       "TKinetext: 255 is no value of TTextStyle; TextStyle stays tsNormal");
+                       "TKinetext: TextStyle was given an identifier that is none of TTextStyle's "
+                       "(tsNormal, tsRaised, tsLowered or tsShaddow); TextStyle stays tsNormal");
+  QTest::ignoreMessage(QtWarningMsg,
+                       "TKinetext: Font: a font 133333 pixels high is over the limit of 16384 "
+                       "pixels; Font stays as it was");
   const auto bad = Load(QStringLiteral("badvalues.ui"));
   QVERIFY(bad);
   const QMetaObject* meta = bad->metaObject();

@@ -1,9 +1,14 @@
 // kinetext-render run as a user runs it: the GIFs it writes decode to the
 // frames, sizes and delays the display's steps give; its frames are the
 // display's own composed frames; --scale 2 gives frames of twice the
-// density; bad requests fail clearly and write nothing.
+// density; bad requests fail clearly and write nothing; outputs that are
+// not regular files are left alone, write errors are named, and a failed
+// render leaves nothing behind.
 
 #include <gif_lib.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QProcess>
@@ -13,6 +18,7 @@
 
 #include "demoform.h"
 #include "demoinput.h"
+#include "demoprogram.h"
 #include "framepixels.h"
 #include "kinetextgeometry.h"
 #include "tkinetext.h"
@@ -26,8 +32,16 @@ struct ToolRun {
   QString errors;
 };
 
-ToolRun RunTool(const QStringList& arguments) {
+// FileSizeLimit, when above 0, is the most bytes the tool may write to one
+// file: a write past it fails as on a full disk, with its own cause.
+ToolRun RunTool(const QStringList& arguments, rlim_t FileSizeLimit = 0) {
   QProcess tool;
+  if (FileSizeLimit > 0)
+    tool.setChildProcessModifier([FileSizeLimit] {
+      signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing
+      const rlimit limit{FileSizeLimit, FileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
   tool.start(QStringLiteral(KINETEXT_RENDER_PATH), arguments);
   if (!tool.waitForFinished(300000)) return {};
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
@@ -105,9 +119,18 @@ QImage BufferAt(TKinetext* k, int pass, int step) {
   return k->Buffer()->Image();
 }
 
+QStringList FilesIn(const QString& directory) {
+  return QDir(directory).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+}
+
+// The numbered frame in a directory of frames: its name has as many digits
+// as the last frame's number.
 QImage PngFrame(const QString& directory, int number) {
+  const QStringList frames = FilesIn(directory);
+  const int digits = static_cast<int>(QString::number(frames.size()).size());
   return QImage(QDir(directory).filePath(
-                    QStringLiteral("frame-%1.png").arg(number, 4, 10, QLatin1Char('0'))))
+                    QStringLiteral("frame-%1.png").arg(number, digits, 10, QLatin1Char('0'))))
       .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -146,6 +169,16 @@ const char kBannerForm[] = R"({
   ]
 })";
 
+// The banner form with another width and height for its display.
+QByteArray BannerSized(const QString& size) {
+  return QByteArray(kBannerForm).replace(R"("Width": 200, "Height": 60)", size.toUtf8());
+}
+
+bool IsFifo(const QString& path) {
+  struct stat info {};
+  return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
 }  // namespace
 
 class TestKinetextRender : public QObject {
@@ -160,19 +193,48 @@ class TestKinetextRender : public QObject {
   void scaleTwoGivesDenseFrames();
   void badRequestsFailAndWriteNothing_data();
   void badRequestsFailAndWriteNothing();
+  void emptyFramesFailAndWriteNothing_data();
+  void emptyFramesFailAndWriteNothing();
+  void outputsThatAreNoRegularFileAreLeftAlone_data();
+  void outputsThatAreNoRegularFileAreLeftAlone();
+  void writeErrorsNameTheirCause_data();
+  void writeErrorsNameTheirCause();
+  void frameNamesSortAndRunsDoNotMix();
+  void aModalDialogStopsTheRender();
 
  private:
+  void WriteFile(const QString& name, const QByteArray& contents);
   QTemporaryDir FTemp;
 };
 
+void TestKinetextRender::WriteFile(const QString& name, const QByteArray& contents) {
+  QFile file(FTemp.filePath(name));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(contents), contents.size());
+}
+
 void TestKinetextRender::initTestCase() {
   QVERIFY(FTemp.isValid());
-  QFile form(FTemp.filePath(QStringLiteral("banner.json")));
-  QVERIFY(form.open(QIODevice::WriteOnly));
-  form.write(kBannerForm);
-  QFile notAForm(FTemp.filePath(QStringLiteral("broken.json")));
-  QVERIFY(notAForm.open(QIODevice::WriteOnly));
-  notAForm.write("{\n  \"Class\": \"TForm\",\n  \"Name\": oops\n}\n");
+  WriteFile("banner.json", kBannerForm);
+  WriteFile("broken.json", "{\n  \"Class\": \"TForm\",\n  \"Name\": oops\n}\n");
+  WriteFile("endless.json",
+            QByteArray(kBannerForm).replace(R"("Steps": 10)", R"("Steps": 2147483647)"));
+  WriteFile("longline.json", QByteArray(kBannerForm).replace("Hello", QByteArray(20000, 'x')));
+  // As long as the limit and one byte more, without taking the disk space.
+  QFile huge(FTemp.filePath(QStringLiteral("huge.json")));
+  QVERIFY(huge.open(QIODevice::WriteOnly));
+  QVERIFY(huge.resize(16 * 1024 * 1024 + 1));
+  huge.close();
+  // The demonstration's window with the handler that opens the font dialog
+  // bound to the start of the general display's passes as well.
+  InitializeDemonstration();
+  QFile demo(QStringLiteral(":/forms/KinetextForm.json"));
+  QVERIFY(demo.open(QIODevice::ReadOnly));
+  QByteArray dialog = demo.readAll();
+  QVERIFY(dialog.contains(R"("OnStep": "KinetextGeneralStep")"));
+  dialog.replace(R"("OnStep": "KinetextGeneralStep")",
+                 R"("OnBeforeFirstStep": "FontBtnClick", "OnStep": "KinetextGeneralStep")");
+  WriteFile("dialog.json", dialog);
 }
 
 void TestKinetextRender::gifFramesSizesAndDelays_data() {
@@ -191,6 +253,12 @@ void TestKinetextRender::gifFramesSizesAndDelays_data() {
   QTest::newRow("a form of its own, its whole first pass")
       << QStringList{"--form", "banner.json", "--display", "Banner"} << QSize(200, 60)
       << Repeated(5, 11);
+  QTest::newRow("--from 0 --to 0: step 0 alone")
+      << QStringList{"--form", "banner.json", "--display", "Banner", "--from", "0", "--to", "0"}
+      << QSize(200, 60) << Repeated(5, 1);
+  QTest::newRow("--from 4 --to 4: step 4 alone")
+      << QStringList{"--form", "banner.json", "--display", "Banner", "--from", "4", "--to", "4"}
+      << QSize(200, 60) << Repeated(5, 1);
 }
 
 void TestKinetextRender::gifFramesSizesAndDelays() {
@@ -242,8 +310,8 @@ void TestKinetextRender::framesAreTheComposedBuffer() {
   QVERIFY(k);
   const QImage buffer = BufferAt(k, pass, step);
   QVERIFY(!buffer.isNull());
+  QCOMPARE(FilesIn(pngs), QStringList{"frame-1.png"});
   QCOMPARE(PngFrame(pngs, 1), buffer);
-  QVERIFY(!QFile::exists(QDir(pngs).filePath(QStringLiteral("frame-0002.png"))));
   const DecodedGif decoded = DecodeGif(gif);
   QCOMPARE(decoded.frames.size(), 1);
   // Up to 256 colours a GIF keeps them all; beyond, median cut comes close.
@@ -331,6 +399,28 @@ void TestKinetextRender::badRequestsFailAndWriteNothing_data() {
   QTest::newRow("a pass the display never runs")
       << QStringList{"--display", "CountryKinetext", "--pass", "2", "--output", "@gif"} << 1
       << "the display stopped at step 0 of pass 2";
+  QTest::newRow("max frames not a number")
+      << general + QStringList{"--max-frames", "lots", "--output", "@gif"} << 2
+      << "--max-frames takes a whole number of at least 1, not \"lots\"";
+  QTest::newRow("a range of more frames than allowed")
+      << general + QStringList{"--to", "20", "--max-frames", "5", "--output", "@gif"} << 1
+      << "steps 0 to 20 make 21 frames, more than the 5 that --max-frames allows";
+  QTest::newRow("a pass of two thousand million steps")
+      << QStringList{"--form", "@endless.json", "--display", "Banner", "--output", "@gif"} << 1
+      << "steps 0 to 2147483647 make 2147483648 frames, more than the 10000";
+  QTest::newRow("a pass that cannot come in the ticks allowed")
+      << general + QStringList{"--pass", "2147483647", "--output", "@gif"} << 1
+      << "pass 2147483647 cannot come within the 1000000 ticks that --max-frames allows";
+  QTest::newRow("a form that never ends")
+      << QStringList{"--form", "/dev/zero", "--display", "Banner", "--output", "@gif"} << 1
+      << "cannot read the form /dev/zero: it is longer than 16777216 bytes";
+  QTest::newRow("a form over the limit")
+      << QStringList{"--form", "@huge.json", "--display", "Banner", "--output", "@gif"} << 1
+      << "huge.json: it is longer than 16777216 bytes";
+  QTest::newRow("a line over the limit")
+      << QStringList{"--form", "@longline.json", "--display", "Banner", "--output", "@gif"} << 1
+      << "Banner.Items: line 1 is 20000 characters long, more than the 16384 that are the limit "
+         "for one line";
 }
 
 void TestKinetextRender::badRequestsFailAndWriteNothing() {
@@ -350,6 +440,109 @@ void TestKinetextRender::badRequestsFailAndWriteNothing() {
   QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
   QVERIFY(!QFile::exists(gif));
   QVERIFY(!QFile::exists(FTemp.filePath(QStringLiteral("missing"))));
+}
+
+// A display with nothing to show fails with a clear error, as GIF and as
+// PNG frames, and leaves nothing behind.
+void TestKinetextRender::emptyFramesFailAndWriteNothing_data() {
+  QTest::addColumn<QString>("size");
+  QTest::newRow("width 0") << R"("Width": 0, "Height": 60)";
+  QTest::newRow("height 0") << R"("Width": 200, "Height": 0)";
+  QTest::newRow("negative height") << R"("Width": 200, "Height": -60)";
+}
+
+void TestKinetextRender::emptyFramesFailAndWriteNothing() {
+  QFETCH(QString, size);
+  const QString form = FTemp.filePath(QStringLiteral("empty.json"));
+  WriteFile("empty.json", BannerSized(size));
+  const QString gif = FTemp.filePath(QStringLiteral("empty.gif"));
+  const QString pngs = FTemp.filePath(QStringLiteral("empty-frames"));
+  for (const QString& output : {gif, pngs}) {
+    const ToolRun run =
+        RunTool({"--form", form, "--display", "Banner", "--to", "3", "--output", output});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains("Banner has no visible area at step 0 of pass 1"),
+             qPrintable(run.errors));
+    QVERIFY(!QFileInfo::exists(output));
+  }
+}
+
+// A device, FIFO or socket at the output, or a link to one, is refused and
+// stays what it was: the GIF is never put in its place.
+void TestKinetextRender::outputsThatAreNoRegularFileAreLeftAlone_data() {
+  QTest::addColumn<QString>("output");
+  QTest::addColumn<QString>("says");
+  QTest::newRow("a FIFO") << "fifo.gif" << "it is not a regular file";
+  QTest::newRow("a link to a FIFO") << "link-to-fifo.gif" << "which is not a regular file";
+  QTest::newRow("a directory") << "folder.gif" << "it is not a regular file";
+}
+
+void TestKinetextRender::outputsThatAreNoRegularFileAreLeftAlone() {
+  QFETCH(QString, output);
+  QFETCH(QString, says);
+  const QString fifo = FTemp.filePath(QStringLiteral("fifo.gif"));
+  if (!IsFifo(fifo)) QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QFile::link(fifo, FTemp.filePath(QStringLiteral("link-to-fifo.gif")));
+  QDir(FTemp.path()).mkdir(QStringLiteral("folder.gif"));
+
+  const ToolRun run = RunTool({"--form", FTemp.filePath(QStringLiteral("banner.json")),
+                               "--display", "Banner", "--to", "2", "--output",
+                               FTemp.filePath(output)});
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
+  QVERIFY(IsFifo(fifo));
+  QVERIFY(QFileInfo(FTemp.filePath(QStringLiteral("link-to-fifo.gif"))).isSymLink());
+  QVERIFY(QFileInfo(FTemp.filePath(QStringLiteral("folder.gif"))).isDir());
+}
+
+// A write that fails (here past the largest file the tool may write, as a
+// full disk fails) names its cause, ends the render with an error and
+// leaves no GIF and no frames.
+void TestKinetextRender::writeErrorsNameTheirCause_data() {
+  QTest::addColumn<QString>("output");
+  QTest::newRow("GIF") << "limited.gif";
+  QTest::newRow("PNG frames") << "limited-frames";
+}
+
+void TestKinetextRender::writeErrorsNameTheirCause() {
+  QFETCH(QString, output);
+  const QString path = FTemp.filePath(output);
+  const ToolRun run =
+      RunTool({"--display", "KinetextGeneral", "--to", "20", "--output", path}, 4096);
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.errors.contains("File too large"), qPrintable(run.errors));
+  QVERIFY(!run.errors.contains("frames of"));
+  QVERIFY(!QFileInfo::exists(path));
+  QCOMPARE(FilesIn(FTemp.path()).filter(QStringLiteral("limited")), QStringList{});
+}
+
+// Frame names have as many digits as the last one, so they sort in order;
+// a directory that holds frames already is refused and stays as it was.
+void TestKinetextRender::frameNamesSortAndRunsDoNotMix() {
+  const QString pngs = FTemp.filePath(QStringLiteral("banner-frames"));
+  const QStringList request{"--form", FTemp.filePath(QStringLiteral("banner.json")), "--display",
+                            "Banner", "--output", pngs};
+  ToolRun run = RunTool(request);
+  QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+  QStringList expected;
+  for (int n = 1; n <= 11; ++n) expected << QStringLiteral("frame-%1.png").arg(n, 2, 10, QLatin1Char('0'));
+  QCOMPARE(FilesIn(pngs), expected);
+
+  run = RunTool(request + QStringList{"--to", "3"});
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.errors.contains("already holds frames (frame-01.png, ...)"), qPrintable(run.errors));
+  QCOMPARE(FilesIn(pngs), expected);
+}
+
+// Off screen nobody can answer a dialog: one that a handler opens is
+// closed, and the render stops with an error instead of waiting for ever.
+void TestKinetextRender::aModalDialogStopsTheRender() {
+  const QString gif = FTemp.filePath(QStringLiteral("dialog.gif"));
+  const ToolRun run = RunTool({"--form", FTemp.filePath(QStringLiteral("dialog.json")),
+                               "--display", "KinetextGeneral", "--to", "5", "--output", gif});
+  QCOMPARE(run.exitCode, 1);
+  QVERIFY2(run.errors.contains("a handler opened the modal dialog"), qPrintable(run.errors));
+  QVERIFY(!QFileInfo::exists(gif));
 }
 
 QTEST_MAIN(TestKinetextRender)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "outputfiles.h"
 #include "rendererror.h"
 
 namespace {
@@ -69,6 +70,7 @@ qint64 Centiseconds(qint64 Milliseconds) {
 }  // namespace
 
 GifWriter::GifWriter(const QString& Path) : FFile(Path) {
+  CheckFileOutput(Path);
   if (!FFile.open(QIODevice::WriteOnly))
     throw ERenderError(QStringLiteral("cannot write %1: %2").arg(Path, FFile.errorString()));
 }
@@ -106,7 +108,14 @@ void GifWriter::Begin(const QSize& Size) {
   Check(EGifPutExtensionTrailer(FGif), "loop");
 }
 
+void GifWriter::Flush() {
+  WriteAll(FFile, FBytes, FFile.fileName());
+  FBytes.clear();
+}
+
 void GifWriter::Add(const QImage& Frame, qint64 DurationMs) {
+  if (Frame.isNull())
+    throw ERenderError(QStringLiteral("a frame is empty: there is nothing to write"));
   QImage frame = Frame.convertToFormat(QImage::Format_RGB32);
   frame.setDevicePixelRatio(1);
   QRect area;
@@ -124,6 +133,7 @@ void GifWriter::Add(const QImage& Frame, qint64 DurationMs) {
   const qint64 delay = Centiseconds(FElapsedMs) - Centiseconds(start);
   // A GIF delay has 16 bits; a zero delay would mean "no wait at all".
   Put(frame, area, static_cast<int>(std::clamp<qint64>(delay, 1, 65535)));
+  Flush();
 }
 
 void GifWriter::Put(const QImage& Frame, const QRect& Area, int DelayCs) {
@@ -169,13 +179,17 @@ void GifWriter::Finish() {
   if (result != GIF_OK)
     throw ERenderError(QStringLiteral("could not finish the GIF: %1")
                            .arg(QString::fromLatin1(GifErrorString(error))));
-  char* palette = FBytes.data() + kGlobalPaletteOffset;
-  for (const GifColorType& c : FGlobal.Colours()) {
-    *palette++ = static_cast<char>(c.Red);
-    *palette++ = static_cast<char>(c.Green);
-    *palette++ = static_cast<char>(c.Blue);
-  }
-  if (FFile.write(FBytes) != FBytes.size() || !FFile.commit())
+  Flush();
+  QByteArray palette;
+  for (const GifColorType& c : FGlobal.Colours())
+    palette.append(static_cast<char>(c.Red))
+        .append(static_cast<char>(c.Green))
+        .append(static_cast<char>(c.Blue));
+  if (!FFile.seek(kGlobalPaletteOffset))
     throw ERenderError(
-        QStringLiteral("cannot write %1: %2").arg(FFile.fileName(), FFile.errorString()));
+        QStringLiteral("cannot write %1: %2").arg(FFile.fileName(), FailureOf(FFile)));
+  WriteAll(FFile, palette, FFile.fileName());
+  if (!FFile.commit())
+    throw ERenderError(
+        QStringLiteral("cannot write %1: %2").arg(FFile.fileName(), FailureOf(FFile)));
 }

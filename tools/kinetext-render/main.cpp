@@ -5,9 +5,11 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "demoprogram.h"
 #include "gifwriter.h"
+#include "modaldialogguard.h"
 #include "passrecorder.h"
 #include "pngframes.h"
 #include "rendererror.h"
@@ -39,8 +41,12 @@ class ProgressLine {
 };
 
 int Render(const RenderOptions& Options) {
+  // The form's own handlers run as the form is made and its pages chosen.
+  std::optional<ModalDialogGuard> dialogs(std::in_place);
   RenderForm form(Options.FormFile);
   TKinetext* display = form.Display(Options.Display);
+  dialogs->ThrowIfOpened(QStringLiteral("as the form was made"));
+  dialogs.reset();
   std::unique_ptr<GifWriter> gif;
   std::unique_ptr<PngFrames> pngs;
   if (Options.GifOutput())
@@ -51,7 +57,8 @@ int Render(const RenderOptions& Options) {
   int frames = 0;
   ProgressLine progress;
   RecordPass(
-      display, PassRange{Options.Pass, Options.From, Options.To},
+      display,
+      PassRange{Options.Pass, Options.From, Options.To, Options.MaxFrames, Options.MostTicks()},
       [&](const RenderedFrame& Frame) {
         ++frames;
         if (gif)
@@ -60,7 +67,10 @@ int Render(const RenderOptions& Options) {
           pngs->Add(Frame.Image);
       },
       std::ref(progress));
-  if (gif) gif->Finish();
+  if (gif)
+    gif->Finish();
+  else
+    pngs->Finish();
   Say(QStringLiteral("%1 frames of %2 written to %3")
           .arg(frames)
           .arg(Options.Display, Options.Output));

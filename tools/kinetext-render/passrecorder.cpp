@@ -2,16 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "modaldialogguard.h"
 #include "rendererror.h"
 #include "sound.h"
 #include "tkinetext.h"
 #include "ttimer.h"
 
 namespace {
-
-// A display that never gets there (a pause of two thousand million ticks,
-// say) is given up on rather than waited for.
-constexpr qint64 kMostTicks = 1'000'000;
 
 class PassRecorder {
  public:
@@ -34,8 +31,10 @@ class PassRecorder {
   PassRecorder& operator=(const PassRecorder&) = delete;
 
   void Run() {
+    CheckBounds();
     RepaintWhatChanged();                                  // the window comes up
     if (!FDisplay->Enabled()) FDisplay->SetEnabled(true);  // as a start button does
+    FDialogs.ThrowIfOpened(QStringLiteral("as the display started"));
     // The form's handlers run as they are; the recorder only looks on.
     FDisplay->SetOnStep([this](TObject* Sender) {
       FStepTaken = FDisplay->CurrentStep();
@@ -62,16 +61,19 @@ class PassRecorder {
       if (!FDisplay->Timer()->Enabled())
         throw ERenderError(
             QStringLiteral("the display stopped at step %1 of pass %2").arg(FLastStep).arg(FPass));
-      if (ticks == kMostTicks)
+      if (ticks == FRange.MostTicks)
         throw ERenderError(
-            QStringLiteral("the display did not get to the end of pass %1 in %2 ticks")
+            QStringLiteral("the display did not get to the end of pass %1 in %2 ticks, the most "
+                           "that --max-frames allows")
                 .arg(FRange.Pass)
-                .arg(kMostTicks));
+                .arg(FRange.MostTicks));
       Hold(FDisplay->Interval());
       FStepTaken.reset();
       FClipMs = 0;
       FDisplay->TimerTick(FDisplay->Timer());
       RepaintWhatChanged();
+      FDialogs.ThrowIfOpened(
+          QStringLiteral("after step %1 of pass %2").arg(FDisplay->CurrentStep()).arg(FPass));
       if (FStepTaken) Composed(*FStepTaken);
       Hold(FClipMs);
       if (FPassEnded && !FDone) NextPass();
@@ -82,6 +84,27 @@ class PassRecorder {
 
  private:
   bool InPass() const { return FPass == FRange.Pass; }
+
+  // What can be told before the first step: a range of more frames than
+  // allowed, or a pass that cannot come in the ticks allowed (each pass
+  // takes one tick at least, whatever its handlers do to Steps).
+  void CheckBounds() const {
+    const qint64 last = FRange.To.value_or(FDisplay->Steps());
+    const qint64 frames = last - FRange.From + 1;
+    if (frames > FRange.MostFrames)
+      throw ERenderError(
+          QStringLiteral("steps %1 to %2 make %3 frames, more than the %4 that --max-frames allows")
+              .arg(FRange.From)
+              .arg(last)
+              .arg(frames)
+              .arg(FRange.MostFrames));
+    const qint64 soonest = qint64{FRange.Pass} - 1 + FRange.To.value_or(FRange.From);
+    if (soonest > FRange.MostTicks)
+      throw ERenderError(QStringLiteral("pass %1 cannot come within the %2 ticks that "
+                                        "--max-frames allows")
+                             .arg(FRange.Pass)
+                             .arg(FRange.MostTicks));
+  }
 
   // What the handlers changed after the step's frame was composed shows at
   // the repaint that the program's event loop does next, before the next
@@ -105,8 +128,19 @@ class PassRecorder {
   }
 
   void Take() {
+    const QImage& image = FDisplay->Buffer()->Image();
+    if (image.isNull())
+      throw ERenderError(QStringLiteral("%1 has no visible area at step %2 of pass %3: there is "
+                                        "no frame to write")
+                             .arg(FDisplay->Name())
+                             .arg(FLastStep)
+                             .arg(FPass));
+    if (++FFrames > FRange.MostFrames)
+      throw ERenderError(
+          QStringLiteral("the range makes more than the %1 frames that --max-frames allows")
+              .arg(FRange.MostFrames));
     if (FPending) FSink(*FPending);
-    FPending = RenderedFrame{FDisplay->Buffer()->Image(), 0};
+    FPending = RenderedFrame{image, 0};
   }
 
   void Hold(qint64 Milliseconds) {
@@ -116,7 +150,9 @@ class PassRecorder {
   // Step 0 is where a pass stands before its first step.
   void StepZero() {
     FLastStep = 0;
-    if (InPass() && FRange.From == 0) Take();
+    if (!InPass() || FRange.From != 0) return;
+    Take();
+    if (FRange.To == 0) FDone = true;
   }
 
   void NextPass() {
@@ -141,11 +177,13 @@ class PassRecorder {
   const ProgressReport& FProgress;
   TNotifyEvent FOnStep;
   TNotifyEvent FOnAfterLastStep;
+  ModalDialogGuard FDialogs;
   std::optional<RenderedFrame> FPending;
   std::optional<int> FStepTaken;  // in the tick under way
   qint64 FClipMs = 0;             // of clips played in the tick under way
   int FPass = 1;
   int FLastStep = 0;
+  int FFrames = 0;  // taken so far
   bool FPassEnded = false;
   bool FDone = false;
 };

@@ -1,6 +1,7 @@
 #include "renderform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -15,11 +16,32 @@
 
 namespace {
 
+// The file's text, read only when it is within the reader's limit. A file
+// whose size the system does not know beforehand (a device, a FIFO) is read
+// up to one byte past the limit.
 QByteArray ReadFormFile(const QString& Path) {
+  const auto tooLong = [&] {
+    return ERenderError(QStringLiteral("cannot read the form %1: it is longer than %2 bytes, the "
+                                       "limit for a form description")
+                            .arg(Path)
+                            .arg(FormLimits::kBytes));
+  };
+  const QFileInfo info(Path);
+  if (info.isFile() && info.size() > FormLimits::kBytes) throw tooLong();
   QFile file(Path);
   if (!file.open(QIODevice::ReadOnly))
     throw ERenderError(QStringLiteral("cannot read the form %1: %2").arg(Path, file.errorString()));
-  return file.readAll();
+  QByteArray text;
+  for (;;) {
+    const QByteArray more = file.read(FormLimits::kBytes + 1 - text.size());
+    if (file.error() != QFileDevice::NoError)
+      throw ERenderError(
+          QStringLiteral("cannot read the form %1: %2").arg(Path, file.errorString()));
+    if (more.isEmpty()) break;
+    text += more;
+    if (text.size() > FormLimits::kBytes) throw tooLong();
+  }
+  return text;
 }
 
 // The class a form description names at its top; empty when the text is

@@ -27,7 +27,8 @@ bool RenderOptions::GifOutput() const {
 QString RenderUsage() {
   return QStringLiteral(
              "Usage: kinetext-render [--form FILE] --display NAME [--scale N] [--pass N]\n"
-             "                       [--from STEP] [--to STEP] --output FILE.gif|DIR\n"
+             "                       [--from STEP] [--to STEP] [--max-frames N]\n"
+             "                       --output FILE.gif|DIR\n"
              "\n"
              "Renders a display's pass off screen, frame by frame, as the display composes it.\n"
              "\n"
@@ -38,19 +39,34 @@ QString RenderUsage() {
              "  --pass N        which pass to render, counted from 1 (default 1)\n"
              "  --from STEP     first step (default 0)\n"
              "  --to STEP       last step (default: the pass's last)\n"
+             "  --max-frames N  the most frames to write (default %2); a range that asks\n"
+             "                  for more fails before the first frame. The display is\n"
+             "                  stepped at most %3 ticks a frame, the passes before the\n"
+             "                  one asked for included; a pass that cannot come in time\n"
+             "                  fails at once\n"
              "  --output PATH   an animated GIF when PATH ends in .gif, with the display's\n"
              "                  Interval as frame delay; otherwise a directory that receives\n"
-             "                  frame-0001.png, frame-0002.png, ...\n")
-      .arg(MaxDevicePixelRatio);
+             "                  frame-1.png, frame-2.png, ..., numbered with as many digits\n"
+             "                  as the last one has (frame-01.png to frame-12.png)\n"
+             "\n"
+             "Output is written only as a whole: a GIF goes through a temporary file that\n"
+             "replaces PATH at the end, frames go into PATH only once all are made, and a\n"
+             "render that fails leaves nothing behind. PATH must be a regular file, a\n"
+             "directory or nothing yet; a device, FIFO or socket (or a link to one) is\n"
+             "refused. A directory that already holds frame-*.png files is refused rather\n"
+             "than mixed with, or cleared of, the frames of an earlier run.\n")
+      .arg(MaxDevicePixelRatio)
+      .arg(RenderOptions::kDefaultMaxFrames)
+      .arg(RenderOptions::kTicksPerFrame);
 }
 
 RenderOptions ParseRenderOptions(const QStringList& Arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QStringList valued = {QStringLiteral("form"),  QStringLiteral("display"),
-                              QStringLiteral("scale"), QStringLiteral("pass"),
-                              QStringLiteral("from"),  QStringLiteral("to"),
-                              QStringLiteral("output")};
+  const QStringList valued = {QStringLiteral("form"),       QStringLiteral("display"),
+                              QStringLiteral("scale"),      QStringLiteral("pass"),
+                              QStringLiteral("from"),       QStringLiteral("to"),
+                              QStringLiteral("max-frames"), QStringLiteral("output")};
   for (const QString& name : valued) parser.addOption(QCommandLineOption(name, {}, name));
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
   // The parser wants the program's name first.
@@ -91,5 +107,7 @@ RenderOptions ParseRenderOptions(const QStringList& Arguments) {
       throw EUsageError(
           QStringLiteral("--to %1 comes before --from %2").arg(*options.To).arg(options.From));
   }
+  if (parser.isSet(QStringLiteral("max-frames")))
+    options.MaxFrames = StepValue(parser, QStringLiteral("max-frames"), 1);
   return options;
 }

@@ -6,14 +6,23 @@
 
 /// What kinetext-render was asked to do.
 struct RenderOptions {
-  QString FormFile;       ///< empty: the demonstration's own form
-  QString Display;        ///< name of the display in the form
-  double Scale = 1;       ///< device pixel ratio the frames are composed at
-  int Pass = 1;           ///< which pass of the display, counted from 1
-  int From = 0;           ///< first step rendered
-  std::optional<int> To;  ///< last step rendered; none: the pass's last
-  QString Output;         ///< a .gif file, or a directory for PNG frames
+  QString FormFile;                   ///< empty: the demonstration's own form
+  QString Display;                    ///< name of the display in the form
+  double Scale = 1;                   ///< device pixel ratio the frames are composed at
+  int Pass = 1;                       ///< which pass of the display, counted from 1
+  int From = 0;                       ///< first step rendered
+  std::optional<int> To;              ///< last step rendered; none: the pass's last
+  QString Output;                     ///< a .gif file, or a directory for PNG frames
+  int MaxFrames = kDefaultMaxFrames;  ///< the most frames a render may write
   bool Help = false;
+
+  /// Frames a render writes unless --max-frames says otherwise: a few
+  /// minutes of animation, some hundreds of megabytes of PNGs at most.
+  static constexpr int kDefaultMaxFrames = 10000;
+  /// Ticks the display is stepped for each frame allowed, passes before the
+  /// one asked for included: a render ends in time whatever the display does.
+  static constexpr int kTicksPerFrame = 100;
+  qint64 MostTicks() const { return qint64{MaxFrames} * kTicksPerFrame; }
 
   /// The output is an animated GIF rather than a directory of PNG frames.
   bool GifOutput() const;

@@ -114,6 +114,8 @@ class TestFormReader : public QObject {
   void errorsNameTheirLine();
   void limitsAreNamed_data();
   void limitsAreNamed();
+  void namesAreIdentifiers_data();
+  void namesAreIdentifiers();
   void errorsFromAnywhereArePlaced_data();
   void errorsFromAnywhereArePlaced();
   void failedReadLeavesTheFormAsItWas();
@@ -237,6 +239,61 @@ void TestFormReader::limitsAreNamed_data() {
       << QStringLiteral("line 2: M2.Lines: the form holds more than %1 lines and items in its lists, "
                         "the limit for a form")
              .arg(FormLimits::kLines);
+  const auto memoLine = [](int length) {
+    return "{\"Components\": [{\"Class\": \"TMemo\", \"Name\": \"M\", \"Properties\": "
+           "{\"Lines\": [\"a\", \"" + QByteArray(length, 'x') + "\"]}}]}";
+  };
+  QTest::newRow("line at the length limit") << memoLine(FormLimits::kLineLength) << "no error";
+  QTest::newRow("line past it")
+      << memoLine(FormLimits::kLineLength + 1)
+      << QStringLiteral("M.Lines: line 2 is %1 characters long, more than the %2 that are the "
+                        "limit for one line")
+             .arg(FormLimits::kLineLength + 1)
+             .arg(FormLimits::kLineLength);
+  QByteArray huge = "{\"Properties\": {\"Caption\": \"";
+  huge += QByteArray(FormLimits::kBytes, 'x') + "\"}}";
+  QTest::newRow("text past the length limit")
+      << huge
+      << QStringLiteral("test.json, line 1: the description is %1 bytes long, more than the %2")
+             .arg(huge.size())
+             .arg(FormLimits::kBytes);
+  const auto font = [](const char* attribute, const char* value) {
+    return "{\"Properties\": {\"Font\": {\"" + QByteArray(attribute) + "\": " + value + "}}}";
+  };
+  QTest::newRow("font height at the limit") << font("Height", "-16384") << "no error";
+  QTest::newRow("font height past it")
+      << font("Height", "-16385") << "Font: a font 16385 pixels high is over the limit of 16384 pixels";
+  QTest::newRow("font of 100000 points")
+      << font("Size", "100000") << "Font: a font 133333 pixels high is over the limit of 16384 pixels";
+  QTest::newRow("font of the most points")
+      << font("Size", "2147483647")
+      << "Font: a font 2863311529 pixels high is over the limit of 16384 pixels";
+}
+
+void TestFormReader::namesAreIdentifiers_data() {
+  QTest::addColumn<QByteArray>("name");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("letters, digits and _") << QByteArray("Panel_2") << "no error";
+  QTest::newRow("starts with _") << QByteArray("_Panel") << "no error";
+  QTest::newRow("a slash") << QByteArray("Pan/el") << "the name \"Pan/el\" is not an identifier";
+  QTest::newRow("a space") << QByteArray("Pan el") << "the name \"Pan el\" is not an identifier";
+  QTest::newRow("a leading digit") << QByteArray("2Panel") << "the name \"2Panel\" is not an identifier";
+  QTest::newRow("a letter beyond ASCII")
+      << QByteArray("Pan\xC3\xA9l") << QStringLiteral("the name \"Pan\u00E9l\" is not an identifier");
+  // The NUL is shown, so that it cannot cut the message short.
+  QTest::newRow("a NUL") << QByteArray("Pan\\u0000el")
+                         << "test.json, line 1: the name \"Pan\\u0000el\" is not an identifier (a "
+                            "letter or _, then letters, digits and _)";
+}
+
+void TestFormReader::namesAreIdentifiers() {
+  QFETCH(QByteArray, name);
+  QFETCH(QString, message);
+  const QByteArray text =
+      "{\"Components\": [{\"Class\": \"TPanel\", \"Name\": \"" + name + "\"}]}";
+  const QString error = ReadError(text);
+  QVERIFY2(error.contains(message), qPrintable(error));
+  QVERIFY(!error.contains(QChar(0)));
 }
 
 void TestFormReader::limitsAreNamed() {

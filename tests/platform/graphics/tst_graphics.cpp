@@ -63,6 +63,8 @@ class TestGraphics : public QObject {
   void assignNilEmpties();
   void transparentColor();
   void handleAdoptsAndEmpties();
+  void handleRefusesImagesOverTheLimit_data();
+  void handleRefusesImagesOverTheLimit();
   void zeroWidthKeepsHeight();
   void loadsSixteenColourBmp_data();
   void loadsSixteenColourBmp();
@@ -169,6 +171,32 @@ void TestGraphics::handleAdoptsAndEmpties() {
   QCOMPARE(b.Pixel(4, 2), clBlue);
   b.SetHandle(nullptr);
   QVERIFY(b.Empty());
+}
+
+// An image handed over whole gets the limit that a bitmap read from BMP
+// data gets, in the same words; the picture stays.
+void TestGraphics::handleRefusesImagesOverTheLimit_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("too wide") << QSize(60000, 20);
+  QTest::newRow("too high") << QSize(3, MaxBitmapSide + 1);
+}
+
+void TestGraphics::handleRefusesImagesOverTheLimit() {
+  QFETCH(QSize, size);
+  TBitmap b;
+  Solid(b, 4, 4, clRed);
+  try {
+    b.SetHandle(std::make_unique<QImage>(size, QImage::Format_Mono));
+    QFAIL("the image was taken");
+  } catch (const ERangeError& e) {
+    QCOMPARE(e.Message(), QStringLiteral("a picture of %1 x %2 pixels is over the limit of %3 "
+                                         "pixels a side")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(MaxBitmapSide));
+  }
+  QCOMPARE(b.Width(), 4);
+  QCOMPARE(b.Pixel(1, 1), clRed);
 }
 
 void TestGraphics::zeroWidthKeepsHeight() {

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "exceptions.h"
+#include "graphicslimits.h"
 #include "tfont.h"
 #include "tstringlist.h"
 
@@ -19,6 +20,8 @@ class TestTFont : public QObject {
   void sizeAndHeight();
   void heightToSize_data();
   void heightToSize();
+  void heightsBeyondTheLimitAreRefused_data();
+  void heightsBeyondTheLimitAreRefused();
   void everyAttributeNotifies_data();
   void everyAttributeNotifies();
   void identityNamesTheQtFont_data();
@@ -55,7 +58,8 @@ void TestTFont::heightToSize_data() {
   QTest::addColumn<int>("size");
   QTest::newRow("-21 pixels") << -21 << 16;
   QTest::newRow("cell height 29 gives a negative size") << 29 << -22;
-  QTest::newRow("INT_MIN does not overflow") << INT_MIN << 1610612736;
+  QTest::newRow("the largest height") << -MaxFontPixels << 12288;
+  QTest::newRow("the largest cell height") << MaxFontPixels << -12288;
 }
 
 void TestTFont::heightToSize() {
@@ -65,6 +69,43 @@ void TestTFont::heightToSize() {
   font.SetHeight(height);
   QCOMPARE(font.Size(), size);
   QVERIFY(font.ToQFont().pixelSize() >= 1);
+}
+
+// Beyond the largest font either way, a height or size is refused with the
+// limit's words and changes nothing, not even a notification.
+void TestTFont::heightsBeyondTheLimitAreRefused_data() {
+  QTest::addColumn<Change>("change");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("height one past the limit")
+      << Change([](TFont& f) { f.SetHeight(-MaxFontPixels - 1); })
+      << "a font 16385 pixels high is over the limit of 16384 pixels";
+  QTest::newRow("cell height one past the limit")
+      << Change([](TFont& f) { f.SetHeight(MaxFontPixels + 1); })
+      << "a font 16385 pixels high is over the limit of 16384 pixels";
+  QTest::newRow("INT_MIN") << Change([](TFont& f) { f.SetHeight(INT_MIN); })
+                           << "a font 2147483648 pixels high is over the limit of 16384 pixels";
+  QTest::newRow("100000 points") << Change([](TFont& f) { f.SetSize(100000); })
+                                 << "a font 133333 pixels high is over the limit of 16384 pixels";
+  QTest::newRow("INT_MIN points") << Change([](TFont& f) { f.SetSize(INT_MIN); })
+                                  << "a font 2863311531 pixels high is over the limit of 16384 pixels";
+}
+
+void TestTFont::heightsBeyondTheLimitAreRefused() {
+  QFETCH(Change, change);
+  QFETCH(QString, message);
+  TFont font;
+  TFont before;
+  before.Assign(&font);
+  int raised = 0;
+  font.SetOnChange([&](TObject*) { ++raised; });
+  try {
+    change(font);
+    QFAIL("the height was taken");
+  } catch (const ERangeError& e) {
+    QCOMPARE(e.Message(), message);
+  }
+  QVERIFY(font.SameAs(before));
+  QCOMPARE(raised, 0);
 }
 
 void TestTFont::everyAttributeNotifies_data() {
