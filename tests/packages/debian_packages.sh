@@ -28,9 +28,10 @@ for name in kinetext-runtime kinetext-dev kinetext-doc kinetext-designer kinetex
 done
 
 # Each file is in the package it belongs to.
-contents() { dpkg-deb -c "$work/packages/$1"_*.deb | awk '{print $6}'; }
 expect() {  # package, path pattern
-  contents "$1" | grep -q -- "$2" || fail "$1 holds nothing like $2"
+  local listing
+  listing=$(dpkg-deb -c "$work/packages/$1"_*.deb | awk '{print $6}')
+  grep -q -- "$2" <<<"$listing" || fail "$1 holds nothing like $2"
 }
 expect kinetext-runtime '/usr/share/doc/kinetext/LICENSE$'
 expect kinetext-dev '/usr/include/kinetext/tkinetext.h$'
