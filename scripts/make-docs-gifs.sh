@@ -55,6 +55,8 @@ convert "${rows[@]}" -append docs/directions.png
 # The drawing hooks' pictures come from the examples that the guide quotes,
 # built against the package as a host program builds them.
 prefix=$frames/prefix
+cmake --build --preset default --target kinetext kinetext_platform_forms kinetext_platform_media \
+  kinetext_designer docs
 cmake --install build/default --prefix "$prefix" >/dev/null
 cmake -S examples -B "$frames/examples" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$frames/examples" >/dev/null
