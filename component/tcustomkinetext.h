@@ -37,12 +37,12 @@ class TCustomKinetext : public TGraphicControl {
   ~TCustomKinetext() override;
 
   // Published here. Each property is a getter and a setter of the same
-  // name; the setter keeps the value within its range and repaints.
+  // name; the setter applies the property's guards.
 
   /// @{
   /// Path of the block during a pass: in from one edge and out at the
   /// other, or held still (sdStatic).
-  /// \image html directions.png "The four directions, at the start, the middle and near the end of a pass"
+  /// \image html directions.png "The four directions, a quarter, half and three quarters through a pass"
   TScrollDirection ScrollDirection() const { return FScrollDirection; }
   void SetScrollDirection(TScrollDirection Value);
   /// @}
