@@ -1,5 +1,8 @@
 # Installs the display control and its platform layer so that another
 # program can say find_package(Kinetext) and link Kinetext::Kinetext.
+# Each file belongs to an install component, which cmake/Packaging.cmake
+# makes into a Debian package: dev (libraries, headers, CMake package),
+# runtime (the licence and README), doc, designer and tools.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -24,13 +27,14 @@ foreach(entry IN LISTS kinetext_package_libraries)
   list(GET entry 1 export_name)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
   install(TARGETS ${target} EXPORT KinetextTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${kinetext_include_dir})
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    FILE_SET HEADERS DESTINATION ${kinetext_include_dir} COMPONENT dev)
 endforeach()
 
 set(kinetext_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Kinetext)
-install(EXPORT KinetextTargets NAMESPACE Kinetext:: DESTINATION ${kinetext_cmake_dir})
+install(EXPORT KinetextTargets NAMESPACE Kinetext:: DESTINATION ${kinetext_cmake_dir}
+  COMPONENT dev)
 configure_package_config_file(cmake/KinetextConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfig.cmake
   INSTALL_DESTINATION ${kinetext_cmake_dir})
@@ -38,8 +42,16 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/KinetextConfigVersi
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfigVersion.cmake
-  DESTINATION ${kinetext_cmake_dir})
+  DESTINATION ${kinetext_cmake_dir} COMPONENT dev)
 
 set(kinetext_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/kinetext)
-install(FILES LICENSE README.md DESTINATION ${kinetext_doc_dir})
-install(DIRECTORY docs/ DESTINATION ${kinetext_doc_dir}/docs OPTIONAL)
+install(FILES LICENSE README.md DESTINATION ${kinetext_doc_dir} COMPONENT runtime)
+# The guide and its pictures; docs/api/ holds the reference's sources, and
+# docs/api/CMakeLists.txt installs the reference itself.
+install(DIRECTORY docs/ DESTINATION ${kinetext_doc_dir}/docs COMPONENT doc OPTIONAL
+  PATTERN api EXCLUDE)
+
+# The tools.
+if(TARGET kinetext_render)
+  install(TARGETS kinetext_render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
+endif()

@@ -26,44 +26,86 @@ class TTimer;
 /// directly, on each step, or from the event loop soon after the frame went
 /// out of date. A repaint that Qt asks for (expose, update(), grab()) copies
 /// the last composed frame, so a handler may delete the display safely.
+///
+/// A program uses TKinetext; a class of its own derives from this one to
+/// publish what it wants and to add to the stepping and drawing events.
 class TCustomKinetext : public TGraphicControl, private KinetextHost {
  public:
+  /// A stopped display with no lines, owned by AOwner (which frees it) and
+  /// shown inside AParent.
   explicit TCustomKinetext(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TCustomKinetext() override;
 
-  // Published here.
+  // Published here. Each property is a getter and a setter of the same
+  // name; the setter applies the property's guards.
+
+  /// @{
+  /// Path of the block during a pass: in from one edge and out at the
+  /// other, or held still (sdStatic).
+  /// \image html directions.png "The four directions, a quarter, half and three quarters through a pass"
   TScrollDirection ScrollDirection() const { return FEngine->ScrollDirection(); }
   void SetScrollDirection(TScrollDirection Value) { FEngine->SetScrollDirection(Value); }
+  /// @}
+  /// @{
+  /// Place of each line inside the width of the widest line.
   TTextAlignment TextAlignment() const { return FEngine->TextAlignment(); }
   void SetTextAlignment(TTextAlignment Value) { FEngine->SetTextAlignment(Value); }
+  /// @}
   /// The stored glyph itself; changing it in place shows at the next frame.
   TBitmap* Glyph() const { return FEngine->Glyph(); }
   /// Copies Value into the glyph; nullptr empties it.
   void SetGlyph(const TBitmap* Value) { FEngine->SetGlyph(Value); }
+  /// @{
+  /// Side of the text block on which the glyph sits, Spacing pixels away.
+  /// \image html glyph-layouts.png "glGlyphLeft, glGlyphRight, glGlyphTop and glGlyphBottom"
   TGlyphLayout GlyphLayout() const { return FEngine->GlyphLayout(); }
   void SetGlyphLayout(TGlyphLayout Value) { FEngine->SetGlyphLayout(Value); }
+  /// @}
+  /// @{
+  /// Flat, raised, lowered or shadowed text; the effect is Depth pixels
+  /// deep.
+  /// \image html text-styles.png "tsNormal, tsRaised, tsLowered and tsShaddow at Depth 2"
   TTextStyle TextStyle() const { return FEngine->TextStyle(); }
   void SetTextStyle(TTextStyle Value) { FEngine->SetTextStyle(Value); }
+  /// @}
+  /// @{
   /// Gap between glyph and text; may be negative.
   int Spacing() const { return FEngine->Spacing(); }
   void SetSpacing(int Value) { FEngine->SetSpacing(Value); }
+  /// @}
+  /// @{
   /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
   int Steps() const { return FEngine->Steps(); }
   void SetSteps(int Value) { FEngine->SetSteps(Value); }
+  /// @}
+  /// @{
+  /// Which of glyph and text is painted last, and so lies on top where
+  /// they overlap (a negative Spacing).
   TTopObject TopObject() const { return FEngine->TopObject(); }
   void SetTopObject(TTopObject Value) { FEngine->SetTopObject(Value); }
+  /// @}
+  /// @{
   /// Milliseconds between steps, kept within 1 to 5000.
   int Interval() const { return FEngine->Interval(); }
   void SetInterval(int Value) { FEngine->SetInterval(Value); }
+  /// @}
+  /// @{
   /// Background colour.
   TColor Color() const { return FEngine->Color(); }
   void SetColor(TColor Value) { FEngine->SetColor(Value); }
+  /// @}
+  /// @{
   /// Start a new pass after the last step.
   bool Continuous() const { return FEngine->Continuous(); }
   void SetContinuous(bool Value) { FEngine->SetContinuous(Value); }
+  /// @}
+  /// @{
   /// Draw the glyph with its transparent colour shown as the background.
   bool GlyphTransparent() const { return FEngine->GlyphTransparent(); }
   void SetGlyphTransparent(bool Value) { FEngine->SetGlyphTransparent(Value); }
+  /// @}
+  /// The font of every line (face, height, style and colour); changing it
+  /// in place re-measures the lines.
   TFont* Font() const { return FEngine->Font(); }
   /// Copies Value into the font; nullptr is refused with EConvertError.
   void SetFont(const TFont* Value) { FEngine->SetFont(Value); }
@@ -76,12 +118,22 @@ class TCustomKinetext : public TGraphicControl, private KinetextHost {
   void TimerTick(TObject* Sender);
 
   // Measured by MeasureContent; read by painting.
+
+  /// Height of one line: the font's text height plus what the text style
+  /// adds.
   int LineHeight() const { return FComposer->Measured().LineHeight(); }
+  /// Width of the widest line, the text style included.
   int TextWidth() const { return FComposer->Measured().TextWidth(); }
+  /// Width of the block: text and glyph side by side or one above the
+  /// other, as GlyphLayout puts them.
   int ContentWidth() const { return FComposer->Measured().ContentWidth(); }
+  /// Height of the block.
   int ContentHeight() const { return FComposer->Measured().ContentHeight(); }
+  /// Left edge of the block when it rests in the middle of the display.
   int HomeLeft() const { return FComposer->HomeLeft(); }
+  /// Top edge of the block when it rests in the middle of the display.
   int HomeTop() const { return FComposer->HomeTop(); }
+  /// Ticks the pass still holds at PausePosition.
   int PauseCount() const { return FEngine->PauseCount(); }
   /// The last composed frame: the part of the display that can appear, which
   /// its canvas's Origin places in the display.
@@ -95,64 +147,100 @@ class TCustomKinetext : public TGraphicControl, private KinetextHost {
 
   /// Recomputes the line height, text width and block size.
   void MeasureContent() { FComposer->Measure(); }
-  /// Composes the frame of the current step, hooks included, and puts it on
-  /// screen before returning; a display that is not Visible does nothing.
+  /// Composes the frame of the current step now, raising the drawing
+  /// events, and puts it on screen before it returns.
   void Paint() override;
   /// The frame is out of date: it is composed again soon, from the event
   /// loop, and put on screen (only while the display is shown).
   void Invalidate() override;
 
  protected:
+  /// The class's name in form descriptions and error messages.
   const char* ClassName() const override { return "TCustomKinetext"; }
   /// Copies the last composed frame; never raises a hook.
   void PaintRequested() override;
+  /// Composes ahead the frame that a show, a resize or a palette change
+  /// made out of date, so that Qt's next paint finds it ready.
   bool event(QEvent* Event) override;
 
   // Published by TKinetext.
+
+  /// @{
+  /// The stepping timer runs: the display moves on by itself.
   bool Enabled() const { return FEngine->Enabled(); }
   void SetEnabled(bool Value) { FEngine->SetEnabled(Value); }
+  /// @}
+  /// The step of the pass that the display shows, from 0 to Steps.
   int CurrentStep() const { return FEngine->CurrentStep(); }
   /// Moves to a step from 0 to Steps and paints it at once; others are
   /// ignored.
   void SetCurrentStep(int Value) { FEngine->SetCurrentStep(Value); }
+  /// @{
   /// Depth of the style effects, 0 to 10.
   int Depth() const { return FEngine->Depth(); }
   void SetDepth(int Value) { FEngine->SetDepth(Value); }
+  /// @}
+  /// The lines of text, top to bottom; changing them in place re-measures
+  /// and repaints.
   TStringList* Items() const { return FEngine->Items(); }
   /// Copies Value into the lines; nullptr is refused with EConvertError.
   void SetItems(const TStringList* Value) { FEngine->SetItems(Value); }
+  /// @{
   /// Step at which a pass holds, strictly between 0 and Steps.
   int PausePosition() const { return FEngine->PausePosition(); }
   void SetPausePosition(int Value) { FEngine->SetPausePosition(Value); }
+  /// @}
+  /// @{
   /// Extra ticks a pass holds at PausePosition.
   int PauseTime() const { return FEngine->PauseTime(); }
   void SetPauseTime(int Value) { FEngine->SetPauseTime(Value); }
+  /// @}
+  /// @{
+  /// Raised on the first tick of a pass, before the display moves to its
+  /// first step.
   const TNotifyEvent& OnBeforeFirstStep() const { return FOnBeforeFirstStep; }
   void SetOnBeforeFirstStep(TNotifyEvent Value) { FOnBeforeFirstStep = std::move(Value); }
+  /// @}
+  /// @{
+  /// Raised on every step, after the display moved on.
   const TNotifyEvent& OnStep() const { return FOnStep; }
   void SetOnStep(TNotifyEvent Value) { FOnStep = std::move(Value); }
+  /// @}
+  /// @{
+  /// Raised after the last step of a pass, with the timer off; afterwards
+  /// the display runs on only when it is Continuous.
   const TNotifyEvent& OnAfterLastStep() const { return FOnAfterLastStep; }
   void SetOnAfterLastStep(TNotifyEvent Value) { FOnAfterLastStep = std::move(Value); }
+  /// @}
 
+  /// @{
   /// Raise the three stepping events; a subclass may add to them.
   virtual void DoBeforeFirstStep();
   virtual void DoStep();
   virtual void DoAfterLastStep();
+  /// @}
   /// Called once per painted frame that has a glyph, with the frame's copy.
   virtual void DoDrawGlyph(TBitmap* Glyph, double PercentDone);
   /// Called once per line per painted frame, before the line is drawn.
   virtual void DoDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle,
                               int LineIndex, double PercentDone);
 
-  /// The content's size may have changed: measures it again and invalidates.
+  /// The lines, font or glyph changed: measures again and repaints.
   void ContentChanged();
-  // The steps of composing a frame, as the composer takes them; they draw
-  // on the frame's buffer or on Canvas.
-  void PaintLines(int Left, int Top, TCanvas* Canvas) { (void)FComposer->PaintLines(Left, Top, Canvas); }
-  /// Alive is the caller's guard on this display.
+  /// Draws the lines on Canvas, in a block whose top left corner is
+  /// (Left, Top).
+  void PaintLines(int Left, int Top, TCanvas* Canvas) {
+    (void)FComposer->PaintLines(Left, Top, Canvas);
+  }
+  /// Alive is the caller's guard on this display: one guard serves every
+  /// line of a frame.
   void PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas,
                  const QPointer<TCustomKinetext>& Alive);
+  /// Left edge of a line TextWidth wide in a block whose text starts at
+  /// Left, as TextAlignment places it.
   int LineLeft(int TextWidth, int Left) const;
+  /// Draws the frame's copy of the glyph, after the drawing event, where
+  /// GlyphLayout puts it in a block whose top left corner is (Left, Top).
   void PaintGlyph(int Left, int Top) { (void)FComposer->PaintGlyph(Left, Top); }
   /// Draws a measured line on Canvas, from a kept picture where one pays.
   void DrawLine(TCanvas* Canvas, int Left, int Top, int Width, const QString& Text,

@@ -21,6 +21,8 @@ concept PlainQtWidget = std::derived_from<W, QWidget> && !std::derived_from<W, T
 /// setters with the same guards. Where the published type is one of the
 /// component model's own (colour, font, lines, glyph), the Qt property uses
 /// the matching Qt type and converts. The stepping events are also signals.
+///
+/// \image html general.gif "A display with a glyph and raised text, passing from right to left"
 class TKinetext : public TCustomKinetext {
   Q_OBJECT
   Q_PROPERTY(
@@ -46,12 +48,18 @@ class TKinetext : public TCustomKinetext {
   Q_PROPERTY(int PauseTime READ PauseTime WRITE SetPauseTime)
 
  public:
+  /// A stopped display with no lines, owned by AOwner (which frees it) and
+  /// shown inside AParent, as a form reader makes one.
   explicit TKinetext(TComponent* AOwner, QWidget* AParent = nullptr);
   /// A display without an owner inside a plain Qt widget, as Qt code and
   /// uic-generated code make one: new TKinetext(parentWidget).
   template <PlainQtWidget W>
   explicit TKinetext(W* AParent) : TKinetext(static_cast<TComponent*>(nullptr), AParent) {}
 
+  /// @{
+  /// Published here: the run-time properties and the stepping events of
+  /// TCustomKinetext (Enabled, CurrentStep, Depth, Items, PausePosition,
+  /// PauseTime, OnBeforeFirstStep, OnStep and OnAfterLastStep).
   using TCustomKinetext::CurrentStep;
   using TCustomKinetext::Depth;
   using TCustomKinetext::Enabled;
@@ -70,15 +78,31 @@ class TKinetext : public TCustomKinetext {
   using TCustomKinetext::SetOnStep;
   using TCustomKinetext::SetPausePosition;
   using TCustomKinetext::SetPauseTime;
+  /// @}
 
+  /// @{
+  /// Raised once per composed frame that has a glyph, with the frame's own
+  /// copy of the glyph: the handler may draw on it, the stored Glyph stays
+  /// as it is. PercentDone tells how far the glyph has come across the
+  /// display.
+  /// \image html hook-glyph.png "A handler that fills the glyph's copy from the bottom as the pass goes on"
   const TDrawGlyphEvent& OnDrawGlyph() const { return FOnDrawGlyph; }
   void SetOnDrawGlyph(TDrawGlyphEvent Value) { FOnDrawGlyph = std::move(Value); }
+  /// @}
+  /// @{
+  /// Raised once per line per composed frame, before the line is drawn: the
+  /// handler may change the line's text and its font (face, size, style,
+  /// colour) for this frame only. PercentDone tells how far the line has
+  /// come across the display.
+  /// \image html hook-textline.png "A handler that gives each line its own colour and the middle one a larger size"
   const TDrawTextLineEvent& OnDrawTextLine() const { return FOnDrawTextLine; }
   void SetOnDrawTextLine(TDrawTextLineEvent Value) { FOnDrawTextLine = std::move(Value); }
+  /// @}
 
   // The Qt faces of the published properties; each write goes through the
   // published setter.
 
+  /// @{
   /// Enumerations as Qt tools write them: a value that is none of the
   /// enumeration's (a .ui file hands -1 for an unknown identifier) is
   /// reported with a warning and changes nothing.
@@ -87,24 +111,35 @@ class TKinetext : public TCustomKinetext {
   void SetQtGlyphLayout(TGlyphLayout Value);
   void SetQtTextStyle(TTextStyle Value);
   void SetQtTopObject(TTopObject Value);
+  /// @}
 
+  /// @{
   /// The glyph's pixels; a null pixmap empties the glyph.
   QPixmap QtGlyph() const;
   void SetQtGlyph(const QPixmap& Value);
+  /// @}
+  /// @{
   /// The background colour as it is drawn (system colours resolved); an
   /// invalid colour is ignored, and alpha is dropped.
   QColor QtColor() const;
   void SetQtColor(const QColor& Value);
+  /// @}
+  /// @{
   /// Face, size in points and style of Font. The font's colour is not part
   /// of a QFont: it stays as it is and is FontColor.
   QFont QtFont() const;
   void SetQtFont(const QFont& Value);
+  /// @}
+  /// @{
   /// Font's colour as it is drawn; an invalid colour is ignored.
   QColor QtFontColor() const;
   void SetQtFontColor(const QColor& Value);
+  /// @}
+  /// @{
   /// The lines of Items.
   QStringList QtItems() const;
   void SetQtItems(const QStringList& Value);
+  /// @}
 
   /// The published properties in stream order, with their stored defaults.
   static const TPropList& PublishedProperties();
@@ -118,11 +153,17 @@ class TKinetext : public TCustomKinetext {
   void afterLastStep();
 
  protected:
+  /// The class's name in form descriptions and error messages.
   const char* ClassName() const override { return "TKinetext"; }
+  /// @{
+  /// Raise the event's handler, then its signal.
   void DoBeforeFirstStep() override;
   void DoStep() override;
   void DoAfterLastStep() override;
+  /// @}
+  /// Raises OnDrawGlyph.
   void DoDrawGlyph(TBitmap* Glyph, double PercentDone) override;
+  /// Raises OnDrawTextLine.
   void DoDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle, int LineIndex,
                       double PercentDone) override;
 

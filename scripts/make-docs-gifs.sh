@@ -30,3 +30,36 @@ render flags --display FlagsKinetext                            # the slide show
 render country --display CountryKinetext                        # the banner: in, pause, out
 render imagination --display ImaginationKinetext --pass 2       # "...imagination..." and the bulb
 ls -l docs/*.gif
+
+# The API reference's pictures: the displays of docs/api/pictures.json, each
+# at rest (text styles, glyph layouts) or at three steps of its pass
+# (directions), side by side.
+pictures=docs/api/pictures.json
+frames=$(mktemp -d)
+trap 'rm -rf "$frames"' EXIT
+frame() {  # display, step: the path of that step's frame
+  "$tool" --form "$pictures" --display "$1" --from "$2" --to "$2" --output "$frames/$1-$2" >/dev/null
+  echo "$frames/$1-$2/frame-0001.png"
+}
+framed=(-bordercolor gray60 -border 1 -bordercolor white -border 3)
+convert $(for d in StyleNormal StyleRaised StyleLowered StyleShadow; do frame $d 40; done) \
+  "${framed[@]}" +append docs/text-styles.png
+convert $(for d in LayoutLeft LayoutRight LayoutTop LayoutBottom; do frame $d 40; done) \
+  "${framed[@]}" +append docs/glyph-layouts.png
+rows=()
+for d in RightToLeft LeftToRight TopToBottom BottomToTop; do
+  rows+=("(" "$(frame $d 5)" "$(frame $d 10)" "$(frame $d 15)" "${framed[@]}" +append ")")
+done
+convert "${rows[@]}" -append docs/directions.png
+
+# The drawing hooks' pictures come from the examples that the guide quotes,
+# built against the package as a host program builds them.
+prefix=$frames/prefix
+cmake --build --preset default --target kinetext kinetext_platform_forms kinetext_platform_media \
+  kinetext_designer docs
+cmake --install build/default --prefix "$prefix" >/dev/null
+cmake -S examples -B "$frames/examples" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$frames/examples" >/dev/null
+QT_QPA_PLATFORM=offscreen "$frames/examples/texthook/kinetext_texthook" --picture docs/hook-textline.png
+QT_QPA_PLATFORM=offscreen "$frames/examples/glyphhook/kinetext_glyphhook" --picture docs/hook-glyph.png
+ls -l docs/*.png

@@ -13,6 +13,7 @@ packages=(
   espeak-ng sox
   qt6-tools-dev qt6-tools-dev-tools designer-qt6 libqt6opengl6-dev libgif-dev
   at-spi2-core python3-pyatspi dbus ccache
+  doxygen qt6-documentation-tools dpkg-dev file python3
 )
 
 missing=()

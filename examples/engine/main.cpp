@@ -2,7 +2,7 @@
 // composer draws each frame into an image, as an off-screen renderer or a
 // front end of another toolkit would. It links Kinetext::Engine alone, so
 // the program needs Qt Gui, not Qt Widgets.
-//   kinetext_engine_example [--check] [FILE.png]
+//   kinetext_engine [--check] [FILE.png]
 
 #include <QGuiApplication>
 #include <QImage>

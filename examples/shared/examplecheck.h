@@ -3,7 +3,9 @@
 // How the examples' test sees that a display really runs. Started with
 // --check, an example quits with 0 once its display has stepped and shows
 // painted text, and with 1 if that has not happened within ten seconds.
-// Without --check it just runs.
+// Started with --picture FILE, it stops the display on the middle step of
+// its pass, saves what the display shows as FILE and quits (the guide's
+// pictures). Without either it just runs.
 
 #include <QApplication>
 #include <QEvent>
@@ -35,8 +37,20 @@ inline bool ShowsText(TKinetext* display) {
   return false;
 }
 
+inline int SavePicture(TKinetext* display, const QString& file) {
+  display->SetEnabled(false);
+  display->SetCurrentStep(display->Steps() / 2);  // composes that frame now
+  if (display->grab().save(file)) return 0;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+  return 1;
+}
+
 inline int Run(QApplication& app, TKinetext* display) {
-  if (!app.arguments().contains(QStringLiteral("--check"))) return app.exec();
+  const QStringList arguments = app.arguments();
+  const qsizetype picture = arguments.indexOf(QStringLiteral("--picture"));
+  if (picture > 0 && picture + 1 < arguments.size())
+    return SavePicture(display, arguments[picture + 1]);
+  if (!arguments.contains(QStringLiteral("--check"))) return app.exec();
   PaintCounter counter;
   display->installEventFilter(&counter);
   int steps = 0;

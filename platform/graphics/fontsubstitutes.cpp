@@ -21,7 +21,10 @@ const Substitute kTable[] = {
     {"Arial", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
     {"Courier New", "Liberation Mono"},
-    {"MS Sans Serif", "Liberation Sans"},
+    // The forms were laid out for this narrow bitmap face; a sans face of
+    // ordinary width cuts the longer captions (a radio button's
+    // "taRightJustify"), a narrow one keeps them whole at every scale.
+    {"MS Sans Serif", "Nimbus Sans Narrow"},
     {"Garamond", "EB Garamond"},
     {"Book Antiqua", "P052"},
     {"Matura MT Script Capitals", "Z003"},

@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# Usage: build_against_package.sh BUILD_DIR SOURCE_DIR WORK_DIR PLUGIN
+# Usage: build_against_package.sh BUILD_DIR SOURCE_DIR WORK_DIR PLUGIN [PREFIX]
 # Installs BUILD_DIR into WORK_DIR/prefix (with the Designer plugin when
 # PLUGIN is with-designer-plugin), configures and builds
 # SOURCE_DIR/examples against that prefix only, runs every example with
 # --check (each must step and show painted text), and checks that the
-# README's usage code is the hello example's code.
+# README's usage code is the hello example's code. Given PREFIX, a tree
+# that already holds the package (unpacked Debian packages), it installs
+# nothing and builds against PREFIX instead.
 set -uo pipefail
 build=$1
 source=$2
 work=$3
 plugin=${4:-with-designer-plugin}
+given_prefix=${5:-}
 
 fail() { echo "FAIL: $*"; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-prefix=$work/prefix
-
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
-  { cat "$work/install.log"; fail "cmake --install"; }
+if [ -n "$given_prefix" ]; then
+  prefix=$given_prefix
+else
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+    { cat "$work/install.log"; fail "cmake --install"; }
+fi
 for f in include/kinetext/tkinetext.h share/doc/kinetext/LICENSE \
          lib/cmake/Kinetext/KinetextConfigVersion.cmake; do
   [ -e "$prefix/$f" ] || [ -n "$(find "$prefix" -path "*/$f" -print -quit)" ] ||
@@ -39,9 +45,11 @@ cmake -S "$source/examples" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 nice -n 10 cmake --build "$work/build" >"$work/build.log" 2>&1 ||
   { cat "$work/build.log"; fail "building the examples"; }
 
-for example in kinetext_hello kinetext_uifile kinetext_engine_example; do
-  dir=${example#kinetext_}
-  output=$(timeout 60 "$work/build/${dir%_example}/$example" --check 2>&1)
+for folder in "$source"/examples/*/; do
+  name=$(basename "$folder")
+  [ -f "$folder/CMakeLists.txt" ] || continue  # shared/ holds headers only
+  example=kinetext_$name
+  output=$(timeout 60 "$work/build/$name/$example" --check 2>&1)
   code=$?
   echo "$example: $output"
   [ $code -eq 0 ] || fail "$example exited with $code"
@@ -51,7 +59,7 @@ done
 
 # A program that links the engine alone loads no Qt Widgets, directly or
 # through any library it links.
-needed=$(LD_LIBRARY_PATH= ldd "$work/build/engine/kinetext_engine_example") ||
+needed=$(LD_LIBRARY_PATH= ldd "$work/build/engine/kinetext_engine") ||
   fail "ldd cannot read the engine example"
 if grep -q 'libQt6Widgets' <<<"$needed"; then
   fail "a program linking Kinetext::Engine alone loads Qt Widgets"

@@ -195,7 +195,7 @@ void TestTFont::standInFaces_data() {
   QTest::newRow("Arial") << "Arial" << "Liberation Sans";
   QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
   QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
-  QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+  QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Nimbus Sans Narrow";
   QTest::newRow("Garamond") << "Garamond" << "EB Garamond";
   QTest::newRow("Book Antiqua") << "Book Antiqua" << "P052";
   QTest::newRow("Matura MT Script Capitals") << "Matura MT Script Capitals" << "Z003";

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Usage: debian_packages.sh BUILD_DIR SOURCE_DIR WORK_DIR
+# Makes the Debian packages of BUILD_DIR with CPack, checks their names,
+# contents and dependencies, unpacks every one with dpkg-deb -x into
+# WORK_DIR/root (nothing is installed into the system), runs the tool from
+# there, and builds and runs the examples against that root.
+set -uo pipefail
+build=$1
+source=$2
+work=$3
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work/packages" "$work/root"
+(cd "$build" && cpack -G DEB -B "$work/packages") >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack -G DEB"; }
+
+declare -A depends
+for deb in "$work/packages"/*.deb; do
+  name=$(dpkg-deb -f "$deb" Package) || fail "$deb is no Debian package"
+  depends[$name]=$(dpkg-deb -f "$deb" Depends)
+  echo "$name: ${depends[$name]}"
+  dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x $deb"
+done
+for name in kinetext-runtime kinetext-dev kinetext-doc kinetext-designer kinetext-tools; do
+  [ -n "${depends[$name]+made}" ] || fail "no package $name"
+done
+
+# Each file is in the package it belongs to.
+expect() {  # package, path pattern
+  local listing
+  listing=$(dpkg-deb -c "$work/packages/$1"_*.deb | awk '{print $6}')
+  grep -q -- "$2" <<<"$listing" || fail "$1 holds nothing like $2"
+}
+expect kinetext-runtime '/usr/share/doc/kinetext/LICENSE$'
+expect kinetext-dev '/usr/include/kinetext/tkinetext.h$'
+expect kinetext-dev '/KinetextConfig.cmake$'
+expect kinetext-dev '/libkinetext.a$'
+expect kinetext-doc '/usr/share/doc/kinetext/html/index.html$'
+expect kinetext-doc '/usr/share/doc/kinetext/kinetext.qch$'
+expect kinetext-doc '/usr/share/doc/kinetext/docs/guide.md$'
+expect kinetext-designer '/qt6/plugins/designer/.*kinetext_designer'
+expect kinetext-tools '/usr/bin/kinetext-render$'
+
+# Dependencies read from the binaries name the Qt libraries they link; the
+# packages on top of the run-time files depend on them at this version.
+for name in kinetext-designer kinetext-tools; do
+  grep -q 'libqt6gui6' <<<"${depends[$name]}" ||
+    fail "$name's dependencies were not read from its binaries: ${depends[$name]}"
+done
+for name in kinetext-dev kinetext-designer kinetext-tools; do
+  grep -q 'kinetext-runtime (= ' <<<"${depends[$name]}" ||
+    fail "$name does not depend on kinetext-runtime"
+done
+
+# The help file is one Qt Assistant can read: a SQLite database.
+head -c 15 "$work/root/usr/share/doc/kinetext/kinetext.qch" | grep -q 'SQLite format' ||
+  fail "kinetext.qch is not a Qt help file"
+
+"$work/root/usr/bin/kinetext-render" --display KinetextGeneral --from 50 --to 50 \
+  --output "$work/frames" >"$work/render.log" 2>&1 ||
+  { cat "$work/render.log"; fail "the packaged kinetext-render"; }
+[ -s "$work/frames/frame-0001.png" ] || fail "the packaged kinetext-render wrote no frame"
+
+bash "$source/tests/examples/build_against_package.sh" "$build" "$source" "$work/examples" \
+  with-designer-plugin "$work/root/usr" || fail "the examples against the unpacked packages"
+echo "five packages made, unpacked, and the examples built and ran against them"
