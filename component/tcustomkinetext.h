@@ -140,10 +140,11 @@ class TCustomKinetext : public TGraphicControl, private KinetextHost {
   TBitmap* Buffer() const { return FComposer->Buffer(); }
   /// The stepping timer.
   TTimer* Timer() const { return FTimer; }
-  /// The display's state and stepping, and what composes its frames; a
-  /// widget-free host of the same display shares both.
+  /// @{
+  /// The display's state and stepping, and what composes its frames.
   KinetextEngine* Engine() const { return FEngine.get(); }
   KinetextComposer* Composer() const { return FComposer.get(); }
+  /// @}
 
   /// Recomputes the line height, text width and block size.
   void MeasureContent() { FComposer->Measure(); }

@@ -37,6 +37,7 @@ class KinetextComposer {
 
   /// Measures the engine's content again.
   void Measure();
+  /// The content as last measured.
   const KinetextMeasure& Measured() const { return FMeasure; }
 
   /// Composes the current step into the buffer for a display of Size
@@ -54,9 +55,10 @@ class KinetextComposer {
   /// What a frame's pixels lie on: outside what the frame drew on, a
   /// surface of this kind shows nothing but the background.
   struct Surface {
-    QRect Part;
-    qreal Ratio = 0;
-    QRgb Background = 0;
+    QRect Part;          ///< of the display
+    qreal Ratio = 0;     ///< device pixels per logical pixel
+    QRgb Background = 0; ///< the display's colour
+    /// The same kind of surface.
     bool operator==(const Surface&) const = default;
   };
   /// The surface of the last composed frame: its part, its ratio, and the
@@ -66,9 +68,11 @@ class KinetextComposer {
   /// shaped text), by the caches' own count of bytes; bounded whatever is
   /// shown.
   std::size_t CachedBytes() const;
+  /// @{
   /// Where the block stands centred, for the last frame's size.
   int HomeLeft() const { return FHomeLeft; }
   int HomeTop() const { return FHomeTop; }
+  /// @}
 
   // The steps of a frame, for a display class that composes frames in its
   // own way; they draw on the buffer's canvas or on Canvas.
@@ -76,6 +80,7 @@ class KinetextComposer {
   /// Every line of the block whose top-left corner is (Left, Top).
   /// Returns false when a hook destroyed the host.
   bool PaintLines(int Left, int Top, TCanvas* Canvas);
+  /// Line LineIndex of that block; false when a hook destroyed the host.
   bool PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas);
   /// The glyph of the block whose top-left corner is (Left, Top).
   bool PaintGlyph(int Left, int Top);

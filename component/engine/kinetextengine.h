@@ -26,61 +26,101 @@ class KinetextEngine : public QObject {
   KinetextEngine(KinetextHost& Host, TTimer* Timer);
   ~KinetextEngine() override;
 
+  /// @{
+  /// Path of the block during a pass.
   TScrollDirection ScrollDirection() const { return FScrollDirection; }
   void SetScrollDirection(TScrollDirection Value);
+  /// @}
+  /// @{
+  /// Place of each line inside the width of the widest line.
   TTextAlignment TextAlignment() const { return FTextAlignment; }
   void SetTextAlignment(TTextAlignment Value);
+  /// @}
   /// The stored glyph itself; changing it in place shows at the next frame.
   TBitmap* Glyph() const { return FGlyph.get(); }
   /// Copies Value into the glyph; nullptr empties it.
   void SetGlyph(const TBitmap* Value);
+  /// The glyph has pixels to show.
   bool GlyphPresent() const { return FGlyph->Height() > 0; }
+  /// @{
+  /// Side of the text block on which the glyph sits.
   TGlyphLayout GlyphLayout() const { return FGlyphLayout; }
   void SetGlyphLayout(TGlyphLayout Value);
+  /// @}
+  /// @{
+  /// Flat, raised, lowered or shadowed text, Depth pixels deep.
   TTextStyle TextStyle() const { return FTextStyle; }
   void SetTextStyle(TTextStyle Value);
+  /// @}
+  /// @{
   /// Gap between glyph and text; may be negative.
   int Spacing() const { return FSpacing; }
   void SetSpacing(int Value);
+  /// @}
+  /// @{
   /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
   int Steps() const { return FSteps; }
   void SetSteps(int Value);
+  /// @}
+  /// @{
+  /// Which of glyph and text is painted last, and so lies on top.
   TTopObject TopObject() const { return FTopObject; }
   void SetTopObject(TTopObject Value);
+  /// @}
+  /// @{
   /// Milliseconds between steps, kept within 1 to 5000.
   int Interval() const { return FInterval; }
   void SetInterval(int Value);
+  /// @}
+  /// @{
   /// Background colour.
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);
+  /// @}
+  /// @{
   /// Start a new pass after the last step.
   bool Continuous() const { return FContinuous; }
   void SetContinuous(bool Value);
+  /// @}
+  /// @{
   /// Draw the glyph with its transparent colour shown as the background.
   bool GlyphTransparent() const { return FGlyphTransparent; }
   void SetGlyphTransparent(bool Value);
+  /// @}
+  /// The font of every line; changing it in place re-measures the lines.
   TFont* Font() const { return FFont.get(); }
   /// Copies Value into the font; nullptr is refused with EConvertError.
   void SetFont(const TFont* Value);
-  /// Stepping on the timer.
+  /// @{
+  /// Stepping on the timer. Started from inside an OnStep handler (of
+  /// this display or another), the first step comes from the event loop.
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool Value);
+  /// @}
+  /// The step of the pass shown, from 0 to Steps.
   int CurrentStep() const { return FCurrentStep; }
   /// Moves to a step from 0 to Steps and shows it at once; others are
   /// ignored.
   void SetCurrentStep(int Value);
+  /// @{
   /// Depth of the style effects, 0 to 10.
   int Depth() const { return FDepth; }
   void SetDepth(int Value);
+  /// @}
+  /// The lines of text, top to bottom; changing them in place re-measures.
   TStringList* Items() const { return FItems.get(); }
   /// Copies Value into the lines; nullptr is refused with EConvertError.
   void SetItems(const TStringList* Value);
+  /// @{
   /// Step at which a pass holds, strictly between 0 and Steps.
   int PausePosition() const { return FPausePosition; }
   void SetPausePosition(int Value);
+  /// @}
+  /// @{
   /// Extra ticks a pass holds at PausePosition.
   int PauseTime() const { return FPauseTime; }
   void SetPauseTime(int Value) { FPauseTime = Value; }
+  /// @}
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
 
@@ -89,6 +129,7 @@ class KinetextEngine : public QObject {
   void Reverse();
   /// One tick of the stepping timer.
   void TimerTick();
+  /// The timer that steps the display (the host's).
   TTimer* Timer() const { return FTimer; }
 
  private:

@@ -34,14 +34,19 @@ class KinetextHost {
   /// date.
   virtual void LinesChanged() {}
 
-  /// The three stepping events.
+  /// @{
+  /// The three stepping events: before the first step of a pass, on every
+  /// step, and after the last one (the timer is off then).
   virtual void RaiseBeforeFirstStep() = 0;
   virtual void RaiseStep() = 0;
   virtual void RaiseAfterLastStep() = 0;
+  /// @}
+  /// @{
   /// The drawing hooks, raised while a frame is composed: once per frame
   /// that has a glyph, with the frame's copy of it, and once per line before
-  /// the line is drawn.
+  /// the line is drawn, with the line's text and font to change.
   virtual void RaiseDrawGlyph(TBitmap* Glyph, double PercentDone) = 0;
   virtual void RaiseDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle,
                                  int LineIndex, double PercentDone) = 0;
+  /// @}
 };
