@@ -92,7 +92,14 @@ bool TCustomKinetext::ScreenHolds() const {
   return false;
 }
 
+void TCustomKinetext::SetFramesWhole(bool Value) {
+  if (Value == FFramesWhole) return;
+  FFramesWhole = Value;
+  Invalidate();
+}
+
 QRect TCustomKinetext::FramePart() const {
+  if (FFramesWhole) return rect();
   // Only the part that can appear, so that a display far larger than the
   // screen costs no more than the screen; the hooks are raised all the same.
   // Edges on multiples of 8 pixels land, at fractional densities too, on the

@@ -146,6 +146,13 @@ class TCustomKinetext : public TGraphicControl, private KinetextHost {
   KinetextComposer* Composer() const { return FComposer.get(); }
   /// @}
 
+  /// @{
+  /// Compose every frame whole, whatever part of the display the screen
+  /// shows: for rendering off screen. Off by default, when a frame holds
+  /// only what can appear.
+  bool FramesWhole() const { return FFramesWhole; }
+  void SetFramesWhole(bool Value);
+  /// @}
   /// Recomputes the line height, text width and block size.
   void MeasureContent() { FComposer->Measure(); }
   /// Composes the frame of the current step now, raising the drawing
@@ -321,5 +328,6 @@ class TCustomKinetext : public TGraphicControl, private KinetextHost {
   FrameKey FFrameKey;           // of the frame in the buffer
   bool FFrameStale = false;     // its content changed since
   bool FComposeQueued = false;  // a ComposeSoon call waits on the event loop
+  bool FFramesWhole = false;
   LinesAnnouncer FAnnouncer{this};
 };

@@ -6,6 +6,7 @@
 #include "exceptions.h"
 #include "tapplication.h"
 #include "kinetextgeometry.h"
+#include "kinetextlimits.h"
 #include "ttimer.h"
 
 using KinetextGeometry::Wrap;
@@ -143,6 +144,7 @@ void KinetextEngine::SetDepth(int Value) {
 void KinetextEngine::SetItems(const TStringList* Value) {
   if (Value == FItems.get()) return;
   if (!Value) throw EConvertError(QStringLiteral("Cannot assign nil to Items"));
+  KinetextLimits::CheckItems(Value->ToStringList());
   FItems->Assign(Value);
   FHost.ContentOutOfDate();
 }

@@ -57,6 +57,7 @@ class TestKinetextQtProperties : public QObject {
   void fontRoundTripKeepsExactHeight();
   void glyphFromPixmap();
   void limitsRefuseInTheirOwnWords_data();
+  void itemsSetterRefusesAsThePropertyDoes();
   void limitsRefuseInTheirOwnWords();
   void itemsAreLines();
   void enabledThroughPropertyStartsStepping();
@@ -306,6 +307,20 @@ void TestKinetextQtProperties::limitsRefuseInTheirOwnWords_data() {
       << QVariant(QStringList{"a", QString(KinetextLimits::kLineLength + 1, QLatin1Char('x'))})
       << "TKinetext: Items: line 2 is 16385 characters long, more than the 16384 that are the "
          "limit for one line; Items stays as it was";
+}
+
+// The C++ setter refuses what the Qt property refuses, in the same words.
+void TestKinetextQtProperties::itemsSetterRefusesAsThePropertyDoes() {
+  ProbeKinetext k(nullptr);
+  TStringList tooMany;
+  for (int i = 0; i <= KinetextLimits::kLines; ++i) tooMany.Add(QStringLiteral("x"));
+  try {
+    k.SetItems(&tooMany);
+    QFAIL("SetItems took more lines than the limit");
+  } catch (const ERangeError& e) {
+    QCOMPARE(e.Message(), KinetextLimits::ItemsRefusal(tooMany.ToStringList()));
+  }
+  QCOMPARE(k.Items()->Count(), 1);
 }
 
 void TestKinetextQtProperties::limitsRefuseInTheirOwnWords() {

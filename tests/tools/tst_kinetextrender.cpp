@@ -191,6 +191,8 @@ class TestKinetextRender : public QObject {
   void framesAreTheComposedBuffer_data();
   void framesAreTheComposedBuffer();
   void scaleTwoGivesDenseFrames();
+  void framesHoldTheWholeDisplayAtAnyScale_data();
+  void framesHoldTheWholeDisplayAtAnyScale();
   void badRequestsFailAndWriteNothing_data();
   void badRequestsFailAndWriteNothing();
   void emptyFramesFailAndWriteNothing_data();
@@ -323,6 +325,29 @@ void TestKinetextRender::framesAreTheComposedBuffer() {
 
 // The general display's block and glyph at twice their place in frames of
 // twice the size, the glyph blown up pixel for pixel, the text with detail.
+void TestKinetextRender::framesHoldTheWholeDisplayAtAnyScale_data() {
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<int>("scale");
+  // Larger than the off-screen desktop the tool runs on.
+  QTest::newRow("the general display at scale 3") << "KinetextGeneral" << 3;
+  QTest::newRow("the country banner at scale 3") << "CountryKinetext" << 3;
+  QTest::newRow("the flags at scale 6") << "FlagsKinetext" << 6;
+}
+
+void TestKinetextRender::framesHoldTheWholeDisplayAtAnyScale() {
+  QFETCH(QString, display);
+  QFETCH(int, scale);
+  const QString dir = FTemp.filePath(display + QString::number(scale));
+  const ToolRun run = RunTool({"--display", display, "--from", "5", "--to", "5", "--scale",
+                               QString::number(scale), "--output", dir});
+  QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+  DemoForm form;
+  const auto* k = form->FindComponent(display);
+  const auto* shown = dynamic_cast<const TKinetext*>(k);
+  QVERIFY(shown);
+  QCOMPARE(PngFrame(dir, 1).size(), shown->size() * scale);
+}
+
 void TestKinetextRender::scaleTwoGivesDenseFrames() {
   constexpr int kStep = 50;
   QStringList request{"--display", "KinetextGeneral",      "--from",  QString::number(kStep),

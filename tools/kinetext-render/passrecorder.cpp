@@ -1,6 +1,7 @@
 #include "passrecorder.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 
 #include "modaldialogguard.h"
 #include "rendererror.h"
@@ -22,6 +23,7 @@ class PassRecorder {
         FOnAfterLastStep(Display->OnAfterLastStep()) {}
 
   ~PassRecorder() {
+    FDisplay->SetFramesWhole(false);
     FDisplay->SetOnStep(FOnStep);
     FDisplay->SetOnAfterLastStep(FOnAfterLastStep);
     SetSoundPlayer({});
@@ -32,6 +34,9 @@ class PassRecorder {
 
   void Run() {
     CheckBounds();
+    // Frames of the whole display at the scale asked for, whatever of it
+    // the off-screen desktop would show.
+    FDisplay->SetFramesWhole(true);
     RepaintWhatChanged();                                  // the window comes up
     if (!FDisplay->Enabled()) FDisplay->SetEnabled(true);  // as a start button does
     FDialogs.ThrowIfOpened(QStringLiteral("as the display started"));
@@ -135,6 +140,15 @@ class PassRecorder {
                              .arg(FDisplay->Name())
                              .arg(FLastStep)
                              .arg(FPass));
+    // A frame too large for its device pixels falls back to one a pixel.
+    const QSizeF expected = QSizeF(FDisplay->size()) * FDisplay->devicePixelRatioF();
+    if (image.devicePixelRatio() != FDisplay->devicePixelRatioF())
+      throw ERenderError(QStringLiteral("%1 is %2 x %3 device pixels at this scale, more than "
+                                        "the %4 a side that a frame can have")
+                             .arg(FDisplay->Name())
+                             .arg(qCeil(expected.width()))
+                             .arg(qCeil(expected.height()))
+                             .arg(MaxBitmapSide));
     if (++FFrames > FRange.MostFrames)
       throw ERenderError(
           QStringLiteral("the range makes more than the %1 frames that --max-frames allows")
