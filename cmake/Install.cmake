@@ -14,7 +14,8 @@ set(kinetext_package_libraries
   kinetext_platform_forms:PlatformForms
   kinetext_platform:Platform
   kinetext_engine:Engine
-  kinetext:Kinetext)
+  kinetext:Kinetext
+  kinetext_quick:Quick)
 
 # Every header lands in one folder, so a host includes them by bare name.
 set(kinetext_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/kinetext)
@@ -28,6 +29,11 @@ foreach(entry IN LISTS kinetext_package_libraries)
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     FILE_SET HEADERS DESTINATION ${kinetext_include_dir})
 endforeach()
+
+# The QML module's static library carries its type registrations and
+# resources in object libraries of their own, which go with it.
+install(TARGETS ${kinetext_quick_object_targets} EXPORT KinetextTargets
+  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/kinetext-objects)
 
 set(kinetext_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Kinetext)
 install(EXPORT KinetextTargets NAMESPACE Kinetext:: DESTINATION ${kinetext_cmake_dir})

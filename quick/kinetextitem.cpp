@@ -32,6 +32,19 @@ static_assert(int(KinetextItem::TopObject::Text) == tsText);
 // its Alive guard and returns at once, touching nothing of the item.
 using Alive = QPointer<KinetextItem>;
 
+namespace {
+
+// A font as QML reads it: with nothing marked as set, so that what QML code
+// then sets (font.pixelSize, font.bold) is all that a write carries back,
+// and setting a pixel size over the point size raises no warning.
+QFont QmlFont(const TFont& Font) {
+  QFont font = ToQFont(Font);
+  font.setResolveMask(0);
+  return font;
+}
+
+}  // namespace
+
 struct KinetextItem::Published {
   QStringList Items;
   TScrollDirection ScrollDirection = sdStatic;
@@ -79,7 +92,7 @@ KinetextItem::Published KinetextItem::PublishedNow() const {
   const KinetextEngine& e = *FEngine;
   return {e.Items()->ToStringList(), e.ScrollDirection(), e.TextAlignment(), e.GlyphLayout(),
           e.TextStyle(), e.Depth(), e.Spacing(), e.Steps(), e.Interval(), e.Color(),
-          ToQFont(*e.Font()), e.Font()->Color(), e.Continuous(), e.GlyphTransparent(),
+          QmlFont(*e.Font()), e.Font()->Color(), e.Continuous(), e.GlyphTransparent(),
           e.PausePosition(), e.PauseTime(), e.TopObject(), e.CurrentStep(), e.Enabled()};
 }
 
@@ -234,7 +247,7 @@ void KinetextItem::setColor(const QColor& Value) {
 }
 
 QFont KinetextItem::font() const {
-  return ToQFont(*FEngine->Font());
+  return QmlFont(*FEngine->Font());
 }
 
 void KinetextItem::setFont(const QFont& Value) {
@@ -346,7 +359,7 @@ void KinetextItem::doDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle
                                   int LineIndex, double PercentDone) {
   // A line object costs conversions: only for a handler that listens.
   if (!isSignalConnected(QMetaMethod::fromSignal(&KinetextItem::drawTextLine))) return;
-  const QFont font = ToQFont(*LineFont);
+  const QFont font = QmlFont(*LineFont);
   const QColor color = ToQColor(LineFont->Color());
   FLine->Reset(LineText, font, color, TextStyle(Style), LineIndex, PercentDone);
   const Alive alive(this);
