@@ -39,7 +39,8 @@ set(kinetext_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Kinetext)
 install(EXPORT KinetextTargets NAMESPACE Kinetext:: DESTINATION ${kinetext_cmake_dir})
 configure_package_config_file(cmake/KinetextConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfig.cmake
-  INSTALL_DESTINATION ${kinetext_cmake_dir})
+  INSTALL_DESTINATION ${kinetext_cmake_dir}
+  PATH_VARS KINETEXT_QML_DIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/KinetextConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfig.cmake

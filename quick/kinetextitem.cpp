@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRectangleNode>
 #include <QtQml/qqmlinfo.h>
 
 #include "glyphsource.h"
@@ -434,10 +435,26 @@ bool KinetextItem::Compose() {
     if (alive) FrameOutOfDate();
     throw;
   }
-  FFrame = FComposer->Buffer()->Image();
+  // Outside its ink the frame is its background: the scene graph gets the
+  // two apart, the ink as a copy of just those pixels (at a fractional
+  // ratio, of the device pixels it touches).
+  const QImage& frame = FComposer->Buffer()->Image();
+  const qreal ratio = frame.devicePixelRatio();
+  const QRect whole(QPoint(0, 0), frame.size());
+  const QRect ink = FComposer->Ink().ToQRect();
+  const QRect inkPixels =
+      QRectF(QPointF(ink.topLeft()) * ratio, QSizeF(ink.size()) * ratio).toAlignedRect() & whole;
+  FShownSize = frame.deviceIndependentSize();
+  FShownBackground = QColor(FComposer->FrameSurface().Background);
+  FInkRect = QRectF(QPointF(inkPixels.topLeft()) / ratio, QSizeF(inkPixels.size()) / ratio);
+  FInkImage = inkPixels.isEmpty() ? QImage() : frame.copy(inkPixels);
   ++FFrameSerial;
   update();
   return true;
+}
+
+QImage KinetextItem::Frame() const {
+  return FComposer->Buffer()->Image();
 }
 
 void KinetextItem::updatePolish() {
@@ -449,25 +466,37 @@ void KinetextItem::updatePolish() {
 }
 
 QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
-  auto* node = static_cast<QSGImageNode*>(Old);
-  if (FFrame.isNull() || !CanShow()) {
-    delete node;
+  // The GUI thread waits while this runs. The background is a rectangle
+  // node; the ink an image node above it, its texture made afresh only for
+  // a new frame.
+  auto* background = static_cast<QSGRectangleNode*>(Old);
+  if (FShownSize.isEmpty() || !CanShow()) {
+    delete background;
     return nullptr;
   }
-  if (!node) {
-    node = window()->createImageNode();
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Nearest);
-    FTextureSerial = 0;
+  if (!background) background = window()->createRectangleNode();
+  background->setRect(QRectF(QPointF(0, 0), FShownSize));
+  background->setColor(FShownBackground);
+  auto* ink = static_cast<QSGImageNode*>(background->firstChild());
+  if (FInkImage.isNull()) {
+    delete ink;
+    return background;
   }
-  if (FTextureSerial != FFrameSerial) {
-    // The GUI thread waits while this runs; the frame's pixels are shared
-    // with the texture, and the next frame is drawn on a copy.
-    node->setTexture(window()->createTextureFromImage(FFrame));
+  const bool added = !ink;
+  if (added) {
+    ink = window()->createImageNode();
+    ink->setOwnsTexture(true);
+    ink->setFiltering(QSGTexture::Nearest);
+  }
+  if (added || FTextureSerial != FFrameSerial) {
+    ink->setTexture(window()->createTextureFromImage(FInkImage));
     FTextureSerial = FFrameSerial;
   }
-  node->setRect(QRectF(QPointF(0, 0), FFrame.deviceIndependentSize()));
-  return node;
+  ink->setRect(FInkRect);
+  // Added only once it has its texture: a renderer looks at a node as soon
+  // as it joins the tree.
+  if (added) background->appendChildNode(ink);
+  return background;
 }
 
 void KinetextItem::componentComplete() {

@@ -143,7 +143,7 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   KinetextEngine* Engine() const { return FEngine.get(); }
   KinetextComposer* Composer() const { return FComposer.get(); }
   /// The last composed frame, at the window's device pixel ratio.
-  QImage Frame() const { return FFrame; }
+  QImage Frame() const;
   /// One tick of the stepping timer.
   void TimerTick();
 
@@ -245,11 +245,18 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   std::unique_ptr<Published> FPublished;
   KinetextLine* FLine = nullptr;  // the handlers' line, a child of the item
   QUrl FGlyphSource;
-  QImage FFrame;                  // the last composed frame, for the scene graph
-  FrameKey FFrameKey;             // of FFrame
-  bool FFrameStale = true;        // the content changed since FFrame
+  // What the scene graph shows of the last composed frame: its size and
+  // background, and the part that holds more than the background (the ink)
+  // as a picture. Only the ink changes from frame to frame, so only it is
+  // copied, uploaded and repainted.
+  QSizeF FShownSize;
+  QColor FShownBackground;
+  QRectF FInkRect;                // logical pixels
+  QImage FInkImage;               // device pixels
+  FrameKey FFrameKey;             // of the last composed frame
+  bool FFrameStale = true;        // the content changed since
   quint64 FFrameSerial = 0;       // counts composed frames
-  quint64 FTextureSerial = 0;     // of the frame in the texture (render thread)
+  quint64 FTextureSerial = 0;     // of the ink in the texture (render thread)
   QString FAccessibleName;        // the name this item last gave itself
   bool FNamePending = false;
 };

@@ -19,8 +19,10 @@ prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
   { cat "$work/install.log"; fail "cmake --install"; }
-for f in include/kinetext/tkinetext.h share/doc/kinetext/LICENSE \
-         lib/cmake/Kinetext/KinetextConfigVersion.cmake; do
+for f in include/kinetext/tkinetext.h include/kinetext/kinetextitem.h \
+         share/doc/kinetext/LICENSE lib/cmake/Kinetext/KinetextConfigVersion.cmake \
+         qt6/qml/Kinetext/qmldir qt6/qml/Kinetext/kinetext_quick.qmltypes \
+         qt6/qml/Kinetext/libkinetext_quickplugin.so; do
   [ -e "$prefix/$f" ] || [ -n "$(find "$prefix" -path "*/$f" -print -quit)" ] ||
     fail "the package has no $f"
 done
@@ -39,7 +41,7 @@ cmake -S "$source/examples" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 nice -n 10 cmake --build "$work/build" >"$work/build.log" 2>&1 ||
   { cat "$work/build.log"; fail "building the examples"; }
 
-for example in kinetext_hello kinetext_uifile kinetext_engine_example; do
+for example in kinetext_hello kinetext_uifile kinetext_engine_example kinetext_quick_example; do
   dir=${example#kinetext_}
   output=$(timeout 60 "$work/build/${dir%_example}/$example" --check 2>&1)
   code=$?
