@@ -489,7 +489,11 @@ QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
     ink->setFiltering(QSGTexture::Nearest);
   }
   if (added || FTextureSerial != FFrameSerial) {
-    ink->setTexture(window()->createTextureFromImage(FInkImage));
+    // Opaque: nothing under it is painted. A small ink goes into Qt's atlas
+    // of textures, an upload into a texture that already exists.
+    ink->setTexture(window()->createTextureFromImage(
+        FInkImage, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureIsOpaque |
+                                                      QQuickWindow::TextureCanUseAtlas)));
     FTextureSerial = FFrameSerial;
   }
   ink->setRect(FInkRect);

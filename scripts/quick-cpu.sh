@@ -18,7 +18,7 @@ host=${KINETEXT_QUICK_HOST:-build/default/bench/quick_marquee_host}
 [ -x "$host" ] || { echo "no host at $host: build quick_marquee_host first" >&2; exit 1; }
 case $backend in
   software) export QT_QUICK_BACKEND=software ;;
-  opengl) export QT_QUICK_BACKEND=opengl QSG_RHI_BACKEND=opengl ;;
+  opengl) unset QT_QUICK_BACKEND; export QSG_RHI_BACKEND=opengl ;;
   *) echo "backend: software or opengl" >&2; exit 2 ;;
 esac
 
