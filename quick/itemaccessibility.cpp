@@ -20,8 +20,8 @@ const QMetaObject* AccessibleAttachedClass() {
 void NameAnimation(QQuickItem* Item, const QString& Name, QString& Given) {
   const QMetaObject* attachedClass = AccessibleAttachedClass();
   if (!attachedClass) return;  // Qt Quick's QML types are not loaded
-  QObject* attached = qmlAttachedPropertiesObject(
-      Item, qmlAttachedPropertiesFunction(Item, attachedClass), true);
+  QObject* attached =
+      qmlAttachedPropertiesObject(Item, qmlAttachedPropertiesFunction(Item, attachedClass), true);
   if (!attached) return;
   if (attached->property("role").toInt() != QAccessible::Animation)
     attached->setProperty("role", QVariant::fromValue(QAccessible::Animation));

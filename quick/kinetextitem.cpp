@@ -1,12 +1,12 @@
 #include "kinetextitem.h"
 
+#include <QtQml/qqmlinfo.h>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
-#include <QtQml/qqmlinfo.h>
 
 #include "glyphsource.h"
 #include "itemaccessibility.h"
@@ -91,10 +91,25 @@ KinetextItem::~KinetextItem() {
 
 KinetextItem::Published KinetextItem::PublishedNow() const {
   const KinetextEngine& e = *FEngine;
-  return {e.Items()->ToStringList(), e.ScrollDirection(), e.TextAlignment(), e.GlyphLayout(),
-          e.TextStyle(), e.Depth(), e.Spacing(), e.Steps(), e.Interval(), e.Color(),
-          QmlFont(*e.Font()), e.Font()->Color(), e.Continuous(), e.GlyphTransparent(),
-          e.PausePosition(), e.PauseTime(), e.TopObject(), e.CurrentStep(), e.Enabled()};
+  return {e.Items()->ToStringList(),
+          e.ScrollDirection(),
+          e.TextAlignment(),
+          e.GlyphLayout(),
+          e.TextStyle(),
+          e.Depth(),
+          e.Spacing(),
+          e.Steps(),
+          e.Interval(),
+          e.Color(),
+          QmlFont(*e.Font()),
+          e.Font()->Color(),
+          e.Continuous(),
+          e.GlyphTransparent(),
+          e.PausePosition(),
+          e.PauseTime(),
+          e.TopObject(),
+          e.CurrentStep(),
+          e.Enabled()};
 }
 
 bool KinetextItem::NotifyChanges() {
@@ -426,8 +441,7 @@ bool KinetextItem::Compose() {
   FFrameStale = false;
   const Alive alive(this);
   try {
-    if (!FComposer->Compose(FFrameKey.Size, QRect(QPoint(0, 0), FFrameKey.Size),
-                            FFrameKey.Ratio) ||
+    if (!FComposer->Compose(FFrameKey.Size, QRect(QPoint(0, 0), FFrameKey.Size), FFrameKey.Ratio) ||
         !alive)
       return false;
   } catch (...) {
@@ -518,7 +532,10 @@ void KinetextItem::itemChange(ItemChange Change, const ItemChangeData& Value) {
   switch (Change) {
     case ItemSceneChange:
     case ItemVisibleHasChanged:
-    case ItemDevicePixelRatioHasChanged: polish(); break;
-    default: break;
+    case ItemDevicePixelRatioHasChanged:
+      polish();
+      break;
+    default:
+      break;
   }
 }

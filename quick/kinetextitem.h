@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 #include "kinetexthost.h"
@@ -186,8 +186,8 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   /// Called once per line per composed frame, before the line is drawn;
   /// what it leaves in LineText and LineFont is drawn. The default raises
   /// drawTextLine.
-  virtual void doDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle Style,
-                              int LineIndex, double PercentDone);
+  virtual void doDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle Style, int LineIndex,
+                              double PercentDone);
 
   void componentComplete() override;
   void updatePolish() override;
@@ -251,12 +251,12 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   // copied, uploaded and repainted.
   QSizeF FShownSize;
   QColor FShownBackground;
-  QRectF FInkRect;                // logical pixels
-  QImage FInkImage;               // device pixels
-  FrameKey FFrameKey;             // of the last composed frame
-  bool FFrameStale = true;        // the content changed since
-  quint64 FFrameSerial = 0;       // counts composed frames
-  quint64 FTextureSerial = 0;     // of the ink in the texture (render thread)
-  QString FAccessibleName;        // the name this item last gave itself
+  QRectF FInkRect;             // logical pixels
+  QImage FInkImage;            // device pixels
+  FrameKey FFrameKey;          // of the last composed frame
+  bool FFrameStale = true;     // the content changed since
+  quint64 FFrameSerial = 0;    // counts composed frames
+  quint64 FTextureSerial = 0;  // of the ink in the texture (render thread)
+  QString FAccessibleName;     // the name this item last gave itself
   bool FNamePending = false;
 };

@@ -60,8 +60,8 @@ void ApplyQFont(TFont& Font, const QFont& Value) {
   Font.SetStyle(StylesOf(Value, set, Font.Style()));
 }
 
-bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display,
-                       const char* Property, int Current) {
+bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display, const char* Property,
+                       int Current) {
   if (Meta.valueToKey(Value)) return true;
   qWarning("%s: %d is no value of %s; %s stays %s", Display, Value, Meta.name(), Property,
            Meta.valueToKey(Current));

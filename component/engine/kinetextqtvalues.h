@@ -26,8 +26,8 @@ void ApplyQFont(TFont& Font, const QFont& Value);
 
 /// True when Value is one of its enumeration's; otherwise warns, naming the
 /// display class, the property and the value it keeps.
-bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display,
-                       const char* Property, int Current);
+bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display, const char* Property,
+                       int Current);
 
 template <class E>
 bool IsEnumerated(E Value, const char* Display, const char* Property, E Current) {

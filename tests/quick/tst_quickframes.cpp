@@ -73,8 +73,7 @@ void Apply(KinetextItem& item, const Settings& s) {
 // Both displays' line hooks recolour the second line, so that the frames
 // also hold what a hook changed.
 void HookWidget(TKinetext& widget) {
-  widget.SetOnDrawTextLine([](TObject*, QString& text, TFont* font, TTextStyle, int index,
-                              double) {
+  widget.SetOnDrawTextLine([](TObject*, QString& text, TFont* font, TTextStyle, int index, double) {
     if (index != 1) return;
     text = text.toUpper();
     font->SetColor(clLime);
@@ -147,12 +146,13 @@ class tst_QuickFrames : public QObject {
     item->setCurrentStep(step);
     QCOMPARE(item->currentStep(), step);
 
-    const QImage shown = DevicePixels(widget.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage shown =
+        DevicePixels(widget.grab().toImage().convertToFormat(QImage::Format_RGB32));
     QImage itemShown;
     // The window shows the item's frame once the scene graph has it.
-    QTRY_VERIFY((itemShown = DevicePixels(window.grabWindow().convertToFormat(
-                     QImage::Format_RGB32))) == DevicePixels(item->Frame().convertToFormat(
-                                                    QImage::Format_RGB32)));
+    QTRY_VERIFY(
+        (itemShown = DevicePixels(window.grabWindow().convertToFormat(QImage::Format_RGB32))) ==
+        DevicePixels(item->Frame().convertToFormat(QImage::Format_RGB32)));
     QCOMPARE(itemShown.size(), shown.size());
     QCOMPARE(itemShown, shown);
     // Frames that show something: text or glyph on the background.
