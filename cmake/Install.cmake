@@ -17,7 +17,8 @@ set(kinetext_package_libraries
   kinetext_platform_forms:PlatformForms
   kinetext_platform:Platform
   kinetext_engine:Engine
-  kinetext:Kinetext)
+  kinetext:Kinetext
+  kinetext_quick:Quick)
 
 # Every header lands in one folder, so a host includes them by bare name.
 set(kinetext_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/kinetext)
@@ -32,12 +33,18 @@ foreach(entry IN LISTS kinetext_package_libraries)
     FILE_SET HEADERS DESTINATION ${kinetext_include_dir} COMPONENT dev)
 endforeach()
 
+# The QML module's static library carries its type registrations and
+# resources in object libraries of their own, which go with it.
+install(TARGETS ${kinetext_quick_object_targets} EXPORT KinetextTargets
+  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/kinetext-objects)
+
 set(kinetext_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Kinetext)
 install(EXPORT KinetextTargets NAMESPACE Kinetext:: DESTINATION ${kinetext_cmake_dir}
   COMPONENT dev)
 configure_package_config_file(cmake/KinetextConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfig.cmake
-  INSTALL_DESTINATION ${kinetext_cmake_dir})
+  INSTALL_DESTINATION ${kinetext_cmake_dir}
+  PATH_VARS KINETEXT_QML_DIR)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/KinetextConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfig.cmake

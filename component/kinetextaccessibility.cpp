@@ -42,13 +42,6 @@ void InstallKinetextAccessibility() {
   QAccessible::installFactory(KinetextFactory);
 }
 
-QString SpokenLines(const TStringList& Lines) {
-  QStringList spoken;
-  for (const QString& line : Lines.ToStringList())
-    if (!line.trimmed().isEmpty()) spoken << line;
-  return spoken.join(QLatin1Char('\n'));
-}
-
 void LinesAnnouncer::LinesChanged() {
   if (!QAccessible::isActive()) {
     FAnnounced.reset();

@@ -6,16 +6,14 @@
 #include <QString>
 #include <optional>
 
+#include "kinetextspokenlines.h"
+
 class TCustomKinetext;
 class TStringList;
 
 /// Registers the displays' accessibility with Qt. Every display calls it
 /// when it is made; the second and later calls do nothing.
 void InstallKinetextAccessibility();
-
-/// The lines as a screen reader says them: the lines that hold text, one
-/// per line of the result. Blank lines only space the block out.
-QString SpokenLines(const TStringList& Lines);
 
 /// Tells screen readers that a display now says something else. Changes of
 /// the lines are gathered until control returns to the event loop, and one

@@ -30,7 +30,9 @@ class ImageHost : public KinetextHost {
 
   bool DesignState() const override { return false; }
   void ShowStepNow() override {
-    if (composer.Compose(kSize, QRect(QPoint(0, 0), kSize), 1)) ++frames;
+    if (!composer.Compose(kSize, QRect(QPoint(0, 0), kSize), 1)) return;
+    ++frames;
+    if (Ink() > 0) ++inkedFrames;
   }
   void FrameOutOfDate() override {}
   void ContentOutOfDate() override { composer.Measure(); }
@@ -56,7 +58,7 @@ class ImageHost : public KinetextHost {
   TTimer timer{nullptr};
   KinetextEngine engine{*this, &timer};
   KinetextComposer composer{engine, *this};
-  int steps = 0, frames = 0;
+  int steps = 0, frames = 0, inkedFrames = 0;
 };
 
 int main(int argc, char* argv[]) {
@@ -75,7 +77,7 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(arg));
       return 1;
     }
-  if (args.contains(QStringLiteral("--check")) && (host.steps < 3 || host.Ink() == 0)) {
+  if (args.contains(QStringLiteral("--check")) && (host.steps < 3 || host.inkedFrames == 0)) {
     std::fprintf(stderr, "no steps or no text (%d steps)\n", host.steps);
     return 1;
   }

@@ -25,8 +25,10 @@ else
   cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log"; fail "cmake --install"; }
 fi
-for f in include/kinetext/tkinetext.h share/doc/kinetext/LICENSE \
-         lib/cmake/Kinetext/KinetextConfigVersion.cmake; do
+for f in include/kinetext/tkinetext.h include/kinetext/kinetextitem.h \
+         share/doc/kinetext/LICENSE lib/cmake/Kinetext/KinetextConfigVersion.cmake \
+         qt6/qml/Kinetext/qmldir qt6/qml/Kinetext/kinetext_quick.qmltypes \
+         qt6/qml/Kinetext/libkinetext_quickplugin.so; do
   [ -e "$prefix/$f" ] || [ -n "$(find "$prefix" -path "*/$f" -print -quit)" ] ||
     fail "the package has no $f"
 done

@@ -1,0 +1,262 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QQuickItem>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+#include "kinetexthost.h"
+#include "kinetexttypes.h"
+
+class KinetextComposer;
+class KinetextEngine;
+class KinetextLine;
+class TBitmap;
+class TFont;
+class TTimer;
+Q_MOC_INCLUDE("kinetextline.h")
+
+/// A Kinetext display as a Qt Quick item: the same engine and composer as
+/// the widget, stepping on its own timer. Frames are composed on the GUI
+/// thread, before the scene graph synchronises, and shown as a texture at
+/// the window's device pixel ratio; the drawing hooks never run on the
+/// render thread.
+///
+/// Every published property of the display is a QML property in lower-camel
+/// form with a change signal; each write goes through the display's own
+/// setter with its guards and ranges. `running` is the display's Enabled
+/// (every item already has an `enabled` for input). A C++ subclass
+/// registered as a QML type may override doDrawTextLine and doDrawGlyph.
+class KinetextItem : public QQuickItem, private KinetextHost {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Kinetext)
+  Q_PROPERTY(QStringList items READ items WRITE setItems NOTIFY itemsChanged)
+  Q_PROPERTY(ScrollDirection scrollDirection READ scrollDirection WRITE setScrollDirection NOTIFY
+                 scrollDirectionChanged)
+  Q_PROPERTY(TextAlignment textAlignment READ textAlignment WRITE setTextAlignment NOTIFY
+                 textAlignmentChanged)
+  Q_PROPERTY(QUrl glyphSource READ glyphSource WRITE setGlyphSource NOTIFY glyphSourceChanged)
+  Q_PROPERTY(
+      GlyphLayout glyphLayout READ glyphLayout WRITE setGlyphLayout NOTIFY glyphLayoutChanged)
+  Q_PROPERTY(TextStyle textStyle READ textStyle WRITE setTextStyle NOTIFY textStyleChanged)
+  Q_PROPERTY(int depth READ depth WRITE setDepth NOTIFY depthChanged)
+  Q_PROPERTY(int spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
+  Q_PROPERTY(int steps READ steps WRITE setSteps NOTIFY stepsChanged)
+  Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY intervalChanged)
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+  Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+  Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor NOTIFY fontColorChanged)
+  Q_PROPERTY(bool continuous READ continuous WRITE setContinuous NOTIFY continuousChanged)
+  Q_PROPERTY(bool glyphTransparent READ glyphTransparent WRITE setGlyphTransparent NOTIFY
+                 glyphTransparentChanged)
+  Q_PROPERTY(
+      int pausePosition READ pausePosition WRITE setPausePosition NOTIFY pausePositionChanged)
+  Q_PROPERTY(int pauseTime READ pauseTime WRITE setPauseTime NOTIFY pauseTimeChanged)
+  Q_PROPERTY(TopObject topObject READ topObject WRITE setTopObject NOTIFY topObjectChanged)
+  Q_PROPERTY(int currentStep READ currentStep WRITE setCurrentStep NOTIFY currentStepChanged)
+  Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
+
+ public:
+  // The display's enumerations under QML names: the identifiers without
+  // their two-letter prefix, with the same values.
+  enum class ScrollDirection { Static, RightToLeft, LeftToRight, TopToBottom, BottomToTop };
+  Q_ENUM(ScrollDirection)
+  enum class TextAlignment { Center, LeftJustify, RightJustify };
+  Q_ENUM(TextAlignment)
+  enum class GlyphLayout { GlyphLeft, GlyphRight, GlyphTop, GlyphBottom };
+  Q_ENUM(GlyphLayout)
+  enum class TextStyle { Normal, Raised, Lowered, Shaddow };
+  Q_ENUM(TextStyle)
+  enum class TopObject { Glyph, Text };
+  Q_ENUM(TopObject)
+
+  explicit KinetextItem(QQuickItem* Parent = nullptr);
+  ~KinetextItem() override;
+
+  QStringList items() const;
+  void setItems(const QStringList& Value);
+  ScrollDirection scrollDirection() const;
+  void setScrollDirection(ScrollDirection Value);
+  TextAlignment textAlignment() const;
+  void setTextAlignment(TextAlignment Value);
+  /// A qrc: or file: URL (or a plain path) of a BMP or PNG picture; an
+  /// empty URL empties the glyph. A picture that cannot be read leaves no
+  /// glyph and a warning.
+  QUrl glyphSource() const { return FGlyphSource; }
+  void setGlyphSource(const QUrl& Value);
+  GlyphLayout glyphLayout() const;
+  void setGlyphLayout(GlyphLayout Value);
+  TextStyle textStyle() const;
+  void setTextStyle(TextStyle Value);
+  /// Depth of the style effects, 0 to 10; others are ignored.
+  int depth() const;
+  void setDepth(int Value);
+  /// Gap between glyph and text; may be negative.
+  int spacing() const;
+  void setSpacing(int Value);
+  /// Steps in one pass; any value. Also puts pausePosition at steps / 2.
+  int steps() const;
+  void setSteps(int Value);
+  /// Milliseconds between steps, kept within 1 to 5000.
+  int interval() const;
+  void setInterval(int Value);
+  /// Background colour; an invalid colour is ignored, alpha is dropped.
+  QColor color() const;
+  void setColor(const QColor& Value);
+  /// Face, size and style of the text; what a font value sets is taken
+  /// over, the rest stays.
+  QFont font() const;
+  void setFont(const QFont& Value);
+  /// Colour of the text; an invalid colour is ignored.
+  QColor fontColor() const;
+  void setFontColor(const QColor& Value);
+  /// Start a new pass after the last step.
+  bool continuous() const;
+  void setContinuous(bool Value);
+  /// Draw the glyph with its transparent colour shown as the background.
+  bool glyphTransparent() const;
+  void setGlyphTransparent(bool Value);
+  /// Step at which a pass holds, strictly between 0 and steps.
+  int pausePosition() const;
+  void setPausePosition(int Value);
+  /// Extra ticks a pass holds at pausePosition.
+  int pauseTime() const;
+  void setPauseTime(int Value);
+  TopObject topObject() const;
+  void setTopObject(TopObject Value);
+  /// The step shown, 0 to steps; others are ignored.
+  int currentStep() const;
+  void setCurrentStep(int Value);
+  /// Stepping on the item's timer.
+  bool running() const;
+  void setRunning(bool Value);
+
+  /// Turns the pass around where it stands. Does nothing while static.
+  Q_INVOKABLE void reverse();
+
+  /// The display's state and stepping, and what composes its frames, for
+  /// C++ code that reaches further than the properties.
+  KinetextEngine* Engine() const { return FEngine.get(); }
+  KinetextComposer* Composer() const { return FComposer.get(); }
+  /// The last composed frame, at the window's device pixel ratio.
+  QImage Frame() const;
+  /// One tick of the stepping timer.
+  void TimerTick();
+
+ Q_SIGNALS:
+  void itemsChanged();
+  void scrollDirectionChanged();
+  void textAlignmentChanged();
+  void glyphSourceChanged();
+  void glyphLayoutChanged();
+  void textStyleChanged();
+  void depthChanged();
+  void spacingChanged();
+  void stepsChanged();
+  void intervalChanged();
+  void colorChanged();
+  void fontChanged();
+  void fontColorChanged();
+  void continuousChanged();
+  void glyphTransparentChanged();
+  void pausePositionChanged();
+  void pauseTimeChanged();
+  void topObjectChanged();
+  void currentStepChanged();
+  void runningChanged();
+
+  /// Before the first step of a pass.
+  void beforeFirstStep();
+  /// After every step.
+  void stepped();
+  /// After the last step of a pass (the timer is off while it runs).
+  void afterLastStep();
+  /// Before each line of a frame is drawn; what a handler sets in line is
+  /// drawn for that frame only.
+  void drawTextLine(KinetextLine* line);
+
+ protected:
+  /// Called once per composed frame that has a glyph, with the frame's
+  /// copy of it, which an override may change or draw on.
+  virtual void doDrawGlyph(TBitmap* Glyph, double PercentDone);
+  /// Called once per line per composed frame, before the line is drawn;
+  /// what it leaves in LineText and LineFont is drawn. The default raises
+  /// drawTextLine.
+  virtual void doDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle Style, int LineIndex,
+                              double PercentDone);
+
+  void componentComplete() override;
+  void updatePolish() override;
+  QSGNode* updatePaintNode(QSGNode* Old, UpdatePaintNodeData* Data) override;
+  void geometryChange(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
+  void itemChange(ItemChange Change, const ItemChangeData& Value) override;
+
+ private:
+  // What the engine and composer ask of this item.
+  bool DesignState() const override { return false; }
+  void ShowStepNow() override;
+  void FrameOutOfDate() override;
+  void ContentOutOfDate() override;
+  void LinesChanged() override;
+  void RaiseBeforeFirstStep() override;
+  void RaiseStep() override;
+  void RaiseAfterLastStep() override;
+  void RaiseDrawGlyph(TBitmap* Glyph, double PercentDone) override {
+    doDrawGlyph(Glyph, PercentDone);
+  }
+  void RaiseDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle Style, int LineIndex,
+                         double PercentDone) override {
+    doDrawTextLine(LineText, LineFont, Style, LineIndex, PercentDone);
+  }
+
+  /// The published values as QML last heard of them.
+  struct Published;
+  Published PublishedNow() const;
+  /// Raises the change signal of every published value that differs from
+  /// what QML last heard. Returns false when a handler destroyed the item.
+  bool NotifyChanges();
+  /// Runs a change of the engine's state, then tells QML what changed.
+  template <class Change>
+  void Changing(Change&& Apply);
+
+  /// What a composed frame was composed for, besides the content that
+  /// FrameOutOfDate reports.
+  struct FrameKey {
+    int Step = -1;
+    int Steps = -1;
+    TScrollDirection Direction = sdStatic;
+    QSize Size;
+    qreal Ratio = 0;
+    bool operator==(const FrameKey&) const = default;
+  };
+  FrameKey KeyNow() const;
+  bool CanShow() const;
+  /// Composes the current step's frame, hooks included. Returns false when
+  /// a hook destroyed the item.
+  bool Compose();
+
+  std::unique_ptr<TTimer> FTimer;
+  std::unique_ptr<KinetextEngine> FEngine;
+  std::unique_ptr<KinetextComposer> FComposer;
+  std::unique_ptr<Published> FPublished;
+  KinetextLine* FLine = nullptr;  // the handlers' line, a child of the item
+  QUrl FGlyphSource;
+  // What the scene graph shows of the last composed frame: its size and
+  // background, and the part that holds more than the background (the ink)
+  // as a picture. Only the ink changes from frame to frame, so only it is
+  // copied, uploaded and repainted.
+  QSizeF FShownSize;
+  QColor FShownBackground;
+  QRectF FInkRect;             // logical pixels
+  QImage FInkImage;            // device pixels
+  FrameKey FFrameKey;          // of the last composed frame
+  bool FFrameStale = true;     // the content changed since
+  quint64 FFrameSerial = 0;    // counts composed frames
+  quint64 FTextureSerial = 0;  // of the ink in the texture (render thread)
+  QString FAccessibleName;     // the name this item last gave itself
+  bool FNamePending = false;
+};

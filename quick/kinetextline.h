@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include "kinetextitem.h"
+
+/// One line of a frame, as a drawTextLine handler sees it just before the
+/// line is drawn: what the handler leaves in text, font and color is drawn
+/// for this frame only; the display's items and font stay as they are. The
+/// object is valid only during the handler.
+class KinetextLine : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(KinetextLine)
+  QML_UNCREATABLE("A KinetextLine is handed to drawTextLine handlers")
+  Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+  Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+  Q_PROPERTY(int index READ index)
+  Q_PROPERTY(KinetextItem::TextStyle style READ style)
+  Q_PROPERTY(double percentDone READ percentDone)
+
+ public:
+  explicit KinetextLine(QObject* Parent = nullptr) : QObject(Parent) {}
+
+  QString text() const { return FText; }
+  void setText(const QString& Value);
+  QFont font() const { return FFont; }
+  void setFont(const QFont& Value);
+  /// An invalid colour is ignored.
+  QColor color() const { return FColor; }
+  void setColor(const QColor& Value);
+  /// The line's place in the display's items, from 0.
+  int index() const { return FIndex; }
+  /// The display's text style.
+  KinetextItem::TextStyle style() const { return FStyle; }
+  /// How far the pass has come, as the display computes it for lines.
+  double percentDone() const { return FPercentDone; }
+
+  /// Makes this object the line about to be drawn.
+  void Reset(const QString& Text, const QFont& Font, const QColor& Color,
+             KinetextItem::TextStyle Style, int Index, double PercentDone);
+
+ Q_SIGNALS:
+  void textChanged();
+  void fontChanged();
+  void colorChanged();
+
+ private:
+  QString FText;
+  QFont FFont;
+  QColor FColor;
+  KinetextItem::TextStyle FStyle = KinetextItem::TextStyle::Normal;
+  int FIndex = 0;
+  double FPercentDone = 0;
+};

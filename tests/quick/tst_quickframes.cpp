@@ -1,0 +1,170 @@
+// The Qt Quick item shows, at a step, the frame that the widget shows at the
+// same step with the same settings, pixel for pixel, at the screen's device
+// pixel ratio (the test runs at ratios 1 and 2, set by QT_SCALE_FACTOR).
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+#include <memory>
+
+#include "framepixels.h"
+#include "kinetextitem.h"
+#include "kinetextline.h"
+#include "tkinetext.h"
+
+namespace {
+
+constexpr QSize kSize(260, 140);
+
+// The settings of one comparison, given to both displays through their
+// Qt properties (the widget's) and QML properties (the item's).
+struct Settings {
+  TScrollDirection direction = sdRightToLeft;
+  TTextStyle style = tsNormal;
+  TGlyphLayout layout = glGlyphLeft;
+  bool glyph = false;
+  int depth = 1;
+  QStringList items{QStringLiteral("Kinetext")};
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Settings)
+
+namespace {
+
+QString EyeFile() {
+  return QStringLiteral(BITMAP_FOLDER "EYE.bmp");
+}
+
+void Apply(TKinetext& widget, const Settings& s) {
+  widget.SetQtItems(s.items);
+  widget.SetScrollDirection(s.direction);
+  widget.SetTextStyle(s.style);
+  widget.SetDepth(s.depth);
+  widget.SetGlyphLayout(s.layout);
+  widget.SetQtColor(QColor(0x20, 0x30, 0x60));
+  widget.SetQtFontColor(QColor(Qt::yellow));
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(22);
+  font.setBold(true);
+  widget.SetQtFont(font);
+  widget.SetSteps(20);
+  if (s.glyph) widget.SetQtGlyph(QPixmap(EyeFile()));
+}
+
+void Apply(KinetextItem& item, const Settings& s) {
+  item.setItems(s.items);
+  item.setScrollDirection(KinetextItem::ScrollDirection(s.direction));
+  item.setTextStyle(KinetextItem::TextStyle(s.style));
+  item.setDepth(s.depth);
+  item.setGlyphLayout(KinetextItem::GlyphLayout(s.layout));
+  item.setColor(QColor(0x20, 0x30, 0x60));
+  item.setFontColor(QColor(Qt::yellow));
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(22);
+  font.setBold(true);
+  item.setFont(font);
+  item.setSteps(20);
+  if (s.glyph) item.setGlyphSource(QUrl::fromLocalFile(EyeFile()));
+}
+
+// Both displays' line hooks recolour the second line, so that the frames
+// also hold what a hook changed.
+void HookWidget(TKinetext& widget) {
+  widget.SetOnDrawTextLine([](TObject*, QString& text, TFont* font, TTextStyle, int index, double) {
+    if (index != 1) return;
+    text = text.toUpper();
+    font->SetColor(clLime);
+  });
+}
+
+void HookItem(KinetextItem& item) {
+  QObject::connect(&item, &KinetextItem::drawTextLine, &item, [](KinetextLine* line) {
+    if (line->index() != 1) return;
+    line->setText(line->text().toUpper());
+    line->setColor(Qt::green);
+  });
+}
+
+}  // namespace
+
+class tst_QuickFrames : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    // Pixels of text are compared: edges without smoothing compare exactly.
+    TFont::SetAntialiasing(false);
+    QVERIFY(QFile::exists(EyeFile()));
+  }
+
+  void sameFrame_data() {
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("hooked");
+    const QStringList lines{QStringLiteral("Two lines"), QStringLiteral("of text")};
+    QTest::newRow("right to left, entering") << Settings{} << 3 << false;
+    QTest::newRow("right to left, middle") << Settings{} << 10 << false;
+    QTest::newRow("bottom to top, raised, glyph")
+        << Settings{sdBottomToTop, tsRaised, glGlyphLeft, true, 2, lines} << 8 << false;
+    QTest::newRow("static, shadow, glyph on top")
+        << Settings{sdStatic, tsShaddow, glGlyphTop, true, 3, lines} << 0 << false;
+    QTest::newRow("left to right, lowered, line hook")
+        << Settings{sdLeftToRight, tsLowered, glGlyphRight, true, 1, lines} << 12 << true;
+    QTest::newRow("top to bottom, leaving, line hook")
+        << Settings{sdTopToBottom, tsNormal, glGlyphBottom, false, 1, lines} << 17 << true;
+  }
+
+  void sameFrame() {
+    QFETCH(Settings, settings);
+    QFETCH(int, step);
+    QFETCH(bool, hooked);
+
+    TKinetext widget(static_cast<TComponent*>(nullptr));
+    widget.resize(kSize);
+    Apply(widget, settings);
+    if (hooked) HookWidget(widget);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QQuickWindow window;
+    window.resize(kSize);
+    auto* item = new KinetextItem(window.contentItem());
+    item->setSize(kSize);
+    Apply(*item, settings);
+    if (hooked) HookItem(*item);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.effectiveDevicePixelRatio(), widget.devicePixelRatioF());
+
+    // A step away first, so that both compose the step itself afresh.
+    widget.SetCurrentStep(step == 0 ? 1 : 0);
+    item->setCurrentStep(step == 0 ? 1 : 0);
+    widget.SetCurrentStep(step);
+    item->setCurrentStep(step);
+    QCOMPARE(item->currentStep(), step);
+
+    const QImage shown =
+        DevicePixels(widget.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QImage itemShown;
+    // The window shows the item's frame once the scene graph has it.
+    QTRY_VERIFY(
+        (itemShown = DevicePixels(window.grabWindow().convertToFormat(QImage::Format_RGB32))) ==
+        DevicePixels(item->Frame().convertToFormat(QImage::Format_RGB32)));
+    QCOMPARE(itemShown.size(), shown.size());
+    QCOMPARE(itemShown, shown);
+    // Frames that show something: text or glyph on the background.
+    QVERIFY(PixelsOf(shown, FromQRgb(QColor(0x20, 0x30, 0x60).rgb())).size() <
+            shown.width() * shown.height());
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  tst_QuickFrames test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_quickframes.moc"
