@@ -94,7 +94,7 @@ void Repaint() {
                                   QEventLoop::ExcludeUserInputEvents);
 }
 
-// The display's composed buffer at a step, as the screen shows it until the
+// The display's composed buffer at a step, whole, as it stands until the
 // next tick, reached as the tool reaches it: its pages chosen by clicking
 // their tabs, the display started and put at step 0, then its timer's ticks
 // until that step of that pass.
@@ -103,6 +103,7 @@ QImage BufferAt(TKinetext* k, int pass, int step) {
   for (QWidget* w = k->parentWidget(); w; w = w->parentWidget())
     if (auto* page = dynamic_cast<TTabSheet*>(w)) pages.prepend(page);
   for (TTabSheet* page : pages) ClickTab(page->PageControl(), page);
+  k->SetFramesWhole(true);  // the whole display, whatever the screen shows
   if (!k->Enabled()) k->SetEnabled(true);
   if (k->CurrentStep() != 0)
     k->SetCurrentStep(0);
