@@ -61,7 +61,8 @@ head -c 15 "$work/root/usr/share/doc/kinetext/kinetext.qch" | grep -q 'SQLite fo
 "$work/root/usr/bin/kinetext-render" --display KinetextGeneral --from 50 --to 50 \
   --output "$work/frames" >"$work/render.log" 2>&1 ||
   { cat "$work/render.log"; fail "the packaged kinetext-render"; }
-[ -s "$work/frames/frame-0001.png" ] || fail "the packaged kinetext-render wrote no frame"
+# One frame: its name is padded to the frame count's width.
+[ -s "$work/frames/frame-1.png" ] || fail "the packaged kinetext-render wrote no frame"
 
 bash "$source/tests/examples/build_against_package.sh" "$build" "$source" "$work/examples" \
   with-designer-plugin "$work/root/usr" || fail "the examples against the unpacked packages"
