@@ -36,7 +36,7 @@ endforeach()
 # The QML module's static library carries its type registrations and
 # resources in object libraries of their own, which go with it.
 install(TARGETS ${kinetext_quick_object_targets} EXPORT KinetextTargets
-  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/kinetext-objects)
+  OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/kinetext-objects COMPONENT dev)
 
 set(kinetext_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Kinetext)
 install(EXPORT KinetextTargets NAMESPACE Kinetext:: DESTINATION ${kinetext_cmake_dir}

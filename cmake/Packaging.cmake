@@ -19,7 +19,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Animated text display control for Qt 6")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_COMPONENTS_ALL runtime dev doc designer tools)
+set(CPACK_COMPONENTS_ALL runtime dev doc designer tools qml)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -38,6 +38,7 @@ set(CPACK_DEBIAN_DOC_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_ENHANCES designer-qt6)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_QML_PACKAGE_SECTION libs)
 
 include(CPack)
 cpack_add_component(runtime DISPLAY_NAME "Kinetext run-time files"
@@ -50,3 +51,5 @@ cpack_add_component(designer DISPLAY_NAME "Kinetext Qt Designer plugin" DEPENDS 
   DESCRIPTION "Puts TKinetext into Qt Designer's widget box")
 cpack_add_component(tools DISPLAY_NAME "Kinetext tools" DEPENDS runtime
   DESCRIPTION "kinetext-render: frames and animated GIFs of any display")
+cpack_add_component(qml DISPLAY_NAME "Kinetext QML module" DEPENDS runtime
+  DESCRIPTION "The QML module Kinetext, for Qt Quick programs: import Kinetext")

@@ -23,7 +23,7 @@ for deb in "$work/packages"/*.deb; do
   echo "$name: ${depends[$name]}"
   dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x $deb"
 done
-for name in kinetext-runtime kinetext-dev kinetext-doc kinetext-designer kinetext-tools; do
+for name in kinetext-runtime kinetext-dev kinetext-doc kinetext-designer kinetext-tools kinetext-qml; do
   [ -n "${depends[$name]+made}" ] || fail "no package $name"
 done
 
@@ -42,10 +42,11 @@ expect kinetext-doc '/usr/share/doc/kinetext/kinetext.qch$'
 expect kinetext-doc '/usr/share/doc/kinetext/docs/guide.md$'
 expect kinetext-designer '/qt6/plugins/designer/.*kinetext_designer'
 expect kinetext-tools '/usr/bin/kinetext-render$'
+expect kinetext-qml '/qt6/qml/Kinetext/qmldir$'
 
 # Dependencies read from the binaries name the Qt libraries they link; the
 # packages on top of the run-time files depend on them at this version.
-for name in kinetext-designer kinetext-tools; do
+for name in kinetext-designer kinetext-tools kinetext-qml; do
   grep -q 'libqt6gui6' <<<"${depends[$name]}" ||
     fail "$name's dependencies were not read from its binaries: ${depends[$name]}"
 done
