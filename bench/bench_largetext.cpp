@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
   for (const char* height : {"16", "200", "800"}) {
     const std::string display = std::string("BM_Display/") + height;
     const std::string qt = std::string("BM_QtDrawText/") + height;
-    if (reporter.times.count(display) && reporter.times.count(qt))
+    if (reporter.cpuTimes.count(display) && reporter.cpuTimes.count(qt))
       std::printf("%s px: display / Qt's drawText = %.2f\n", height,
-                  reporter.times[display] / reporter.times[qt]);
+                  reporter.cpuTimes[display] / reporter.cpuTimes[qt]);
   }
   return 0;
 }

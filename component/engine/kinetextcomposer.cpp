@@ -168,7 +168,8 @@ void KinetextComposer::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
       Rect(Wrap(Left - margin), Wrap(Top - margin), Wrap(std::int64_t(Left) + Width + margin),
            Wrap(Top + height + margin)),
       Rect(Wrap(std::int64_t(Left) + i.Left - depth), Wrap(std::int64_t(Top) + i.Top - depth),
-           Wrap(std::int64_t(Left) + i.Right + depth), Wrap(std::int64_t(Top) + i.Bottom + depth))));
+           Wrap(std::int64_t(Left) + i.Right + depth),
+           Wrap(std::int64_t(Top) + i.Bottom + depth))));
   draw(Canvas, Left, Top);
 }
 
@@ -252,12 +253,15 @@ void KinetextComposer::DrawGlyphCut(const TRect& Dest, TBitmap* Glyph) {
   const std::int64_t left = down8(Dest.Left), top = down8(Dest.Top);
   const std::int64_t right = down8(std::int64_t(Dest.Right) + 7),
                      bottom = down8(std::int64_t(Dest.Bottom) + 7);
+  if (right - left > MaxBitmapSide || bottom - top > MaxBitmapSide)
+    return DrawGlyphOn(buffer, Dest, Glyph);
   TBitmap around;
   around.SetDevicePixelRatio(FBuffer->DevicePixelRatio());
-  if (right - left > MaxBitmapSide || bottom - top > MaxBitmapSide) return DrawGlyphOn(buffer, Dest, Glyph);
   around.SetWidth(int(right - left));
   around.SetHeight(int(bottom - top));
-  if (around.DevicePixelRatio() != FBuffer->DevicePixelRatio()) return DrawGlyphOn(buffer, Dest, Glyph);
+  // Too many device pixels: the copy fell back to one a pixel.
+  if (around.DevicePixelRatio() != FBuffer->DevicePixelRatio())
+    return DrawGlyphOn(buffer, Dest, Glyph);
   const TRect area = Rect(int(left), int(top), int(right), int(bottom));
   TCanvas* canvas = around.Canvas();
   canvas->SetOrigin(QPoint(int(left), int(top)));
