@@ -23,7 +23,10 @@ set(CPACK_COMPONENTS_ALL runtime dev doc designer tools qml)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Kinetext developers <kinetext@example.org>")
+# Who distributes the packages: a distributor sets their own name and address.
+set(KINETEXT_PACKAGE_MAINTAINER "The Kinetext developers <kinetext@example.org>" CACHE STRING
+  "Maintainer field of the Debian packages (Name <address>)")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KINETEXT_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)

@@ -63,91 +63,180 @@ class KinetextItem : public QQuickItem, private KinetextHost {
  public:
   // The display's enumerations under QML names: the identifiers without
   // their two-letter prefix, with the same values.
-  enum class ScrollDirection { Static, RightToLeft, LeftToRight, TopToBottom, BottomToTop };
+
+  /// Where a pass carries the block (the widget's TScrollDirection).
+  enum class ScrollDirection {
+    Static,       ///< held still (sdStatic)
+    RightToLeft,  ///< in at the right edge, out at the left (sdRightToLeft)
+    LeftToRight,  ///< in at the left edge, out at the right (sdLeftToRight)
+    TopToBottom,  ///< in at the top, out at the bottom (sdTopToBottom)
+    BottomToTop   ///< in at the bottom, out at the top (sdBottomToTop)
+  };
   Q_ENUM(ScrollDirection)
-  enum class TextAlignment { Center, LeftJustify, RightJustify };
+  /// How the lines line up (the widget's TTextAlignment).
+  enum class TextAlignment {
+    Center,       ///< each line centred (taCenter)
+    LeftJustify,  ///< lines start at the left (taLeftJustify)
+    RightJustify  ///< lines end at the right (taRightJustify)
+  };
   Q_ENUM(TextAlignment)
-  enum class GlyphLayout { GlyphLeft, GlyphRight, GlyphTop, GlyphBottom };
+  /// Where the glyph stands beside the text (the widget's TGlyphLayout).
+  enum class GlyphLayout {
+    GlyphLeft,   ///< left of the text (glGlyphLeft)
+    GlyphRight,  ///< right of the text (glGlyphRight)
+    GlyphTop,    ///< above the text (glGlyphTop)
+    GlyphBottom  ///< below the text (glGlyphBottom)
+  };
   Q_ENUM(GlyphLayout)
-  enum class TextStyle { Normal, Raised, Lowered, Shaddow };
+  /// How the text is drawn (the widget's TTextStyle).
+  enum class TextStyle {
+    Normal,   ///< flat (tsNormal)
+    Raised,   ///< standing out (tsRaised)
+    Lowered,  ///< sunk in (tsLowered)
+    Shaddow   ///< with a shadow (tsShaddow)
+  };
   Q_ENUM(TextStyle)
-  enum class TopObject { Glyph, Text };
+  /// Which of glyph and text lies on top (the widget's TTopObject).
+  enum class TopObject {
+    Glyph,  ///< the glyph (taGlyph)
+    Text    ///< the text (tsText)
+  };
   Q_ENUM(TopObject)
 
+  /// An item with the display's defaults (one line, "Kinetext"), 300 x 200
+  /// unless sized.
   explicit KinetextItem(QQuickItem* Parent = nullptr);
   ~KinetextItem() override;
 
+  /// @{
+  /// The lines of text, top to bottom; at most 5,000 lines of 16,384
+  /// characters (a longer list is refused with a warning).
   QStringList items() const;
   void setItems(const QStringList& Value);
+  /// @}
+  /// @{
+  /// Where a pass carries the block: in at one edge and out at the other,
+  /// or held still (Static).
+  /// \image html directions.png "RightToLeft, LeftToRight, TopToBottom and BottomToTop"
   ScrollDirection scrollDirection() const;
   void setScrollDirection(ScrollDirection Value);
+  /// @}
+  /// @{
+  /// How the lines line up within the text's width.
   TextAlignment textAlignment() const;
   void setTextAlignment(TextAlignment Value);
+  /// @}
+  /// @{
   /// A qrc: or file: URL (or a plain path) of a BMP or PNG picture; an
   /// empty URL empties the glyph. A picture that cannot be read leaves no
   /// glyph and a warning.
   QUrl glyphSource() const { return FGlyphSource; }
   void setGlyphSource(const QUrl& Value);
+  /// @}
+  /// @{
+  /// Where the glyph stands beside the text.
+  /// \image html glyph-layouts.png "GlyphLeft, GlyphRight, GlyphTop and GlyphBottom"
   GlyphLayout glyphLayout() const;
   void setGlyphLayout(GlyphLayout Value);
+  /// @}
+  /// @{
+  /// Flat, raised, lowered or shadowed text, depth pixels deep.
+  /// \image html text-styles.png "Normal, Raised, Lowered and Shaddow at depth 2"
   TextStyle textStyle() const;
   void setTextStyle(TextStyle Value);
+  /// @}
+  /// @{
   /// Depth of the style effects, 0 to 10; others are ignored.
   int depth() const;
   void setDepth(int Value);
+  /// @}
+  /// @{
   /// Gap between glyph and text; may be negative.
   int spacing() const;
   void setSpacing(int Value);
+  /// @}
+  /// @{
   /// Steps in one pass; any value. Also puts pausePosition at steps / 2.
   int steps() const;
   void setSteps(int Value);
+  /// @}
+  /// @{
   /// Milliseconds between steps, kept within 1 to 5000.
   int interval() const;
   void setInterval(int Value);
+  /// @}
+  /// @{
   /// Background colour; an invalid colour is ignored, alpha is dropped.
   QColor color() const;
   void setColor(const QColor& Value);
+  /// @}
+  /// @{
   /// Face, size and style of the text; what a font value sets is taken
-  /// over, the rest stays.
+  /// over, the rest stays. Sizes beyond 16,384 pixels are refused.
   QFont font() const;
   void setFont(const QFont& Value);
+  /// @}
+  /// @{
   /// Colour of the text; an invalid colour is ignored.
   QColor fontColor() const;
   void setFontColor(const QColor& Value);
+  /// @}
+  /// @{
   /// Start a new pass after the last step.
   bool continuous() const;
   void setContinuous(bool Value);
+  /// @}
+  /// @{
   /// Draw the glyph with its transparent colour shown as the background.
   bool glyphTransparent() const;
   void setGlyphTransparent(bool Value);
+  /// @}
+  /// @{
   /// Step at which a pass holds, strictly between 0 and steps.
   int pausePosition() const;
   void setPausePosition(int Value);
+  /// @}
+  /// @{
   /// Extra ticks a pass holds at pausePosition.
   int pauseTime() const;
   void setPauseTime(int Value);
+  /// @}
+  /// @{
+  /// Which of glyph and text is drawn last, and so lies on top where they
+  /// overlap (a negative spacing).
   TopObject topObject() const;
   void setTopObject(TopObject Value);
+  /// @}
+  /// @{
   /// The step shown, 0 to steps; others are ignored.
   int currentStep() const;
   void setCurrentStep(int Value);
-  /// Stepping on the item's timer.
+  /// @}
+  /// @{
+  /// Stepping on the item's timer: the widget's Enabled. Starting shows the
+  /// first step at once.
   bool running() const;
   void setRunning(bool Value);
+  /// @}
 
   /// Turns the pass around where it stands. Does nothing while static.
   Q_INVOKABLE void reverse();
 
+  /// @{
   /// The display's state and stepping, and what composes its frames, for
   /// C++ code that reaches further than the properties.
   KinetextEngine* Engine() const { return FEngine.get(); }
   KinetextComposer* Composer() const { return FComposer.get(); }
+  /// @}
   /// The last composed frame, at the window's device pixel ratio.
   QImage Frame() const;
   /// One tick of the stepping timer.
   void TimerTick();
 
  Q_SIGNALS:
+  /// @{
+  /// The property of the same name changed, from QML, from C++ or as a
+  /// side effect of another (a new steps moves pausePosition).
   void itemsChanged();
   void scrollDirectionChanged();
   void textAlignmentChanged();
@@ -168,6 +257,7 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   void topObjectChanged();
   void currentStepChanged();
   void runningChanged();
+  /// @}
 
   /// Before the first step of a pass.
   void beforeFirstStep();
@@ -189,10 +279,17 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   virtual void doDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle Style, int LineIndex,
                               double PercentDone);
 
+  /// Names the item for screen readers once QML has set its properties.
   void componentComplete() override;
+  /// Composes a frame that a change outdated, before the scene graph
+  /// synchronises; hooks run here, on the GUI thread.
   void updatePolish() override;
+  /// Hands the composed frame to the scene graph: the background as a
+  /// rectangle, the inked part as a texture. Runs no hook.
   QSGNode* updatePaintNode(QSGNode* Old, UpdatePaintNodeData* Data) override;
+  /// A new size composes a new frame.
   void geometryChange(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
+  /// A new window, visibility or device pixel ratio composes a new frame.
   void itemChange(ItemChange Change, const ItemChangeData& Value) override;
 
  private:

@@ -24,15 +24,24 @@ class KinetextLine : public QObject {
   Q_PROPERTY(double percentDone READ percentDone)
 
  public:
+  /// A line object owned by Parent; the item makes one for its handlers.
   explicit KinetextLine(QObject* Parent = nullptr) : QObject(Parent) {}
 
+  /// @{
+  /// The text to draw.
   QString text() const { return FText; }
   void setText(const QString& Value);
+  /// @}
+  /// @{
+  /// The font to draw it in: the display's font to begin with.
   QFont font() const { return FFont; }
   void setFont(const QFont& Value);
-  /// An invalid colour is ignored.
+  /// @}
+  /// @{
+  /// The colour to draw it in; an invalid colour is ignored.
   QColor color() const { return FColor; }
   void setColor(const QColor& Value);
+  /// @}
   /// The line's place in the display's items, from 0.
   int index() const { return FIndex; }
   /// The display's text style.
@@ -45,9 +54,12 @@ class KinetextLine : public QObject {
              KinetextItem::TextStyle Style, int Index, double PercentDone);
 
  Q_SIGNALS:
+  /// @{
+  /// A handler changed the text, font or colour.
   void textChanged();
   void fontChanged();
   void colorChanged();
+  /// @}
 
  private:
   QString FText;

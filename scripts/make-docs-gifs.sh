@@ -39,7 +39,7 @@ frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
 frame() {  # display, step: the path of that step's frame
   "$tool" --form "$pictures" --display "$1" --from "$2" --to "$2" --output "$frames/$1-$2" >/dev/null
-  echo "$frames/$1-$2/frame-0001.png"
+  echo "$frames/$1-$2/frame-1.png"  # one frame: its name has one digit
 }
 framed=(-bordercolor gray60 -border 1 -bordercolor white -border 3)
 convert $(for d in StyleNormal StyleRaised StyleLowered StyleShadow; do frame $d 40; done) \

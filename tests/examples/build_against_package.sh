@@ -26,7 +26,7 @@ else
     { cat "$work/install.log"; fail "cmake --install"; }
 fi
 for f in include/kinetext/tkinetext.h include/kinetext/kinetextitem.h \
-         share/doc/kinetext/LICENSE lib/cmake/Kinetext/KinetextConfigVersion.cmake \
+         share/doc/kinetext/LICENSE cmake/Kinetext/KinetextConfigVersion.cmake \
          qt6/qml/Kinetext/qmldir qt6/qml/Kinetext/kinetext_quick.qmltypes \
          qt6/qml/Kinetext/libkinetext_quickplugin.so; do
   [ -e "$prefix/$f" ] || [ -n "$(find "$prefix" -path "*/$f" -print -quit)" ] ||

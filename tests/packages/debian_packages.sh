@@ -35,8 +35,10 @@ expect() {  # package, path pattern
 }
 expect kinetext-runtime '/usr/share/doc/kinetext/LICENSE$'
 expect kinetext-dev '/usr/include/kinetext/tkinetext.h$'
-expect kinetext-dev '/KinetextConfig.cmake$'
-expect kinetext-dev '/libkinetext.a$'
+# Libraries in the multiarch folder, as Debian keeps them.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH) || fail "dpkg-architecture"
+expect kinetext-dev "^\./usr/lib/$multiarch/libkinetext\.a\$"
+expect kinetext-dev "^\./usr/lib/$multiarch/cmake/Kinetext/KinetextConfig\.cmake\$"
 expect kinetext-doc '/usr/share/doc/kinetext/html/index.html$'
 expect kinetext-doc '/usr/share/doc/kinetext/kinetext.qch$'
 expect kinetext-doc '/usr/share/doc/kinetext/docs/guide.md$'
