@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <cstring>
 
 #include "glyphsource.h"
 #include "itemaccessibility.h"
@@ -42,6 +43,21 @@ QFont QmlFont(const TFont& Font) {
   QFont font = ToQFont(Font);
   font.setResolveMask(0);
   return font;
+}
+
+// Whether Part of Frame holds exactly the pixels of Picture.
+bool HoldsPicture(const QImage& Frame, const QRect& Part, const QImage& Picture) {
+  if (Part.isEmpty() || Picture.size() != Part.size() || Picture.format() != Frame.format() ||
+      Picture.devicePixelRatio() != Frame.devicePixelRatio() || Frame.depth() % 8 != 0 ||
+      !Frame.rect().contains(Part))
+    return false;
+  const qsizetype pixelBytes = Frame.depth() / 8;
+  const qsizetype rowBytes = Part.width() * pixelBytes;
+  for (int y = 0; y < Part.height(); ++y) {
+    const uchar* inFrame = Frame.constScanLine(Part.top() + y) + Part.left() * pixelBytes;
+    if (std::memcmp(inFrame, Picture.constScanLine(y), rowBytes) != 0) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -461,8 +477,12 @@ bool KinetextItem::Compose() {
   FShownSize = frame.deviceIndependentSize();
   FShownBackground = QColor(FComposer->FrameSurface().Background);
   FInkRect = QRectF(QPointF(inkPixels.topLeft()) / ratio, QSizeF(inkPixels.size()) / ratio);
-  FInkImage = inkPixels.isEmpty() ? QImage() : frame.copy(inkPixels);
-  ++FFrameSerial;
+  // A block that only moved inks the same pixels elsewhere: the texture
+  // stays and only its place changes, with nothing copied or uploaded.
+  if (!HoldsPicture(frame, inkPixels, FInkImage)) {
+    FInkImage = inkPixels.isEmpty() ? QImage() : frame.copy(inkPixels);
+    ++FInkSerial;
+  }
   update();
   return true;
 }
@@ -489,8 +509,11 @@ QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
     return nullptr;
   }
   if (!background) background = window()->createRectangleNode();
-  background->setRect(QRectF(QPointF(0, 0), FShownSize));
-  background->setColor(FShownBackground);
+  // Set only when they change: each set marks the node dirty, and the
+  // renderer then builds its batch again.
+  const QRectF area(QPointF(0, 0), FShownSize);
+  if (background->rect() != area) background->setRect(area);
+  if (background->color() != FShownBackground) background->setColor(FShownBackground);
   auto* ink = static_cast<QSGImageNode*>(background->firstChild());
   if (FInkImage.isNull()) {
     delete ink;
@@ -502,13 +525,13 @@ QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
     ink->setOwnsTexture(true);
     ink->setFiltering(QSGTexture::Nearest);
   }
-  if (added || FTextureSerial != FFrameSerial) {
+  if (added || FTextureSerial != FInkSerial) {
     // Opaque: nothing under it is painted. A small ink goes into Qt's atlas
     // of textures, an upload into a texture that already exists.
     ink->setTexture(window()->createTextureFromImage(
         FInkImage, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureIsOpaque |
                                                       QQuickWindow::TextureCanUseAtlas)));
-    FTextureSerial = FFrameSerial;
+    FTextureSerial = FInkSerial;
   }
   ink->setRect(FInkRect);
   // Added only once it has its texture: a renderer looks at a node as soon

@@ -352,7 +352,7 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   QImage FInkImage;            // device pixels
   FrameKey FFrameKey;          // of the last composed frame
   bool FFrameStale = true;     // the content changed since
-  quint64 FFrameSerial = 0;    // counts composed frames
+  quint64 FInkSerial = 0;      // counts changes of FInkImage's pixels
   quint64 FTextureSerial = 0;  // of the ink in the texture (render thread)
   QString FAccessibleName;     // the name this item last gave itself
   bool FNamePending = false;

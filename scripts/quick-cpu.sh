@@ -6,7 +6,10 @@
 # NumberAnimation, the same size and pass length) side by side under Xvfb,
 # each in a window of its own, and prints the share of one core each
 # process used (all its threads) and the frames a second each window showed,
-# then the item's cost as a share of the plain marquee's.
+# then the item's cost as a share of the plain marquee's. Beside them runs
+# bench/quick/floor-marquee.qml, an opaque rectangle of the text block's size
+# under the same animation: what presenting that moving area costs with
+# nothing drawn, the least any item can cost for the same frames.
 #   scripts/quick-cpu.sh [seconds] [backend]
 # The backend is Qt Quick's scene graph backend for both: software (the
 # default) or opengl (through Mesa on this machine).
@@ -31,9 +34,14 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 +extension GLX" bash -
   item=$!
   "$host" bench/quick/plain-marquee.qml "$seconds" > "$tmp/plain" &
   plain=$!
+  "$host" bench/quick/floor-marquee.qml "$seconds" > "$tmp/floor" &
+  floor=$!
   wait $item
   wait $plain
-  cat "$tmp/item" "$tmp/plain"
-  awk "NR == FNR { item = \$2; next } { printf \"item / plain marquee: %.2f\n\", item / \$2 }" \
-    "$tmp/item" "$tmp/plain"
+  wait $floor
+  cat "$tmp/item" "$tmp/plain" "$tmp/floor"
+  awk "FILENAME == ARGV[1] { item = \$2 } FILENAME == ARGV[2] { plain = \$2 }
+       FILENAME == ARGV[3] { floor = \$2 }
+       END { printf \"item / plain marquee: %.2f\nfloor / plain marquee: %.2f\n\", item / plain, floor / plain }" \
+    "$tmp/item" "$tmp/plain" "$tmp/floor"
 ' _ "$host" "$seconds"

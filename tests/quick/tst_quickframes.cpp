@@ -159,6 +159,46 @@ class tst_QuickFrames : public QObject {
     QVERIFY(PixelsOf(shown, FromQRgb(QColor(0x20, 0x30, 0x60).rgb())).size() <
             shown.width() * shown.height());
   }
+
+  // Step after step the window shows the frame just composed: a block that
+  // only moved keeps its texture in a new place, and one whose pixels
+  // changed (a hook, the edge, a still block drawn anew) gets them.
+  void shownFramesFollowSteps_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("hook");
+    QTest::newRow("moving block, no hook") << int(sdRightToLeft) << 0;
+    QTest::newRow("moving block, colour changing each step") << int(sdBottomToTop) << 1;
+    QTest::newRow("still block, text changing each step") << int(sdStatic) << 2;
+  }
+
+  void shownFramesFollowSteps() {
+    QFETCH(int, direction);
+    QFETCH(int, hook);
+
+    QQuickWindow window;
+    window.resize(kSize);
+    auto* item = new KinetextItem(window.contentItem());
+    item->setSize(kSize);
+    Apply(*item, Settings{TScrollDirection(direction), tsRaised, glGlyphLeft, true, 2,
+                          {QStringLiteral("Two lines"), QStringLiteral("of text")}});
+    QObject::connect(item, &KinetextItem::drawTextLine, item, [item, hook](KinetextLine* line) {
+      const int step = item->currentStep();
+      if (hook == 1) line->setColor(QColor::fromHsv(step * 17 % 360, 255, 255));
+      if (hook == 2) line->setText(line->text() + QString::number(step));
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (int step = 0; step <= item->steps(); ++step) {
+      item->setCurrentStep(step);
+      const QImage frame = DevicePixels(item->Frame().convertToFormat(QImage::Format_RGB32));
+      QImage shown;
+      QTRY_VERIFY2(
+          (shown = DevicePixels(window.grabWindow().convertToFormat(QImage::Format_RGB32))) ==
+              frame,
+          qPrintable(QStringLiteral("step %1").arg(step)));
+    }
+  }
 };
 
 int main(int argc, char* argv[]) {
