@@ -38,8 +38,19 @@ endforeach()
 install(TARGETS ${kinetext_quick_object_targets} EXPORT KinetextTargets
   OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/kinetext-objects COMPONENT dev)
 
+# The .ui loader needs Qt UiTools, which a program that does not load .ui
+# files need not have: its target comes in a file of its own, which the
+# package's config file reads when Qt UiTools is found
+# (find_package(Kinetext COMPONENTS UiLoader) insists on it).
+set_target_properties(kinetext_uiloader PROPERTIES EXPORT_NAME UiLoader)
+install(TARGETS kinetext_uiloader EXPORT KinetextUiLoaderTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  FILE_SET HEADERS DESTINATION ${kinetext_include_dir} COMPONENT dev)
+
 set(kinetext_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Kinetext)
 install(EXPORT KinetextTargets NAMESPACE Kinetext:: DESTINATION ${kinetext_cmake_dir}
+  COMPONENT dev)
+install(EXPORT KinetextUiLoaderTargets NAMESPACE Kinetext:: DESTINATION ${kinetext_cmake_dir}
   COMPONENT dev)
 configure_package_config_file(cmake/KinetextConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfig.cmake

@@ -35,7 +35,9 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS
   "fonts-liberation2, fonts-urw-base35, fonts-ebgaramond, fonts-dejavu-core, libqt6widgets6, libportaudio2, libasound2, libjack-jackd2-0 | libjack0")
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-  "qt6-base-dev, nlohmann-json3-dev, pkg-config, portaudio19-dev, libasound2-dev, libjack-jackd2-dev | libjack-dev")
+  "qt6-base-dev, qt6-declarative-dev, nlohmann-json3-dev, pkg-config, portaudio19-dev, libasound2-dev, libjack-jackd2-dev | libjack-dev")
+# Kinetext::UiLoader is defined where Qt UiTools is found.
+set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS qt6-tools-dev)
 set(CPACK_DEBIAN_DOC_PACKAGE_SECTION doc)
 set(CPACK_DEBIAN_DOC_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)

@@ -61,8 +61,7 @@ void ApplyQFont(TFont& Font, const QFont& Value) {
   Font.SetStyle(StylesOf(Value, set, Font.Style()));
 }
 
-// The identifiers of an enumeration, for a message: "a, b or c".
-static QString Identifiers(const QMetaEnum& Meta) {
+QString Identifiers(const QMetaEnum& Meta) {
   QStringList keys;
   for (int i = 0; i < Meta.keyCount(); ++i) keys << QString::fromLatin1(Meta.key(i));
   const QString last = keys.takeLast();
@@ -80,8 +79,7 @@ bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display, co
     qWarning("%s: %s was given an identifier that is none of %s's (%s); %s stays %s", Display,
              Property, Meta.name(), qPrintable(Identifiers(Meta)), Property, stays);
   else
-    qWarning("%s: %d is no value of %s; %s stays %s", Display, Value, Meta.name(), Property,
-             stays);
+    qWarning("%s: %d is no value of %s; %s stays %s", Display, Value, Meta.name(), Property, stays);
   return false;
 }
 

@@ -24,6 +24,9 @@ QFont ToQFont(const TFont& Font);
 /// height exactly, so that a round trip through points loses nothing.
 void ApplyQFont(TFont& Font, const QFont& Value);
 
+/// The identifiers of an enumeration, for a message: "a, b or c".
+QString Identifiers(const QMetaEnum& Meta);
+
 /// True when Value is one of its enumeration's; otherwise warns, naming the
 /// display class, the property and the value it keeps.
 bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display, const char* Property,

@@ -1,0 +1,159 @@
+// .ui files loaded at run time by the program's own loader: displays are the
+// program's TKinetext, and an identifier a display cannot take is named in
+// its warning and left out, while everything else in the file arrives.
+
+#include <QBuffer>
+#include <QMetaProperty>
+#include <QtTest>
+#include <memory>
+
+#include "kinetextuiloader.h"
+#include "tkinetext.h"
+
+namespace {
+
+// A form with two displays: the first gets Given and then Steps, the second
+// a TopObject of its own, so that a property left out takes nothing else
+// with it.
+QByteArray FormWith(const QString& Given) {
+  return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>Form</class>
+ <widget class="QWidget" name="form">
+  <widget class="TKinetext" name="display">
+   %1
+   <property name="Steps" stdset="0"><number>30</number></property>
+  </widget>
+  <widget class="TKinetext" name="second">
+   <property name="TopObject" stdset="0"><enum>taGlyph</enum></property>
+  </widget>
+ </widget>
+ <customwidgets>
+  <customwidget>
+   <class>TKinetext</class>
+   <extends>QWidget</extends>
+   <header>tkinetext.h</header>
+  </customwidget>
+ </customwidgets>
+</ui>
+)")
+      .arg(Given)
+      .toUtf8();
+}
+
+std::unique_ptr<QWidget> Load(const QByteArray& Form, QString* Error = nullptr) {
+  QBuffer file;
+  file.setData(Form);
+  file.open(QIODevice::ReadOnly);
+  KinetextUiLoader loader;
+  std::unique_ptr<QWidget> form(loader.load(&file));
+  if (Error) *Error = loader.errorString();
+  return form;
+}
+
+QString Identifier(const QObject& Display, const QString& Property) {
+  const QMetaObject* meta = Display.metaObject();
+  const QMetaProperty p = meta->property(meta->indexOfProperty(Property.toLatin1().constData()));
+  return QString::fromLatin1(p.enumerator().valueToKey(p.read(&Display).toInt()));
+}
+
+}  // namespace
+
+class TestKinetextUiLoader : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void identifiersAreCheckedByName_data();
+  void identifiersAreCheckedByName();
+  void displaysAreTheProgramsOwn();
+  void malformedFileIsReportedAsQtReportsIt();
+};
+
+void TestKinetextUiLoader::identifiersAreCheckedByName_data() {
+  QTest::addColumn<QString>("given");
+  QTest::addColumn<QString>("warning");  // empty: none
+  QTest::addColumn<QString>("property");
+  QTest::addColumn<QString>("identifier");  // what the display holds after loading
+
+  const QString scrollDirections =
+      "(sdStatic, sdRightToLeft, sdLeftToRight, sdTopToBottom or sdBottomToTop)";
+  QTest::newRow("scoped identifier")
+      << R"(<property name="ScrollDirection" stdset="0"><enum>Kinetext::sdTopToBottom</enum></property>)"
+      << ""
+      << "ScrollDirection"
+      << "sdTopToBottom";
+  QTest::newRow("set of one identifier")
+      << R"(<property name="TextStyle" stdset="0"><set>tsRaised</set></property>)"
+      << ""
+      << "TextStyle"
+      << "tsRaised";
+  QTest::newRow("unknown scoped identifier")
+      << R"(<property name="ScrollDirection" stdset="0"><enum>Kinetext::sdDiagonal</enum></property>)"
+      << "display: ScrollDirection Kinetext::sdDiagonal is none of TScrollDirection's "
+         "identifiers " +
+             scrollDirections + "; ScrollDirection is not set"
+      << "ScrollDirection"
+      << "sdRightToLeft";
+  QTest::newRow("unknown identifier")
+      << R"(<property name="TextStyle" stdset="0"><enum>tsBlurred</enum></property>)"
+      << "display: TextStyle tsBlurred is none of TTextStyle's identifiers (tsNormal, tsRaised, "
+         "tsLowered or tsShaddow); TextStyle is not set"
+      << "TextStyle"
+      << "tsNormal";
+  // Or-ed together the two would be a third style, tsShaddow.
+  QTest::newRow("set of two identifiers")
+      << R"(<property name="TextStyle" stdset="0"><set>tsRaised|tsLowered</set></property>)"
+      << "display: TextStyle takes one of TTextStyle's identifiers, and was given the set "
+         "tsRaised|tsLowered; TextStyle is not set"
+      << "TextStyle"
+      << "tsNormal";
+  QTest::newRow("identifier for a number")
+      << R"(<property name="Depth" stdset="0"><enum>tsRaised</enum></property>)"
+      << "display: Depth takes no identifier, and was given tsRaised; Depth is not set"
+      << "TextStyle"
+      << "tsNormal";
+}
+
+void TestKinetextUiLoader::identifiersAreCheckedByName() {
+  QFETCH(QString, given);
+  QFETCH(QString, warning);
+  QFETCH(QString, property);
+  QFETCH(QString, identifier);
+  if (!warning.isEmpty()) QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+  QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+  const auto form = Load(FormWith(given));
+  QVERIFY(form);
+  const auto* display = form->findChild<TKinetext*>(QStringLiteral("display"));
+  const auto* second = form->findChild<TKinetext*>(QStringLiteral("second"));
+  QVERIFY(display && second);
+  QCOMPARE(Identifier(*display, property), identifier);
+  QCOMPARE(display->Depth(), 1);
+  QCOMPARE(display->Steps(), 30);
+  QCOMPARE(Identifier(*second, QStringLiteral("TopObject")), QStringLiteral("taGlyph"));
+}
+
+void TestKinetextUiLoader::displaysAreTheProgramsOwn() {
+  const auto form = Load(FormWith(QString()));
+  QVERIFY(form);
+  const QList<TKinetext*> displays = form->findChildren<TKinetext*>();
+  QCOMPARE(displays.size(), 2);
+  QCOMPARE(displays.first()->objectName(), QStringLiteral("display"));
+  QCOMPARE(displays.first()->parentWidget(), form.get());
+}
+
+void TestKinetextUiLoader::malformedFileIsReportedAsQtReportsIt() {
+  QByteArray form =
+      FormWith(R"(<property name="TextStyle" stdset="0"><set>tsRaised|tsLowered</set></property>)");
+  form.chop(form.size() - form.indexOf("</widget>"));
+  QString error;
+  QTest::ignoreMessage(QtWarningMsg,
+                       QRegularExpression(QStringLiteral("Premature end of document")));
+  QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+  const auto loaded = Load(form, &error);
+  QVERIFY(!loaded);
+  QVERIFY2(!error.isEmpty(), "no error for a file cut short");
+}
+
+QTEST_MAIN(TestKinetextUiLoader)
+#include "tst_kinetextuiloader.moc"
