@@ -15,8 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Form descriptions in the corpus go up to 73 KB (deep, wide and long ones);
 # the other inputs are small files.
-max_len() { case $1 in formreader) echo 131072 ;; renderoptions) echo 1024 ;; *) echo 8192 ;; esac; }
-for target in formreader bitmap wave renderoptions; do
+max_len() { case $1 in formreader|renderpass) echo 131072 ;; renderoptions) echo 1024 ;; *) echo 8192 ;; esac; }
+for target in formreader bitmap wave renderoptions renderpass; do
   mkdir -p "$work/$target"
   cp fuzz/corpus/$target/* "$work/$target/"
   echo "=== fuzz_$target for ${seconds}s"

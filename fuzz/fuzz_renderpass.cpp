@@ -1,0 +1,87 @@
+// kinetext-render's pass over a form it reads: for any form description
+// that reads, every display in it renders the first steps of its first pass
+// as whole frames of its size at the scale (2 here), or fails with the
+// tool's own error. The handlers a form may bind include one that restarts
+// its display from the step, as a page change does.
+
+#include <QApplication>
+#include <cstdint>
+
+#include "exceptions.h"
+#include "formreader.h"
+#include "passrecorder.h"
+#include "registerkinetext.h"
+#include "rendererror.h"
+#include "standardclasses.h"
+#include "tform.h"
+#include "tkinetext.h"
+
+namespace {
+
+constexpr int kScale = 2;
+// Frames of more pixels than this are left out: the fuzzer looks for
+// faults of logic, and a frame of the tool's largest size takes a gigabyte.
+constexpr qint64 kMostPixels = 4'000'000;
+
+THandlerTable& Handlers() {
+  static THandlerTable table = [] {
+    THandlerTable t;
+    t["Step"] = TNotifyEvent([](TObject*) {});
+    t["Restart"] = TNotifyEvent([](TObject* Sender) {
+      if (auto* display = dynamic_cast<TKinetext*>(Sender)) {
+        display->SetEnabled(false);
+        display->SetEnabled(true);
+      }
+    });
+    t["Glyph"] = TDrawGlyphEvent([](TObject*, TBitmap*, double) {});
+    t["Line"] = TDrawTextLineEvent([](TObject*, QString& Text, TFont*, TTextStyle, int, double) {
+      Text += QStringLiteral("!");
+    });
+    return t;
+  }();
+  return table;
+}
+
+void RenderFirstSteps(TKinetext* Display) {
+  const QSize expected = Display->size() * kScale;
+  if (qint64{expected.width()} * expected.height() > kMostPixels) return;
+  int frames = 0;
+  try {
+    RecordPass(Display, PassRange{1, 0, 2, 3, 64},
+               [&](const RenderedFrame& Frame) {
+                 ++frames;
+                 if (Frame.Image.isNull() || Frame.Image.size() != expected) __builtin_trap();
+                 if (Frame.DurationMs < 0) __builtin_trap();
+               },
+               {});
+  } catch (const ERenderError& e) {
+    if (e.Message().isEmpty()) __builtin_trap();
+  }
+  if (frames > 3) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
+  static QApplication app(*argc, *argv);
+  RegisterStandardClasses();
+  RegisterKinetextClass();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  TForm form(nullptr);
+  try {
+    ReadForm(form, TForm::PublishedProperties(), text, "fuzz.json", Handlers());
+  } catch (const EReadError&) {
+    return 0;  // the reader's own target checks its errors
+  }
+  form.Show();
+  for (TComponent* c : form.Components())
+    if (auto* display = dynamic_cast<TKinetext*>(c)) RenderFirstSteps(display);
+  form.DoDestroy();
+  return 0;
+}
