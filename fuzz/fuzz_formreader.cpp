@@ -1,13 +1,11 @@
 // Form descriptions: any text must give a built form or an error that names
 // its place, leave nothing behind and the form as it was, and end loading.
 
-#include <QApplication>
 #include <cstdint>
 
 #include "exceptions.h"
+#include "formfuzzing.h"
 #include "formreader.h"
-#include "registerkinetext.h"
-#include "standardclasses.h"
 #include "tform.h"
 #include "tkinetext.h"
 
@@ -27,10 +25,7 @@ THandlerTable& Handlers() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(*argc, *argv);
-  RegisterStandardClasses();
-  RegisterKinetextClass();
+  StartFormFuzzing(argc, argv);
   return 0;
 }
 

@@ -4,15 +4,13 @@
 // tool's own error. The handlers a form may bind include one that restarts
 // its display from the step, as a page change does.
 
-#include <QApplication>
 #include <cstdint>
 
 #include "exceptions.h"
+#include "formfuzzing.h"
 #include "formreader.h"
 #include "passrecorder.h"
-#include "registerkinetext.h"
 #include "rendererror.h"
-#include "standardclasses.h"
 #include "tform.h"
 #include "tkinetext.h"
 
@@ -63,11 +61,8 @@ void RenderFirstSteps(TKinetext* Display) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
-  static QApplication app(*argc, *argv);
-  RegisterStandardClasses();
-  RegisterKinetextClass();
+  StartFormFuzzing(argc, argv);
   return 0;
 }
 
