@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "exceptions.h"
-#include "tapplication.h"
 #include "kinetextgeometry.h"
 #include "kinetextlimits.h"
 #include "ttimer.h"
@@ -18,8 +17,23 @@ using Alive = QPointer<KinetextEngine>;
 
 namespace {
 
-// How many OnStep events, of any display, are being raised on this thread.
-thread_local int tStepsRaised = 0;
+// Whether a first step, of any display, is being taken on this thread and
+// is the innermost step under way: a display started then would nest a
+// first step in a first step, as deep as its handlers restart it.
+thread_local bool tInFirstStep = false;
+
+// Names the step under way on this thread for a scope, and puts back the
+// outer one when the scope ends, however it ends.
+class StepUnderWay {
+ public:
+  explicit StepUnderWay(bool FirstStep) : FOuter(tInFirstStep) { tInFirstStep = FirstStep; }
+  ~StepUnderWay() { tInFirstStep = FOuter; }
+  StepUnderWay(const StepUnderWay&) = delete;
+  StepUnderWay& operator=(const StepUnderWay&) = delete;
+
+ private:
+  bool FOuter;
+};
 
 }  // namespace
 
@@ -167,14 +181,12 @@ void KinetextEngine::SetEnabled(bool Value) {
   const Alive alive(this);
   FEnabled = Value;
   FTimer->SetEnabled(Value);
-  FFirstStepQueued = false;
+  FFirstStepWaits = false;
   if (FEnabled) {
-    // A display started from inside a step handler (its own, or another
-    // display's through a page change) would nest a step in a step, as
-    // deep as the handlers restart it: its first step comes from the event
-    // loop instead.
-    if (tStepsRaised > 0) {
-      QueueFirstStep();
+    if (tInFirstStep) {
+      // Started again from inside a first step: its next tick, one
+      // Interval from now, takes the first step instead of nesting it.
+      FFirstStepWaits = true;
     } else {
       FirstStep();
       if (!alive) return;
@@ -186,44 +198,25 @@ void KinetextEngine::SetEnabled(bool Value) {
 
 void KinetextEngine::FirstStep() {
   // The immediate first step: the next frame shows at once.
+  const StepUnderWay first(true);
   const Alive alive(this);
   if (FCurrentStep == FSteps)
     FCurrentStep = 0;
   else if (FCurrentStep < FSteps)  // a step past Steps is refused anyway
     SetCurrentStep(FCurrentStep + 1);
   if (!alive) return;
-  RaiseStep();
-}
-
-void KinetextEngine::QueueFirstStep() {
-  FFirstStepQueued = true;
-  // Queued on the engine: Qt drops the call if the engine goes first.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (!FFirstStepQueued) return;  // stopped, or stepped by a tick, since
-        FFirstStepQueued = false;
-        CallGuarded([this] { FirstStep(); });
-      },
-      Qt::QueuedConnection);
-}
-
-void KinetextEngine::RaiseStep() {
-  struct Raising {
-    Raising() { ++tStepsRaised; }
-    ~Raising() { --tStepsRaised; }
-  } raising;
   FHost.RaiseStep();
 }
 
 void KinetextEngine::TimerTick() {
   if (!FTimer->Enabled()) return;  // a tick queued before the timer stopped
-  if (FFirstStepQueued) {
-    // A tick that comes before the queued first step takes it.
-    FFirstStepQueued = false;
+  if (FFirstStepWaits) {
+    FFirstStepWaits = false;
     FirstStep();
     return;
   }
+  // Whatever a handler of this tick starts takes its first step at once.
+  const StepUnderWay tick(false);
   const Alive alive(this);
   if (FCurrentStep == 0) FHost.RaiseBeforeFirstStep();
   if (!alive) return;
@@ -234,7 +227,7 @@ void KinetextEngine::TimerTick() {
   if (FCurrentStep < FSteps) SetCurrentStep(FCurrentStep + 1);
   if (!alive) return;
   FPauseCount = 0;
-  RaiseStep();
+  FHost.RaiseStep();
   if (!alive || FCurrentStep < FSteps) return;
   // End of the pass: the timer is off while OnAfterLastStep runs, and
   // whatever the handler changed is read afresh afterwards.
@@ -252,10 +245,19 @@ void KinetextEngine::Reverse() {
   if (FScrollDirection == sdStatic) return;
   FCurrentStep = Wrap(static_cast<std::int64_t>(FSteps) - FCurrentStep);
   switch (FScrollDirection) {
-    case sdRightToLeft: FScrollDirection = sdLeftToRight; break;
-    case sdLeftToRight: FScrollDirection = sdRightToLeft; break;
-    case sdTopToBottom: FScrollDirection = sdBottomToTop; break;
-    case sdBottomToTop: FScrollDirection = sdTopToBottom; break;
-    case sdStatic: break;
+    case sdRightToLeft:
+      FScrollDirection = sdLeftToRight;
+      break;
+    case sdLeftToRight:
+      FScrollDirection = sdRightToLeft;
+      break;
+    case sdTopToBottom:
+      FScrollDirection = sdBottomToTop;
+      break;
+    case sdBottomToTop:
+      FScrollDirection = sdTopToBottom;
+      break;
+    case sdStatic:
+      break;
   }
 }

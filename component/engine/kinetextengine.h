@@ -92,8 +92,9 @@ class KinetextEngine : public QObject {
   /// Copies Value into the font; nullptr is refused with EConvertError.
   void SetFont(const TFont* Value);
   /// @{
-  /// Stepping on the timer. Started from inside an OnStep handler (of
-  /// this display or another), the first step comes from the event loop.
+  /// Stepping on the timer. Starting takes the first step at once; started
+  /// from inside a first step (from the OnStep it raised, say), which would
+  /// nest one first step in another, the display's next tick takes it.
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool Value);
   /// @}
@@ -133,11 +134,8 @@ class KinetextEngine : public QObject {
   TTimer* Timer() const { return FTimer; }
 
  private:
-  /// The step that starting takes at once, and its OnStep.
+  /// The step that starting takes, and its OnStep.
   void FirstStep();
-  /// The same, from the event loop.
-  void QueueFirstStep();
-  void RaiseStep();
 
   KinetextHost& FHost;
   TTimer* FTimer;
@@ -161,5 +159,5 @@ class KinetextEngine : public QObject {
   int FPauseCount = 0;
   int FPausePosition = 0;
   int FPauseTime = 0;
-  bool FFirstStepQueued = false;  // a first step waits on the event loop
+  bool FFirstStepWaits = false;  // for the next tick to take it
 };

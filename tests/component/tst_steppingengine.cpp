@@ -2,8 +2,12 @@
 // which events are raised, in order. Ticks are delivered by calling the tick
 // handler directly; only the error-handler case uses the real timer.
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
 #include "errorlog.h"
 #include "probekinetext.h"
@@ -22,6 +26,12 @@ QString Ticks(ProbeKinetext& k, int n) {
   return ticks.join(QStringLiteral(" | "));
 }
 
+// What a handler does to start its display afresh.
+void Restart(TKinetext& k) {
+  k.SetEnabled(false);
+  k.SetEnabled(true);
+}
+
 }  // namespace
 
 class TestSteppingEngine : public QObject {
@@ -35,8 +45,13 @@ class TestSteppingEngine : public QObject {
   void nonContinuousPassStops();
   void reentrantHandlers_data();
   void reentrantHandlers();
-  void restartsFromStepHandlersDoNotNest_data();
-  void restartsFromStepHandlersDoNotNest();
+  void restartsFromAnOrdinaryTickStepAtOnce_data();
+  void restartsFromAnOrdinaryTickStepAtOnce();
+  void restartsFromAFirstStepWaitForTheNextTick_data();
+  void restartsFromAFirstStepWaitForTheNextTick();
+  void waitingFirstStepIsDroppedWhenTheDisplayNoLongerRuns_data();
+  void waitingFirstStepIsDroppedWhenTheDisplayNoLongerRuns();
+  void restartFromItsOwnStepKeepsToTheInterval();
   void zeroOrNegativeSteps_data();
   void zeroOrNegativeSteps();
   void stepsLoweredBelowCurrentStep();
@@ -130,14 +145,14 @@ void TestSteppingEngine::reentrantHandlers_data() {
   QTest::addColumn<bool>("runningAfter");
   QTest::addColumn<int>("stepAfter");
   QTest::newRow("after-last Enabled false while continuous keeps running")
-      << true << true << Handler([](ProbeKinetext& k) { k.SetEnabled(false); })
-      << "P3 S A S" << true << 0;
+      << true << true << Handler([](ProbeKinetext& k) { k.SetEnabled(false); }) << "P3 S A S"
+      << true << 0;
   QTest::newRow("after-last Continuous false stops")
       << true << true << Handler([](ProbeKinetext& k) { k.SetContinuous(false); }) << "P3 S A"
       << false << 0;
   QTest::newRow("after-last Enabled true while not continuous stops")
-      << false << true << Handler([](ProbeKinetext& k) { k.SetEnabled(true); }) << "P3 S A"
-      << false << 0;
+      << false << true << Handler([](ProbeKinetext& k) { k.SetEnabled(true); }) << "P3 S A" << false
+      << 0;
   QTest::newRow("after-last CurrentStep is overwritten with 0")
       << true << true << Handler([](ProbeKinetext& k) { k.SetCurrentStep(1); }) << "P3 S A P1"
       << true << 0;
@@ -180,41 +195,180 @@ void TestSteppingEngine::reentrantHandlers() {
   QCOMPARE(k.CurrentStep(), stepAfter);
 }
 
-void TestSteppingEngine::restartsFromStepHandlersDoNotNest_data() {
-  QTest::addColumn<bool>("restartsTheOther");
-  QTest::newRow("a display restarted in its own OnStep") << false;
-  QTest::newRow("two displays restarting each other in OnStep") << true;
+void TestSteppingEngine::restartsFromAnOrdinaryTickStepAtOnce_data() {
+  QTest::addColumn<bool>("continuous");
+  QTest::addColumn<int>("ticks");
+  QTest::addColumn<Handler>("onStep");
+  QTest::addColumn<Handler>("onAfterLastStep");
+  QTest::addColumn<QString>("log");
+  QTest::addColumn<bool>("runningAfter");
+  QTest::addColumn<int>("stepAfter");
+  QTest::newRow("restarted at its last step, a display that is not continuous runs on")
+      << false << 2 << Handler([](ProbeKinetext& k) {
+           if (k.CurrentStep() == 3) Restart(k);
+         })
+      << Handler(nullptr) << "P2 S | P3 S S" << true << 0;
+  QTest::newRow("what the handler sets after the restart comes after the first step")
+      << true << 2 << Handler([](ProbeKinetext& k) {
+           if (k.CurrentStep() != 3) return;
+           Restart(k);
+           k.SetCurrentStep(1);
+         })
+      << Handler(nullptr) << "P2 S | P3 S S P1" << true << 1;
+  QTest::newRow("a tick inside OnStep that ends the pass leaves step 0")
+      << true << 1 << Handler([](ProbeKinetext& k) {
+           if (k.CurrentStep() == 2) k.TimerTick(nullptr);
+         })
+      << Handler([](ProbeKinetext& k) { k.SetEnabled(false); }) << "P2 S P3 S A S" << true << 0;
 }
 
-// A handler that starts a display again from OnStep (its own, or another's,
-// as a page change does) gets that display's first step from the event
-// loop: the steps follow one another instead of nesting without bound.
-void TestSteppingEngine::restartsFromStepHandlersDoNotNest() {
+// A display started again from a handler of an ordinary tick takes its
+// first step inside SetEnabled, and nothing is left for the event loop.
+void TestSteppingEngine::restartsFromAnOrdinaryTickStepAtOnce() {
+  QFETCH(bool, continuous);
+  QFETCH(int, ticks);
+  QFETCH(Handler, onStep);
+  QFETCH(Handler, onAfterLastStep);
+  QFETCH(QString, log);
+  QFETCH(bool, runningAfter);
+  QFETCH(int, stepAfter);
+  ProbeKinetext k(nullptr);
+  k.SetSteps(3);
+  k.SetContinuous(continuous);
+  k.SetCurrentStep(0);
+  k.SetEnabled(true);  // now at step 1
+  k.SetOnStep([&](TObject*) {
+    k.log << QStringLiteral("S");
+    if (onStep) onStep(k);
+  });
+  k.SetOnAfterLastStep([&](TObject*) {
+    k.log << QStringLiteral("A");
+    if (onAfterLastStep) onAfterLastStep(k);
+  });
+  k.log.clear();
+  QCOMPARE(Ticks(k, ticks), log);
+  QCoreApplication::processEvents();
+  QCOMPARE(k.TakeLog(), QString());
+  QCOMPARE(k.Enabled(), runningAfter);
+  QCOMPARE(k.Timer()->Enabled(), runningAfter);
+  QCOMPARE(k.CurrentStep(), stepAfter);
+}
+
+void TestSteppingEngine::restartsFromAFirstStepWaitForTheNextTick_data() {
+  QTest::addColumn<bool>("restartsTheOther");
+  QTest::addColumn<int>("stepsPerLaterTick");
+  // The first tick's ordinary step starts the display again at once; from
+  // then on each tick takes the first step that the last one left waiting.
+  QTest::newRow("a display restarted in its own OnStep") << false << 1;
+  // Each tick's ordinary step starts the other display at once, whose
+  // first step restarts this one for its next tick.
+  QTest::newRow("two displays restarting each other in OnStep") << true << 2;
+}
+
+// A handler that always starts a display again from OnStep (its own, or
+// another's, as a page change does) nests one first step at most: a
+// restart from inside a first step waits for the display's next tick.
+void TestSteppingEngine::restartsFromAFirstStepWaitForTheNextTick() {
   QFETCH(bool, restartsTheOther);
+  QFETCH(int, stepsPerLaterTick);
   ProbeKinetext a(nullptr), b(nullptr);
+  a.SetEnabled(true);
+  if (restartsTheOther) b.SetEnabled(true);
   int depth = 0, deepest = 0, steps = 0;
   auto restarting = [&](ProbeKinetext& target) {
     return [&](TObject*) {
       deepest = std::max(deepest, ++depth);
       ++steps;
-      if (depth < 1000) {  // bounded, so that a fault fails instead of crashing
-        target.SetEnabled(false);
-        target.SetEnabled(true);
-      }
+      if (depth < 1000) Restart(target);  // bounded, so that a fault fails instead of crashing
       --depth;
     };
   };
   a.SetOnStep(restarting(restartsTheOther ? b : a));
   b.SetOnStep(restarting(restartsTheOther ? a : b));
-  a.SetEnabled(true);
-  QCOMPARE(deepest, 1);
-  QCOMPARE(steps, 1);
-  // Each queued first step raises OnStep once, which queues the next.
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  QCOMPARE(deepest, 1);
-  QVERIFY2(steps >= 4, qPrintable(QString::number(steps)));
+  for (int tick = 0; tick < 40; ++tick) {
+    ProbeKinetext& k = restartsTheOther && tick % 2 ? b : a;
+    steps = 0;
+    k.TimerTick(nullptr);
+    QCOMPARE(steps, tick == 0 ? 2 : stepsPerLaterTick);
+  }
+  QCOMPARE(deepest, 2);
+  steps = 0;
+  QCoreApplication::processEvents();
+  QCOMPARE(steps, 0);  // nothing waits on the event loop
   QVERIFY(a.Enabled());
+  QVERIFY(a.Timer()->Enabled());
   QCOMPARE(b.Enabled(), restartsTheOther);
+}
+
+void TestSteppingEngine::waitingFirstStepIsDroppedWhenTheDisplayNoLongerRuns_data() {
+  QTest::addColumn<QString>("end");
+  QTest::newRow("stopped") << "stopped";
+  QTest::newRow("resting after a failed end of pass") << "failed";
+  QTest::newRow("destroyed") << "destroyed";
+}
+
+// A first step left waiting for the next tick raises nothing once its
+// display no longer runs.
+void TestSteppingEngine::waitingFirstStepIsDroppedWhenTheDisplayNoLongerRuns() {
+  QFETCH(QString, end);
+  TErrorLog errors;
+  bool restarting = true;
+  int steps = 0;
+  auto owner = std::make_unique<ProbeKinetext>(nullptr);
+  ProbeKinetext& k = *owner;
+  k.SetSteps(3);
+  k.SetCurrentStep(0);
+  k.SetEnabled(true);  // now at step 1
+  // The tick to step 2 restarts the display, whose first step, to the last
+  // step, restarts it again: that first step waits, and the tick goes on to
+  // the end of the pass.
+  k.SetOnStep([&](TObject*) {
+    ++steps;
+    if (restarting) Restart(k);
+  });
+  k.SetOnAfterLastStep([&](TObject*) {
+    if (end == QLatin1String("failed")) throw std::runtime_error("the pass failed to end");
+  });
+  CallGuarded([&] { k.TimerTick(nullptr); });
+  QCOMPARE(steps, 2);
+  restarting = false;
+  if (end == QLatin1String("stopped")) k.SetEnabled(false);
+  if (end == QLatin1String("failed")) {
+    QCOMPARE(errors.Messages, QStringList{QStringLiteral("the pass failed to end")});
+    QVERIFY(k.Enabled());
+    QVERIFY(!k.Timer()->Enabled());
+  }
+  if (end == QLatin1String("destroyed")) owner.reset();
+  steps = 0;
+  QCoreApplication::processEvents();
+  if (owner) owner->TimerTick(nullptr);  // as a tick queued before the timer stopped
+  QCOMPARE(steps, 0);
+}
+
+// Restarted from every OnStep, a display on its real timer steps once per
+// Interval, and the program's other timers keep firing.
+void TestSteppingEngine::restartFromItsOwnStepKeepsToTheInterval() {
+  constexpr int kInterval = 40;
+  ProbeKinetext k(nullptr);
+  k.SetInterval(kInterval);
+  int steps = 0;
+  k.SetOnStep([&](TObject*) {
+    ++steps;
+    Restart(k);
+  });
+  int otherTicks = 0;
+  QTimer other;
+  QObject::connect(&other, &QTimer::timeout, [&] { ++otherTicks; });
+  other.start(1);
+  QElapsedTimer clock;
+  clock.start();
+  k.SetEnabled(true);
+  QTRY_VERIFY(steps >= 4 && otherTicks >= 20);
+  // The first step comes at once, each other one a whole Interval after the
+  // restart before it (one more for the clock's rounding).
+  const qint64 most = 2 + clock.elapsed() / kInterval;
+  QVERIFY2(steps <= most, qPrintable(QStringLiteral("%1 steps, %2 at most").arg(steps).arg(most)));
+  QVERIFY(k.Enabled());
 }
 
 void TestSteppingEngine::zeroOrNegativeSteps_data() {
