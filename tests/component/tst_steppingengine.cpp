@@ -145,14 +145,14 @@ void TestSteppingEngine::reentrantHandlers_data() {
   QTest::addColumn<bool>("runningAfter");
   QTest::addColumn<int>("stepAfter");
   QTest::newRow("after-last Enabled false while continuous keeps running")
-      << true << true << Handler([](ProbeKinetext& k) { k.SetEnabled(false); }) << "P3 S A S"
-      << true << 0;
+      << true << true << Handler([](ProbeKinetext& k) { k.SetEnabled(false); })
+      << "P3 S A S" << true << 0;
   QTest::newRow("after-last Continuous false stops")
       << true << true << Handler([](ProbeKinetext& k) { k.SetContinuous(false); }) << "P3 S A"
       << false << 0;
   QTest::newRow("after-last Enabled true while not continuous stops")
-      << false << true << Handler([](ProbeKinetext& k) { k.SetEnabled(true); }) << "P3 S A" << false
-      << 0;
+      << false << true << Handler([](ProbeKinetext& k) { k.SetEnabled(true); }) << "P3 S A"
+      << false << 0;
   QTest::newRow("after-last CurrentStep is overwritten with 0")
       << true << true << Handler([](ProbeKinetext& k) { k.SetCurrentStep(1); }) << "P3 S A P1"
       << true << 0;

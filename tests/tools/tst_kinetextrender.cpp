@@ -204,6 +204,8 @@ class TestKinetextRender : public QObject {
   void writeErrorsNameTheirCause();
   void frameNamesSortAndRunsDoNotMix();
   void aModalDialogStopsTheRender();
+  void aDisplayRestartedByItsStepHandlerEndsInTime_data();
+  void aDisplayRestartedByItsStepHandlerEndsInTime();
 
  private:
   void WriteFile(const QString& name, const QByteArray& contents);
@@ -233,11 +235,19 @@ void TestKinetextRender::initTestCase() {
   InitializeDemonstration();
   QFile demo(QStringLiteral(":/forms/KinetextForm.json"));
   QVERIFY(demo.open(QIODevice::ReadOnly));
-  QByteArray dialog = demo.readAll();
+  const QByteArray form = demo.readAll();
+  QByteArray dialog = form;
   QVERIFY(dialog.contains(R"("OnStep": "KinetextGeneralStep")"));
   dialog.replace(R"("OnStep": "KinetextGeneralStep")",
                  R"("OnBeforeFirstStep": "FontBtnClick", "OnStep": "KinetextGeneralStep")");
   WriteFile("dialog.json", dialog);
+  // The crawl's every step changes the page as a click on a tab does, which
+  // starts the crawl again.
+  QByteArray restarting = form;
+  const QByteArray crawlHook = R"("OnDrawTextLine": "StarWarsKinetextDrawTextLine")";
+  QVERIFY(restarting.contains(crawlHook));
+  restarting.replace(crawlHook, crawlHook + R"(, "OnStep": "PageControl2Change")");
+  WriteFile("restarting.json", restarting);
 }
 
 void TestKinetextRender::gifFramesSizesAndDelays_data() {
@@ -569,6 +579,45 @@ void TestKinetextRender::aModalDialogStopsTheRender() {
   QCOMPARE(run.exitCode, 1);
   QVERIFY2(run.errors.contains("a handler opened the modal dialog"), qPrintable(run.errors));
   QVERIFY(!QFileInfo::exists(gif));
+}
+
+void TestKinetextRender::aDisplayRestartedByItsStepHandlerEndsInTime_data() {
+  QTest::addColumn<QStringList>("range");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("says");
+  QTest::addColumn<int>("frames");
+  // Each first step restarts the crawl, whose next tick takes the next one:
+  // it moves on a step a tick, but its pass never ends.
+  QTest::newRow("steps 0 to 5: their frames, an interval each")
+      << QStringList{"--to", "5"} << 0 << "6 frames" << 6;
+  QTest::newRow("the whole pass: more frames than allowed")
+      << QStringList{"--max-frames", "300"} << 1
+      << "the range makes more than the 300 frames that --max-frames allows" << 0;
+  QTest::newRow("a pass that never comes: more ticks than allowed")
+      << QStringList{"--pass", "2", "--to", "3", "--max-frames", "100"} << 1
+      << "did not get to the end of pass 2 in 10000 ticks" << 0;
+}
+
+// A form whose step handler starts its display again, through a page
+// change, ends with its frames or a clear error, not at the tool's time out.
+void TestKinetextRender::aDisplayRestartedByItsStepHandlerEndsInTime() {
+  QFETCH(QStringList, range);
+  QFETCH(int, exitCode);
+  QFETCH(QString, says);
+  QFETCH(int, frames);
+  const QString gif = FTemp.filePath(QStringLiteral("restarting.gif"));
+  QFile::remove(gif);
+  const ToolRun run =
+      RunTool(QStringList{"--form", FTemp.filePath(QStringLiteral("restarting.json")), "--display",
+                          "StarWarsKinetext", "--output", gif} +
+              range);
+  QCOMPARE(run.exitCode, exitCode);
+  QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
+  QCOMPARE(QFileInfo::exists(gif), frames > 0);
+  if (frames == 0) return;
+  const DecodedGif decoded = DecodeGif(gif);
+  QCOMPARE(decoded.frames.size(), frames);
+  QCOMPARE(decoded.delays, Repeated(6, frames));  // the crawl's 60 ms
 }
 
 QTEST_MAIN(TestKinetextRender)
