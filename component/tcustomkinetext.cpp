@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QPointer>
 
+#include "errorhandler.h"
 #include "framecover_p.h"
-#include "tapplication.h"
 #include "ttimer.h"
 
 // A handler may delete the display, or its parent and so the display: after

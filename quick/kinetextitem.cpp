@@ -9,6 +9,7 @@
 #include <QSGRectangleNode>
 #include <cstring>
 
+#include "errorhandler.h"
 #include "glyphsource.h"
 #include "itemaccessibility.h"
 #include "kinetextcomposer.h"
@@ -16,7 +17,6 @@
 #include "kinetextline.h"
 #include "kinetextqtvalues.h"
 #include "kinetextspokenlines.h"
-#include "tapplication.h"
 #include "tbitmap.h"
 #include "ttimer.h"
 

@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "errorhandler.h"
 #include "tapplication.h"
+#include "tform.h"
 
 namespace {
 
@@ -29,5 +31,7 @@ void ShowErrorBox(const QString& Message, QWidget* Parent) {
 }  // namespace
 
 void InstallErrorBox() {
-  if (!Application()->HasErrorBox()) Application()->SetErrorBox(ShowErrorBox);
+  if (ErrorHandler()->HasErrorBox()) return;
+  ErrorHandler()->SetErrorBox(
+      [](const QString& Message) { ShowErrorBox(Message, Application()->MainForm()); });
 }

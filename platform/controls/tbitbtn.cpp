@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "tapplication.h"
+#include "errorhandler.h"
 #include "tcontrolproperties.h"
 #include "tstdcontrolproperties.h"
 

@@ -1,7 +1,7 @@
 #include "tcheckbox.h"
 
+#include "errorhandler.h"
 #include "hostedbuttons_p.h"
-#include "tapplication.h"
 #include "tcontrolproperties.h"
 #include "tstdcontrolproperties.h"
 

@@ -7,7 +7,7 @@
 
 #include "controlaccessibility.h"
 #include "errorbox.h"
-#include "tapplication.h"
+#include "errorhandler.h"
 
 TControl::TControl(TComponent* AOwner, QWidget* AParent) : QWidget(AParent), TComponent(AOwner) {
   InstallControlAccessibility();

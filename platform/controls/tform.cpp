@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "tapplication.h"
+#include "errorhandler.h"
 #include "tcontrolproperties.h"
 #include "tstdcontrolproperties.h"
 

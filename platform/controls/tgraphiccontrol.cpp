@@ -2,7 +2,7 @@
 
 #include <QPaintEvent>
 
-#include "tapplication.h"
+#include "errorhandler.h"
 
 /// The screen side of a graphic control. Inside a repaint it draws through
 /// the repaint's painter. Outside one, a copy onto it is handed to a

@@ -2,8 +2,8 @@
 
 #include <QScopedValueRollback>
 
+#include "errorhandler.h"
 #include "exceptions.h"
-#include "tapplication.h"
 #include "tcontrolproperties.h"
 #include "tpagecontrol_p.h"
 #include "tstdcontrolproperties.h"

@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "errorhandler.h"
 #include "exceptions.h"
 #include "groupframe_p.h"
 #include "hostedbuttons_p.h"
-#include "tapplication.h"
 #include "tcontrolproperties.h"
 #include "tstdcontrolproperties.h"
 

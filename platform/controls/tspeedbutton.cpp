@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-#include "tapplication.h"
+#include "errorhandler.h"
 #include "tcontrolproperties.h"
 #include "tstdcontrolproperties.h"
 

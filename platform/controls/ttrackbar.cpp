@@ -4,7 +4,7 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "tapplication.h"
+#include "errorhandler.h"
 #include "tcontrolproperties.h"
 
 namespace {

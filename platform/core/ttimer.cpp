@@ -1,6 +1,6 @@
 #include "ttimer.h"
 
-#include "tapplication.h"
+#include "errorhandler.h"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
   FTimer.setTimerType(Qt::PreciseTimer);

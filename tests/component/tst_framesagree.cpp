@@ -17,9 +17,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "errorhandler.h"
 #include "errorlog.h"
 #include "framepixels.h"
-#include "tapplication.h"
 #include "tkinetext.h"
 
 namespace {

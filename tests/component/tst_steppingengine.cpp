@@ -9,9 +9,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "errorhandler.h"
 #include "errorlog.h"
 #include "probekinetext.h"
-#include "tapplication.h"
 #include "ttimer.h"
 
 namespace {

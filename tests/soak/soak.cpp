@@ -24,8 +24,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "kinetextform.h"
 #include "demoprogram.h"
+#include "errorhandler.h"
+#include "kinetextform.h"
 #include "sound.h"
 #include "tapplication.h"
 #include "tfontdialog.h"
@@ -201,7 +202,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   InitializeDemonstration();
   QStringList errors;
-  Application()->SetOnException([&](const QString& message) { errors << message; });
+  ErrorHandler()->SetOnException([&](const QString& message) { errors << message; });
   SetSoundPlayer([](const TWaveFile&) { return true; });
 
   Application()->CreateForm(KinetextForm);

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "tapplication.h"
+#include "errorhandler.h"
 
 /// Collects what reaches the program's error handler while it lives, and puts
 /// the default handler back on every way out of the scope (a failed QVERIFY
@@ -11,9 +11,9 @@
 class TErrorLog {
  public:
   TErrorLog() {
-    Application()->SetOnException([this](const QString& m) { Messages << m; });
+    ErrorHandler()->SetOnException([this](const QString& m) { Messages << m; });
   }
-  ~TErrorLog() { Application()->SetOnException({}); }
+  ~TErrorLog() { ErrorHandler()->SetOnException({}); }
   TErrorLog(const TErrorLog&) = delete;
   TErrorLog& operator=(const TErrorLog&) = delete;
 

@@ -1,5 +1,4 @@
-// The program's way out: an error handler that throws keeps its exception
-// out of Qt's event loop; SIGTERM that comes before the main form is built,
+// The program's way out: SIGTERM that comes before the main form is built,
 // and an error box left open, still end Run promptly with exit code 0.
 
 #include <QApplication>
@@ -7,8 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
-#include <stdexcept>
 
+#include "errorhandler.h"
 #include "tapplication.h"
 #include "tform.h"
 
@@ -46,28 +45,10 @@ class TestTApplication : public QObject {
   Q_OBJECT
 
  private slots:
-  void throwingErrorHandlerStaysInside();
   void signalBeforeTheFormIsBuiltEndsRunWithZero();
   void errorBoxDoesNotKeepTheProgramRunning_data();
   void errorBoxDoesNotKeepTheProgramRunning();
 };
-
-void TestTApplication::throwingErrorHandlerStaysInside() {
-  int calls = 0;
-  Application()->SetOnException([&](const QString&) {
-    ++calls;
-    throw std::runtime_error("the handler failed too");
-  });
-  bool escaped = false;
-  try {
-    CallGuarded([] { throw std::runtime_error("first"); });
-  } catch (...) {
-    escaped = true;
-  }
-  Application()->SetOnException({});
-  QCOMPARE(calls, 1);
-  QVERIFY2(!escaped, "the handler's exception left CallGuarded");
-}
 
 void TestTApplication::signalBeforeTheFormIsBuiltEndsRunWithZero() {
   Application()->CatchTerminationSignals();
@@ -91,7 +72,7 @@ void TestTApplication::errorBoxDoesNotKeepTheProgramRunning() {
   Application()->CreateForm(form);
   bool boxOwnedByForm = false;
   QTimer::singleShot(0, [&] {
-    Application()->ShowException(QStringLiteral("something failed"));
+    ErrorHandler()->ShowException(QStringLiteral("something failed"));
     QMessageBox* box = OpenErrorBox();
     boxOwnedByForm = box && box->parentWidget() == form;
     if (bySignal)

@@ -61,14 +61,14 @@ void TestTestSupport::errorLogLetsGoOnEveryWayOut() {
   // A test body as a failed check leaves it: by return, or by an exception.
   auto body = [&] {
     TErrorLog errors;
-    QVERIFY(Application()->OnException());
+    QVERIFY(ErrorHandler()->OnException());
     if (throws) throw std::runtime_error("the body failed");
   };
   try {
     body();
   } catch (const std::runtime_error&) {
   }
-  QVERIFY2(!Application()->OnException(), "the handler that captured the log is still set");
+  QVERIFY2(!ErrorHandler()->OnException(), "the handler that captured the log is still set");
 }
 
 QTEST_MAIN(TestTestSupport)

@@ -1,11 +1,11 @@
-// Ownership, design-time state, the timer and the application's error
-// handler.
+// Ownership, design-time state, the timer and the program's error handler,
+// in a program that links the core alone.
 
 #include <QtTest>
 
+#include "errorhandler.h"
 #include "errorlog.h"
 #include "exceptions.h"
-#include "tapplication.h"
 #include "tcomponent.h"
 #include "ttimer.h"
 
@@ -36,6 +36,9 @@ class TestTComponent : public QObject {
   void timerTicksOnlyWhileEnabled();
   void timerHandlerErrorReachesErrorHandler();
   void guardedCallHandsOverEveryKindOfError();
+  void throwingErrorHandlerStaysInside();
+  void errorBoxShowsWhatNoHandlerTakes_data();
+  void errorBoxShowsWhatNoHandlerTakes();
 };
 
 void TestTComponent::ownerFreesWhatItOwns() {
@@ -117,6 +120,46 @@ void TestTComponent::guardedCallHandsOverEveryKindOfError() {
   CallGuarded([&] { ran = true; });
   QCOMPARE(errors, QStringList({"platform error", "standard error", "Unknown error"}));
   QVERIFY(ran);
+}
+
+void TestTComponent::throwingErrorHandlerStaysInside() {
+  int calls = 0;
+  ErrorHandler()->SetOnException([&](const QString&) {
+    ++calls;
+    throw std::runtime_error("the handler failed too");
+  });
+  bool escaped = false;
+  try {
+    CallGuarded([] { throw std::runtime_error("first"); });
+  } catch (...) {
+    escaped = true;
+  }
+  ErrorHandler()->SetOnException({});
+  QCOMPARE(calls, 1);
+  QVERIFY2(!escaped, "the handler's exception left CallGuarded");
+}
+
+void TestTComponent::errorBoxShowsWhatNoHandlerTakes_data() {
+  QTest::addColumn<bool>("programHandler");
+  QTest::addColumn<QStringList>("shown");
+  QTest::newRow("the default handler shows the error") << false << QStringList{"it failed"};
+  QTest::newRow("the program's own handler takes it instead") << true << QStringList{};
+}
+
+// The box that the controls install shows what the default handler gets.
+void TestTComponent::errorBoxShowsWhatNoHandlerTakes() {
+  QFETCH(bool, programHandler);
+  QFETCH(QStringList, shown);
+  QVERIFY(!ErrorHandler()->HasErrorBox());
+  QStringList boxed;
+  ErrorHandler()->SetErrorBox([&](const QString& Message) { boxed << Message; });
+  QStringList handled;
+  if (programHandler) ErrorHandler()->SetOnException([&](const QString& m) { handled << m; });
+  CallGuarded([] { throw EReadError("it failed"); });
+  ErrorHandler()->SetOnException({});
+  ErrorHandler()->SetErrorBox({});
+  QCOMPARE(boxed, shown);
+  QCOMPARE(handled.isEmpty(), !programHandler);
 }
 
 QTEST_MAIN(TestTComponent)

@@ -1,17 +1,18 @@
 // Start-up and the message loop of a program built from forms.
 
+#include "tapplication.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QPalette>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleFactory>
-#include <memory>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <memory>
 
 #include "errorbox.h"
-#include "tapplication.h"
 #include "tform.h"
 
 namespace {
@@ -52,9 +53,15 @@ QPalette ClassicPalette() {
 
 }  // namespace
 
+TApplication* Application() {
+  static TApplication application;
+  return &application;
+}
+
 void TApplication::Initialize() {
   InstallErrorBox();
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+    QApplication::setStyle(fusion);
   QApplication::setPalette(ClassicPalette());
 }
 

@@ -1,15 +1,15 @@
-#include "tapplication.h"
+#include "errorhandler.h"
 
 #include <cstdio>
 
 #include "exceptions.h"
 
-TApplication* Application() {
-  static TApplication application;
-  return &application;
+TErrorHandler* ErrorHandler() {
+  static TErrorHandler handler;
+  return &handler;
 }
 
-void TApplication::HandleException(std::exception_ptr Error) {
+void TErrorHandler::HandleException(std::exception_ptr Error) {
   QString message;
   try {
     std::rethrow_exception(Error);
@@ -23,7 +23,7 @@ void TApplication::HandleException(std::exception_ptr Error) {
   ShowException(message);
 }
 
-void TApplication::ShowException(const QString& Message) {
+void TErrorHandler::ShowException(const QString& Message) {
   if (FOnException) {
     // The program's own handler may fail too; nothing may leave here into
     // Qt's event loop, so both messages go to the error output.
@@ -35,5 +35,5 @@ void TApplication::ShowException(const QString& Message) {
     return;
   }
   std::fprintf(stderr, "%s\n", qPrintable(Message));
-  if (FErrorBox) FErrorBox(Message, FMainForm ? FMainWindow : nullptr);
+  if (FErrorBox) FErrorBox(Message);
 }
