@@ -14,9 +14,9 @@
 #include <map>
 #include <memory>
 
-#include "ratioreporter.h"
-#include "demoprogram.h"
 #include "kinetextform.h"
+#include "programstartup.h"
+#include "ratioreporter.h"
 #include "tkinetext.h"
 #include "tpagecontrol.h"
 
@@ -29,7 +29,7 @@ std::unique_ptr<TKinetextForm> gForm;
 
 TKinetextForm& Form() {
   if (!gForm) {
-    InitializeDemonstration();
+    InitializeProgram();
     gForm = std::make_unique<TKinetextForm>(nullptr);
     gForm->Show();
   }

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "kinetextform.h"
-#include "demoprogram.h"
+#include "programstartup.h"
 #include "tapplication.h"
 
 namespace {
@@ -65,7 +65,7 @@ int RunVariant(int argc, char** argv, Variant variant) {
   QApplication app(argc, argv);
   FirstPaint probe;
   if (variant == Variant::Demo) {
-    InitializeDemonstration();
+    InitializeProgram();
     Application()->CreateForm(KinetextForm);
     KinetextForm->installEventFilter(&probe);
     KinetextForm->Show();

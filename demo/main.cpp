@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "kinetextform.h"
-#include "demoprogram.h"
+#include "programstartup.h"
 #include "tapplication.h"
 
 int main(int argc, char* argv[]) {
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   Application()->CatchTerminationSignals();
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kinetext demonstration"));
-  InitializeDemonstration();
+  InitializeProgram();
   try {
     Application()->CreateForm(KinetextForm);
   } catch (const std::exception& e) {

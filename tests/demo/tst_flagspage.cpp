@@ -111,7 +111,7 @@ class TestFlagsPage : public QObject {
 
  private slots:
   // The table's bitmaps are looked up in the program's resources.
-  void initTestCase() { InitializeDemonstration(); }
+  void initTestCase() { InitializeProgram(); }
   void tableEntries_data();
   void tableEntries();
   void innerTabsSetUpTheShow_data();

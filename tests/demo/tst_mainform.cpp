@@ -187,7 +187,7 @@ void TestMainForm::descriptionThatDriftsFromTheCodeIsRefused() {
   QFETCH(QByteArray, from);
   QFETCH(QByteArray, to);
   QFETCH(QStringList, complaints);
-  InitializeDemonstration();
+  InitializeProgram();
   QFile file(QStringLiteral(":/forms/KinetextForm.json"));
   QVERIFY(file.open(QIODevice::ReadOnly));
   QByteArray description = file.readAll();

@@ -24,9 +24,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "demoprogram.h"
 #include "errorhandler.h"
 #include "kinetextform.h"
+#include "programstartup.h"
 #include "sound.h"
 #include "tapplication.h"
 #include "tfontdialog.h"
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   const Options options = Parse(argc, argv);
   QApplication app(argc, argv);
-  InitializeDemonstration();
+  InitializeProgram();
   QStringList errors;
   ErrorHandler()->SetOnException([&](const QString& message) { errors << message; });
   SetSoundPlayer([](const TWaveFile&) { return true; });

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "kinetextform.h"
-#include "demoprogram.h"
+#include "programstartup.h"
 #include "sound.h"
 #include "tapplication.h"
 #include "tfont.h"
@@ -15,7 +15,7 @@
 class DemoForm {
  public:
   DemoForm() {
-    InitializeDemonstration();
+    InitializeProgram();
     SetSoundPlayer([this](const TWaveFile&) {
       ++clipsPlayed;
       return true;

@@ -18,9 +18,9 @@
 
 #include "demoform.h"
 #include "demoinput.h"
-#include "demoprogram.h"
 #include "framepixels.h"
 #include "kinetextgeometry.h"
+#include "programstartup.h"
 #include "tkinetext.h"
 #include "ttabsheet.h"
 #include "ttimer.h"
@@ -232,7 +232,7 @@ void TestKinetextRender::initTestCase() {
   huge.close();
   // The demonstration's window with the handler that opens the font dialog
   // bound to the start of the general display's passes as well.
-  InitializeDemonstration();
+  InitializeProgram();
   QFile demo(QStringLiteral(":/forms/KinetextForm.json"));
   QVERIFY(demo.open(QIODevice::ReadOnly));
   const QByteArray form = demo.readAll();

@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "demoprogram.h"
 #include "gifwriter.h"
 #include "modaldialogguard.h"
 #include "passrecorder.h"
 #include "pngframes.h"
+#include "programstartup.h"
 #include "rendererror.h"
 #include "renderform.h"
 #include "renderoptions.h"
@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
   // one): it gets the program's name only.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  InitializeDemonstration();  // the look, classes and resources the forms need
+  InitializeProgram();  // the look, classes and resources the forms need
   try {
     return Render(options);
   } catch (const std::exception& e) {

@@ -1,14 +1,16 @@
-#include "demoprogram.h"
+#include "programstartup.h"
 
 #include <QPixmapCache>
 
+#include "fontsubstitutes.h"
 #include "registerkinetext.h"
 #include "resourcefolder.h"
 #include "standardclasses.h"
 #include "tapplication.h"
 
-void InitializeDemonstration() {
+void InitializeProgram() {
   Application()->Initialize();
+  InstallFontSubstitutes();
   RegisterStandardClasses();
   RegisterKinetextClass();
   SetResourceFolder(QStringLiteral(":/"));
