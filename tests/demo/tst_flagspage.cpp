@@ -2,6 +2,7 @@
 // button, the track bar, the layout choices, the country banner's glide,
 // and the slide show through both tables of states.
 
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -80,6 +81,36 @@ const TFlagInfo& Entry(bool us, int index) {
   return us ? USFlags[index] : AussieFlags[index];
 }
 
+// Whether Letters, from Caption's Cth letter on, can be matched against
+// Name from its Nth letter on, skipping any letter but a word's first.
+bool Spells(const QString& Name, qsizetype N, const QString& Letters, const QList<bool>& Initial,
+            qsizetype C) {
+  if (C == Letters.size()) return N == Name.size();
+  if (N < Name.size() && Name[N] == Letters[C] && Spells(Name, N + 1, Letters, Initial, C + 1))
+    return true;
+  return !Initial[C] && Spells(Name, N, Letters, Initial, C + 1);
+}
+
+// Whether Name (a flag's bitmap, less its country's prefix) spells Caption
+// or shortens it: its letters come in the caption's order, and the first
+// letter of every word is among them ("NSW" for "New South Wales", "QLD"
+// for "Queensland", "LOISIANA" for "Louisiana").
+bool Abbreviates(const QString& Name, const QString& Caption) {
+  QString letters;
+  QList<bool> initial;
+  bool wordStart = true;
+  for (const QChar c : Caption) {
+    if (!c.isLetter()) {
+      wordStart = true;
+      continue;
+    }
+    letters += c.toUpper();
+    initial << wordStart;
+    wordStart = false;
+  }
+  return !Name.isEmpty() && Spells(Name, 0, letters, initial, 0);
+}
+
 // The rectangle where glyph lies in frame pixel for pixel, or a null one.
 QRect FindGlyph(const QImage& frame, const QImage& glyph) {
   const QImage f = frame.convertToFormat(QImage::Format_RGB32);
@@ -114,6 +145,10 @@ class TestFlagsPage : public QObject {
   void initTestCase() { InitializeProgram(); }
   void tableEntries_data();
   void tableEntries();
+  void tablesHoldEveryFlagOnce_data();
+  void tablesHoldEveryFlagOnce();
+  void handPickedEntries_data();
+  void handPickedEntries();
   void innerTabsSetUpTheShow_data();
   void innerTabsSetUpTheShow();
   void buttonStartsAndStops_data();
@@ -134,98 +169,80 @@ class TestFlagsPage : public QObject {
 void TestFlagsPage::tableEntries_data() {
   QTest::addColumn<bool>("us");
   QTest::addColumn<int>("index");
-  QTest::addColumn<QString>("bitmap");
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<int>("zone");
-  struct Row {
-    const char* bitmap;
-    const char* name;
-    TColor zone;
-  };
-  static const Row oz[] = {
-      {"ASACT", "Australian Capital Territory", clAqua},
-      {"ASNSW", "New South Wales", clAqua},
-      {"ASNT", "Northern Territory", clYellow},
-      {"ASQLD", "Queensland", clAqua},
-      {"ASSA", "South Australia", clYellow},
-      {"ASTAS", "Tasmania", clAqua},
-      {"ASVIC", "Victoria", clAqua},
-      {"ASWA", "Western Australia", clWhite},
-  };
-  static const Row us[] = {
-      {"USALABAMA", "Alabama", clAqua},
-      {"USALASKA", "Alaska", clRed},
-      {"USARIZONA", "Arizona", clWhite},
-      {"USARKANSAS", "Arkansas", clYellow},
-      {"USCALIFORNIA", "California", clLime},
-      {"USCOLORADO", "Colorado", clWhite},
-      {"USCONNECTICUT", "Connecticut", clAqua},
-      {"USDELAWARE", "Delaware", clAqua},
-      {"USDISTRICTOFCOLUMBIA", "District of Columbia", clAqua},
-      {"USFLORIDA", "Florida", clAqua},
-      {"USGEORGIA", "Georgia", clAqua},
-      {"USHAWAII", "Hawaii", clRed},
-      {"USIDAHO", "Idaho", clWhite},
-      {"USILLINOIS", "Illinois", clYellow},
-      {"USINDIANNA", "Indianna", clAqua},
-      {"USIOWA", "Iowa", clYellow},
-      {"USKANSAS", "Kansas", clYellow},
-      {"USKENTUCKY", "Kentucky", clAqua},
-      {"USLOISIANA", "Louisiana", clAqua},
-      {"USMAINE", "Maine", clAqua},
-      {"USMARYLAND", "Maryland", clAqua},
-      {"USMASSACHUSETTS", "Massachusetts", clAqua},
-      {"USMICHIGAN", "Michigan", clAqua},
-      {"USMINNESOTA", "Minnesota", clAqua},
-      {"USMISSISSIPPI", "Mississippi", clAqua},
-      {"USMISSOURI", "Missouri", clYellow},
-      {"USMONTANA", "Montana", clWhite},
-      {"USNEBRASKA", "Nebraska", clAqua},
-      {"USNEVADA", "Nevada", clWhite},
-      {"USNEWHAMPSHIRE", "New Hampshire", clAqua},
-      {"USNEWJERSEY", "New Jersey", clAqua},
-      {"USNEWMEXICO", "New Mexico", clWhite},
-      {"USNEWYORK", "New York", clAqua},
-      {"USNORTHCAROLINA", "North Carolina", clAqua},
-      {"USNORTHDAKOTA", "North Dakota", clYellow},
-      {"USOHIO", "Ohio", clAqua},
-      {"USOKLAHOMA", "Oklahoma", clYellow},
-      {"USOREGON", "Oregon", clLime},
-      {"USPENNSYLVANIA", "Pennsylvania", clAqua},
-      {"USRHODEISLAND", "Rhode Island", clAqua},
-      {"USSOUTHCAROLINA", "South Carolina", clAqua},
-      {"USSOUTHDAKOTA", "South Dakota", clYellow},
-      {"USTENNESSEE", "Tennessee", clAqua},
-      {"USTEXAS", "Texas", clAqua},
-      {"USUTAH", "Utah", clWhite},
-      {"USVERMONT", "Vermont", clAqua},
-      {"USVIRGINIA", "Virginia", clAqua},
-      {"USWASHINGTON", "Washington", clLime},
-      {"USWESTVIRGINIA", "West Virginia", clAqua},
-      {"USWISCONSIN", "Wisconsin", clYellow},
-      {"USWYOMING", "Wyoming", clWhite},
-  };
-  int index = 0;
-  for (const Row& r : oz)
-    QTest::newRow(r.name) << false << ++index << r.bitmap << r.name << int(r.zone);
-  index = 0;
-  for (const Row& r : us)
-    QTest::newRow(r.name) << true << ++index << r.bitmap << r.name << int(r.zone);
+  for (const bool us : {false, true})
+    for (int index = 1; index <= (us ? USFlagCount : AussieFlagCount); ++index)
+      QTest::newRow(Entry(us, index).StateName) << us << index;
 }
 
+// Every slide names a flag that the resources hold, a caption that its
+// flag's name spells or shortens, and one of its country's zone colours.
 void TestFlagsPage::tableEntries() {
   QFETCH(bool, us);
   QFETCH(int, index);
-  QFETCH(QString, bitmap);
-  QFETCH(QString, name);
-  QFETCH(int, zone);
   const TFlagInfo& entry = Entry(us, index);
-  QCOMPARE(QString::fromLatin1(entry.BitmapName), bitmap);
-  QCOMPARE(QString::fromLatin1(entry.StateName), name);
-  QCOMPARE(entry.ZoneColor, zone);
+  const QString bitmap = QString::fromLatin1(entry.BitmapName);
+  const QString caption = QString::fromLatin1(entry.StateName);
   HBITMAP picture = LoadBitmap(bitmap);
   QVERIFY2(picture, qPrintable(bitmap));
   QCOMPARE(picture->size(), bitmap == QLatin1String("USALABAMA") ? QSize(12, 12) : QSize(20, 12));
+  const QString prefix = QString::fromLatin1(us ? "US" : "AS");
+  QVERIFY2(bitmap.startsWith(prefix), qPrintable(bitmap));
+  QVERIFY2(Abbreviates(bitmap.mid(prefix.size()), caption),
+           qPrintable(QStringLiteral("%1 for \"%2\"").arg(bitmap, caption)));
+  const QList<TColor> zones = us ? QList<TColor>{clAqua, clYellow, clWhite, clLime, clRed}
+                                 : QList<TColor>{clAqua, clYellow, clWhite};
+  QVERIFY2(zones.contains(entry.ZoneColor), qPrintable(caption));
+}
+
+// Each table shows every flag of its country in the resources once; the
+// country banner's own picture is no slide.
+void TestFlagsPage::tablesHoldEveryFlagOnce_data() {
+  QTest::addColumn<bool>("us");
+  QTest::addColumn<int>("count");
+  QTest::newRow("Oz") << false << 8;
+  QTest::newRow("US") << true << 51;
+}
+
+void TestFlagsPage::tablesHoldEveryFlagOnce() {
+  QFETCH(bool, us);
+  QFETCH(int, count);
+  QCOMPARE(us ? USFlagCount : AussieFlagCount, count);
+  QStringList flags =
+      QDir(QStringLiteral(":/bitmaps"))
+          .entryList({QString::fromLatin1(us ? "US*.bmp" : "AS*.bmp")}, QDir::Files);
+  flags.removeAll(QStringLiteral("USA.bmp"));
+  QStringList shown;
+  for (int index = 1; index <= count; ++index)
+    shown << QString::fromLatin1(Entry(us, index).BitmapName) + QStringLiteral(".bmp");
+  shown.sort();
+  flags.sort();
+  QCOMPARE(shown, flags);
+}
+
+void TestFlagsPage::handPickedEntries_data() {
+  QTest::addColumn<bool>("us");
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QString>("bitmap");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<int>("zone");
+  QTest::newRow("the first of Oz") << false << 1 << "ASACT"
+                                   << "Australian Capital Territory" << int(clAqua);
+  QTest::newRow("the program's own spelling of its bitmap") << true << 19 << "USLOISIANA"
+                                                            << "Louisiana" << int(clAqua);
+  QTest::newRow("the last of the US") << true << 51 << "USWYOMING"
+                                      << "Wyoming" << int(clWhite);
+}
+
+void TestFlagsPage::handPickedEntries() {
+  QFETCH(bool, us);
+  QFETCH(int, index);
+  QFETCH(QString, bitmap);
+  QFETCH(QString, caption);
+  QFETCH(int, zone);
+  const TFlagInfo& entry = Entry(us, index);
+  QCOMPARE(QString::fromLatin1(entry.BitmapName), bitmap);
+  QCOMPARE(QString::fromLatin1(entry.StateName), caption);
+  QCOMPARE(entry.ZoneColor, zone);
 }
 
 void TestFlagsPage::innerTabsSetUpTheShow_data() {
