@@ -107,6 +107,18 @@ void TestKinetextUiLoader::identifiersAreCheckedByName_data() {
          "tsRaised|tsLowered; TextStyle is not set"
       << "TextStyle"
       << "tsNormal";
+  // A number goes to the property as Qt's loader reads it; past a byte it
+  // must not wrap round onto a value.
+  QTest::newRow("number past a byte for a direction")
+      << R"(<property name="ScrollDirection" stdset="0"><number>260</number></property>)"
+      << "TKinetext: 260 is no value of TScrollDirection; ScrollDirection stays sdRightToLeft"
+      << "ScrollDirection"
+      << "sdRightToLeft";
+  QTest::newRow("number past a byte for a style")
+      << R"(<property name="TextStyle" stdset="0"><number>259</number></property>)"
+      << "TKinetext: 259 is no value of TTextStyle; TextStyle stays tsNormal"
+      << "TextStyle"
+      << "tsNormal";
   QTest::newRow("identifier for a number")
       << R"(<property name="Depth" stdset="0"><enum>tsRaised</enum></property>)"
       << "display: Depth takes no identifier, and was given tsRaised; Depth is not set"

@@ -227,6 +227,9 @@ Item {
         {tag: "glyph layout", property: "glyphLayout", value: 4},
         {tag: "text style", property: "textStyle", value: 9},
         {tag: "top object", property: "topObject", value: 2},
+        {tag: "scroll direction past a byte", property: "scrollDirection", value: 260},
+        {tag: "text style past a byte", property: "textStyle", value: 259},
+        {tag: "glyph layout past a byte", property: "glyphLayout", value: 258},
       ]
     }
 
