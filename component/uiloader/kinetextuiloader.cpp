@@ -69,7 +69,7 @@ FormShape FindRefused(const QByteArray& Form, QSet<qint64>& Refused, QStringList
     switch (reader.readNext()) {
       case QXmlStreamReader::StartElement: {
         ++element;
-        if (classes.size() == KinetextUiLoader::kUiDepth) return FormShape::TooDeep;
+        if (classes.size() >= KinetextUiLoader::kUiDepth) return FormShape::TooDeep;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (property.At >= 0) {
           if (classes.size() == property.Depth + 1) {
