@@ -1,11 +1,16 @@
 // What a frame costs as a display grows beyond what it shows.
-//  - Lines: a display of 10,000 lines against one of 4, both showing the
-//    same area. Every line is still measured and handed to its hook each
-//    frame; what is left once that bookkeeping is taken off is the drawing,
-//    which should cost no more than the small display's.
-//  - Width: a display 30,000 pixels wide against one 300 wide; the cost per
-//    pixel of area should stay the same.
-// Prints both ratios.
+//  - Lines: a display of as many lines as a display takes (5,000) against
+//    one of 4, both showing the same area. Every line is still measured and
+//    handed to its hook each frame; what is left once that bookkeeping is
+//    taken off is the drawing, which should cost no more than the small
+//    display's.
+//  - Window: a display 16,000 pixels wide in a window 393 wide against one
+//    as wide as its window. Only what the window can show is composed, so
+//    the ratio should stay near 1.
+//  - Whole: the same two displays composed whole, as the render tool
+//    composes them. A frame redraws only where the block was and is, so
+//    this ratio too should stay near 1, far below the ratio of the areas.
+// Prints the three ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -17,34 +22,48 @@
 #include <utility>
 #include <vector>
 
-#include "ratioreporter.h"
 #include "kinetextgeometry.h"
+#include "kinetextlimits.h"
+#include "ratioreporter.h"
 #include "tkinetext.h"
 
 namespace {
 
-constexpr int kManyLines = 10000;
+constexpr int kManyLines = KinetextLimits::kLines;
+constexpr int kWindowWidth = 393;
+constexpr int kWideDisplay = 16000;  // within the widest bitmap
 
 void AddNumberedLines(TStringList& lines, int count) {
   for (int i = 0; i < count; ++i) lines.Add(QStringLiteral("Line number %1 of the display").arg(i));
 }
 
-std::unique_ptr<TKinetext> MakeDisplay(int lineCount, int width) {
-  auto k = std::make_unique<TKinetext>(nullptr);
-  k->resize(width, 193);
+// A display of Width x 193 pixels and its lines, alone in a window
+// kWindowWidth wide that shows its middle, moving in Direction so that each
+// step is a new frame.
+struct Display {
+  std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+  TKinetext* k = nullptr;
+};
+
+Display MakeDisplay(int lineCount, int width, TScrollDirection Direction) {
+  Display d;
+  d.window->resize(kWindowWidth, 193);
+  d.k = new TKinetext(nullptr);
+  d.k->setParent(d.window.get());
+  d.k->setGeometry((kWindowWidth - width) / 2, 0, width, 193);
   TStringList lines;
   AddNumberedLines(lines, lineCount);
-  k->SetItems(&lines);
-  k->Font()->SetName(QStringLiteral("Arial"));
-  k->Font()->SetHeight(-16);
-  k->Font()->SetStyle(fsBold);
-  k->SetTextStyle(tsRaised);
-  k->SetDepth(1);
-  k->SetScrollDirection(sdStatic);
-  k->SetSteps(100);
-  k->SetOnDrawTextLine([](TObject*, QString&, TFont*, TTextStyle, int, double) {});
-  k->show();
-  return k;
+  d.k->SetItems(&lines);
+  d.k->Font()->SetName(QStringLiteral("Arial"));
+  d.k->Font()->SetHeight(-16);
+  d.k->Font()->SetStyle(fsBold);
+  d.k->SetTextStyle(tsRaised);
+  d.k->SetDepth(1);
+  d.k->SetScrollDirection(Direction);
+  d.k->SetSteps(100);
+  d.k->SetOnDrawTextLine([](TObject*, QString&, TFont*, TTextStyle, int, double) {});
+  d.window->show();
+  return d;
 }
 
 void Frames(benchmark::State& state, TKinetext& k) {
@@ -52,20 +71,22 @@ void Frames(benchmark::State& state, TKinetext& k) {
   for (auto _ : state) k.SetCurrentStep(step = (step % 99) + 1);
 }
 
+// Across: the window shows the middle lines of the block at each step,
+// however long the list.
 void BM_Lines(benchmark::State& state) {
-  auto k = MakeDisplay(static_cast<int>(state.range(0)), 393);
-  Frames(state, *k);
+  auto d = MakeDisplay(static_cast<int>(state.range(0)), kWindowWidth, sdRightToLeft);
+  Frames(state, *d.k);
 }
-// 520 and 200,000 lines show that cost grows with the list alone, past any
-// cache's size.
-BENCHMARK(BM_Lines)->Arg(4)->Arg(520)->Arg(kManyLines)->Arg(200000);
+// 520 lines show that cost grows with the list alone, past any cache's size.
+BENCHMARK(BM_Lines)->Arg(4)->Arg(520)->Arg(kManyLines);
 
 // What every frame does for each line whatever it shows: measure it (its
 // width in the display's font, kept from the last frame while text and font
 // stay), find its place and progress for the hook, copy the font, call the
 // hook, and take up the font the hook leaves to see where the line reaches.
 void BM_Bookkeeping(benchmark::State& state) {
-  auto k = MakeDisplay(1, 393);
+  auto d = MakeDisplay(1, kWindowWidth, sdRightToLeft);
+  TKinetext* k = d.k;
   TStringList lines;
   AddNumberedLines(lines, static_cast<int>(state.range(0)));
   TCanvas* canvas = k->Canvas();
@@ -93,11 +114,11 @@ void BM_Bookkeeping(benchmark::State& state) {
                                                                        : canvas->TextWidth(text);
       const int lineTop = KinetextGeometry::LineTop(placement, top);
       const int left = KinetextGeometry::LineLeft(placement, width, 0);
-      const double done = KinetextGeometry::LinePercentDone(sdStatic, width, left, lineTop,
-                                                            k->LineHeight(), 393, 193);
+      const double done = KinetextGeometry::LinePercentDone(sdRightToLeft, width, left, lineTop,
+                                                            k->LineHeight(), kWindowWidth, 193);
       TFont lineFont;
       lineFont.Assign(k->Font());
-      hook(k.get(), text, &lineFont, tsRaised, i, done);
+      hook(k, text, &lineFont, tsRaised, i, done);
       canvas->SetFont(&lineFont);
       benchmark::DoNotOptimize(canvas->TextHeight());
       top += k->LineHeight();
@@ -106,12 +127,24 @@ void BM_Bookkeeping(benchmark::State& state) {
 }
 BENCHMARK(BM_Bookkeeping)->Arg(4)->Arg(kManyLines);
 
-void BM_Wide(benchmark::State& state) {
-  auto k = MakeDisplay(4, static_cast<int>(state.range(0)));
-  Frames(state, *k);
-  state.counters["width"] = k->Width();  // as the window system granted it
+// Down: the block stays in the middle of the display's width, where the
+// window shows the same of it whatever that width.
+void WideFrames(benchmark::State& state, bool Whole) {
+  auto d = MakeDisplay(4, static_cast<int>(state.range(0)), sdTopToBottom);
+  d.k->SetFramesWhole(Whole);
+  Frames(state, *d.k);
+  state.counters["width"] = d.k->Width();
 }
-BENCHMARK(BM_Wide)->Arg(300)->Arg(30000);
+
+void BM_Window(benchmark::State& state) {
+  WideFrames(state, false);
+}
+BENCHMARK(BM_Window)->Arg(kWindowWidth)->Arg(kWideDisplay);
+
+void BM_Whole(benchmark::State& state) {
+  WideFrames(state, true);
+}
+BENCHMARK(BM_Whole)->Arg(kWindowWidth)->Arg(kWideDisplay);
 
 }  // namespace
 
@@ -133,8 +166,16 @@ int main(int argc, char** argv) {
     std::printf("drawing ratio %d lines / 4 lines (beyond bookkeeping): %.2f\n", kManyLines,
                 drawMany / drawFew);
   }
-  if (t.count("BM_Wide/300") && t.count("BM_Wide/30000"))
-    std::printf("cost per area ratio 30000 px / 300 px wide: %.2f\n",
-                (t["BM_Wide/30000"] / 30000.0) / (t["BM_Wide/300"] / 300.0));
+  const auto ratio = [&](const std::string& name) {
+    const std::string small = name + "/" + std::to_string(kWindowWidth);
+    const std::string wide = name + "/" + std::to_string(kWideDisplay);
+    return t.count(small) && t.count(wide) ? t[wide] / t[small] : -1.0;
+  };
+  if (const double r = ratio("BM_Window"); r >= 0)
+    std::printf("frame ratio in a %d px window, %d px / %d px wide display: %.2f\n", kWindowWidth,
+                kWideDisplay, kWindowWidth, r);
+  if (const double r = ratio("BM_Whole"); r >= 0)
+    std::printf("composed whole, frame ratio %d px / %d px wide display: %.2f (areas %.1f)\n",
+                kWideDisplay, kWindowWidth, r, double(kWideDisplay) / kWindowWidth);
   return 0;
 }

@@ -202,16 +202,19 @@ void KinetextItem::setTextAlignment(TextAlignment Value) {
 
 void KinetextItem::setGlyphSource(const QUrl& Value) {
   if (Value == FGlyphSource) return;
-  FGlyphSource = Value;
   TBitmap glyph;
   if (!Value.isEmpty()) {
     // QML hands a url property over as written: relative to the QML file.
     const QQmlContext* context = qmlContext(this);
     const QUrl url = context ? context->resolvedUrl(Value) : Value;
     const QString error = LoadGlyph(url, glyph);
-    if (!error.isEmpty())
-      qmlWarning(this) << "cannot read the glyph " << url.toString() << ": " << error;
+    if (!error.isEmpty()) {
+      qmlWarning(this) << "cannot read the glyph " << url.toString() << ": " << error
+                       << "; glyphSource stays as it was";
+      return;
+    }
   }
+  FGlyphSource = Value;
   const Alive alive(this);
   Changing([&] { FEngine->SetGlyph(&glyph); });
   if (alive) Q_EMIT glyphSourceChanged();

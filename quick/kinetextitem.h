@@ -128,8 +128,9 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   /// @}
   /// @{
   /// A qrc: or file: URL (or a plain path) of a BMP or PNG picture; an
-  /// empty URL empties the glyph. A picture that cannot be read leaves no
-  /// glyph and a warning.
+  /// empty URL empties the glyph. A picture that cannot be read (no regular
+  /// file, more than 16 MB, or over the limits of a bitmap) is refused with
+  /// a warning, and the glyph and its source stay as they were.
   QUrl glyphSource() const { return FGlyphSource; }
   void setGlyphSource(const QUrl& Value);
   /// @}

@@ -72,10 +72,10 @@ bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display, co
                        int Current) {
   if (Meta.valueToKey(Value)) return true;
   const char* stays = Meta.valueToKey(Current);
-  // Qt's .ui loader hands -1 for an identifier it does not know (stored as
-  // the type's largest value); it keeps the name to itself, so the warning
-  // gives the names that would have been taken.
-  if (Value == -1 || Value == 0xFF)  // -1, as an enumeration of one byte keeps it
+  // Qt's .ui loader hands -1 for an identifier it does not know; it keeps
+  // the name to itself, so the warning gives the names that would have
+  // been taken.
+  if (Value == -1)
     qWarning("%s: %s was given an identifier that is none of %s's (%s); %s stays %s", Display,
              Property, Meta.name(), qPrintable(Identifiers(Meta)), Property, stays);
   else

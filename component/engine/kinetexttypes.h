@@ -12,11 +12,15 @@ class TFont;
 /// The display's enumerations, registered with Qt's meta-object system so
 /// that Qt properties, .ui files and form descriptions all name their values
 /// by the same identifiers. Their values are also usable unqualified.
+///
+/// Each is as wide as an int, the type in which Qt, QML and .ui files hand
+/// a number over: a narrower type would cut 260 to 4 before a setter could
+/// see it and refuse it.
 namespace Kinetext {
 Q_NAMESPACE
 
 /// Path of the block during a pass.
-enum TScrollDirection : unsigned char {
+enum TScrollDirection : int {
   sdStatic = 0,
   sdRightToLeft = 1,
   sdLeftToRight = 2,
@@ -25,10 +29,10 @@ enum TScrollDirection : unsigned char {
 };
 
 /// Place of each line inside the width of the widest line.
-enum TTextAlignment : unsigned char { taCenter = 0, taLeftJustify = 1, taRightJustify = 2 };
+enum TTextAlignment : int { taCenter = 0, taLeftJustify = 1, taRightJustify = 2 };
 
 /// Side of the text block on which the glyph sits.
-enum TGlyphLayout : unsigned char {
+enum TGlyphLayout : int {
   glGlyphLeft = 0,
   glGlyphRight = 1,
   glGlyphTop = 2,
@@ -36,10 +40,10 @@ enum TGlyphLayout : unsigned char {
 };
 
 /// Flat, raised, lowered or shadowed text, Depth pixels deep.
-enum TTextStyle : unsigned char { tsNormal = 0, tsRaised = 1, tsLowered = 2, tsShaddow = 3 };
+enum TTextStyle : int { tsNormal = 0, tsRaised = 1, tsLowered = 2, tsShaddow = 3 };
 
 /// Which of glyph and text is painted last, and so lies on top.
-enum TTopObject : unsigned char { taGlyph = 0, tsText = 1 };
+enum TTopObject : int { taGlyph = 0, tsText = 1 };
 
 Q_ENUM_NS(TScrollDirection)
 Q_ENUM_NS(TTextAlignment)

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 #include "kinetextqtvalues.h"
 #include "tkinetext.h"
@@ -13,16 +14,10 @@ namespace {
 
 const QString kDisplayClass = QStringLiteral("TKinetext");
 
-// An identifier as the .ui format writes it, with or without its scope
-// ("Kinetext::tsRaised"): the part that names the value.
-QByteArray ValueName(QStringView Identifier) {
-  qsizetype at = Identifier.lastIndexOf(u':');
-  if (at < 0) at = Identifier.lastIndexOf(u'.');
-  return Identifier.sliced(at + 1).trimmed().toUtf8();
-}
-
 // Why the value of a display's property Name, given as an <enum> or <set>
-// element with the text Value, cannot be taken; empty when it can.
+// element with the text Value, cannot be taken; empty when it can. The
+// text is read as Qt's loader reads it, so that whatever that loader would
+// turn into a number without a name is named here.
 QString Refusal(const QString& Name, const QString& Element, const QString& Value) {
   const QMetaObject& meta = TKinetext::staticMetaObject;
   const int index = meta.indexOfProperty(Name.toUtf8().constData());
@@ -31,31 +26,39 @@ QString Refusal(const QString& Name, const QString& Element, const QString& Valu
   if (!property.isEnumType())
     return QStringLiteral("takes no identifier, and was given %1").arg(Value);
   const QMetaEnum values = property.enumerator();
-  const QStringList parts = Value.split(u'|', Qt::SkipEmptyParts);
-  if (Element == u"set" && parts.size() > 1)
+  const bool set = Element == u"set";
+  const QStringList parts = Value.split(u'|');
+  const auto named = std::count_if(parts.begin(), parts.end(),
+                                   [](const QString& part) { return !part.trimmed().isEmpty(); });
+  if (set && named > 1)
     return QStringLiteral("takes one of %1's identifiers, and was given the set %2")
         .arg(QString::fromLatin1(values.name()), Value);
-  const QString identifier = parts.value(0).trimmed();
   bool known = false;
-  values.keyToValue(ValueName(identifier).constData(), &known);
+  const QByteArray text = Value.toUtf8();
+  if (set)
+    values.keysToValue(text.constData(), &known);
+  else
+    values.keyToValue(text.constData(), &known);
   if (!known)
     return QStringLiteral("%1 is none of %2's identifiers (%3)")
-        .arg(identifier, QString::fromLatin1(values.name()), KinetextQtValues::Identifiers(values));
+        .arg(Value, QString::fromLatin1(values.name()), KinetextQtValues::Identifiers(values));
   return {};
 }
 
 // A display's property as the file gives it: where it starts (counted in
-// start elements), and its first child element with that element's text.
+// start elements), the child element being read with its text, and why the
+// first child that cannot be taken is refused.
 struct GivenProperty {
   qint64 At = -1;
   qsizetype Depth = 0;  // open elements around it
-  QString Display, Name, Kind, Value;
-  bool ValueRead = false;
+  QString Display, Name, Kind, Value, Why;
 };
 
+enum class FormShape { WellFormed, Malformed, TooDeep };
+
 // The places of the display properties that are to be left out, and why.
-// Returns false for a file that is not well-formed.
-bool FindRefused(const QByteArray& Form, QSet<qint64>& Refused, QStringList& Warnings) {
+// A file nested deeper than kUiDepth is not read further.
+FormShape FindRefused(const QByteArray& Form, QSet<qint64>& Refused, QStringList& Warnings) {
   QXmlStreamReader reader(Form);
   qint64 element = -1;
   // For each open element: its class when it is a widget, else empty.
@@ -66,10 +69,13 @@ bool FindRefused(const QByteArray& Form, QSet<qint64>& Refused, QStringList& War
     switch (reader.readNext()) {
       case QXmlStreamReader::StartElement: {
         ++element;
+        if (classes.size() >= KinetextUiLoader::kUiDepth) return FormShape::TooDeep;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (property.At >= 0) {
-          if (classes.size() == property.Depth + 1 && property.Kind.isEmpty())
+          if (classes.size() == property.Depth + 1) {
             property.Kind = reader.name().toString();
+            property.Value.clear();
+          }
         } else if (reader.name() == u"property" && !classes.isEmpty() &&
                    classes.last() == kDisplayClass) {
           property = {};
@@ -84,22 +90,23 @@ bool FindRefused(const QByteArray& Form, QSet<qint64>& Refused, QStringList& War
         break;
       }
       case QXmlStreamReader::Characters:
-        if (property.At >= 0 && !property.ValueRead && classes.size() == property.Depth + 2)
+        if (property.At >= 0 && classes.size() == property.Depth + 2)
           property.Value += reader.text();
         break;
       case QXmlStreamReader::EndElement:
         classes.removeLast();
         names.removeLast();
         if (property.At < 0) break;
-        if (classes.size() == property.Depth + 1) property.ValueRead = true;
+        // Every value the property is given counts: Qt's loader takes the
+        // last, and the text of one holding elements is refused whole.
+        if (classes.size() == property.Depth + 1 && property.Why.isEmpty() &&
+            (property.Kind == u"enum" || property.Kind == u"set"))
+          property.Why = Refusal(property.Name, property.Kind, property.Value);
         if (classes.size() != property.Depth) break;
-        if (property.Kind == u"enum" || property.Kind == u"set") {
-          const QString why = Refusal(property.Name, property.Kind, property.Value);
-          if (!why.isEmpty()) {
-            Warnings << QStringLiteral("%1: %2 %3; %2 is not set")
-                            .arg(property.Display, property.Name, why);
-            Refused.insert(property.At);
-          }
+        if (!property.Why.isEmpty()) {
+          Warnings << QStringLiteral("%1: %2 %3; %2 is not set")
+                          .arg(property.Display, property.Name, property.Why);
+          Refused.insert(property.At);
         }
         property = {};
         break;
@@ -107,7 +114,7 @@ bool FindRefused(const QByteArray& Form, QSet<qint64>& Refused, QStringList& War
         break;
     }
   }
-  return !reader.hasError();
+  return reader.hasError() ? FormShape::Malformed : FormShape::WellFormed;
 }
 
 // Form without the start elements (and all they hold) at the places in
@@ -148,11 +155,20 @@ QWidget* KinetextUiLoader::load(QIODevice* Device, QWidget* ParentWidget) {
   QSet<qint64> refused;
   QStringList warnings;
   QBuffer checked;
-  if (FindRefused(form, refused, warnings)) {
-    for (const QString& warning : warnings) qWarning("%s", qPrintable(warning));
-    checked.setData(refused.isEmpty() ? form : Without(form, refused));
-  } else {
-    checked.setData(form);  // Qt's loader names the fault
+  switch (FindRefused(form, refused, warnings)) {
+    case FormShape::TooDeep:
+      // Qt's loader reads the elements recursively: a deep enough file
+      // would run it out of stack.
+      qWarning("KinetextUiLoader: the form is nested more than %d elements deep; it is not loaded",
+               kUiDepth);
+      return nullptr;
+    case FormShape::WellFormed:
+      for (const QString& warning : warnings) qWarning("%s", qPrintable(warning));
+      checked.setData(refused.isEmpty() ? form : Without(form, refused));
+      break;
+    case FormShape::Malformed:
+      checked.setData(form);  // Qt's loader names the fault
+      break;
   }
   checked.open(QIODevice::ReadOnly);
   return QUiLoader::load(&checked, ParentWidget);

@@ -14,17 +14,25 @@
 /// (a|b) or an identifier given to a property that takes none is named in a
 /// warning, and that property is left out, so the display keeps its value.
 /// Qt's own loader would hand such a value on as a number that cannot tell
-/// the name, or as the values of the set or-ed into another one.
+/// the name, or as the values of the set or-ed into another one. A file
+/// nested more than kUiDepth elements deep is refused with a warning that
+/// names the bound, and nothing of it is built.
 class KinetextUiLoader : public QUiLoader {
   Q_OBJECT
 
  public:
+  /// Elements inside one another that a file may hold, the outermost
+  /// counted: many times what a form of nested layouts needs, and well
+  /// within the stack that Qt's recursive reader takes for each.
+  static constexpr int kUiDepth = 256;
+
   /// A loader with Qt's plugin paths, as QUiLoader has them.
   explicit KinetextUiLoader(QObject* Parent = nullptr);
 
   /// Reads the whole of Device and builds its widgets, as QUiLoader::load
   /// does, after the checks above. A file that is not well-formed goes to
-  /// Qt's loader as it is, which reports it (errorString()). Hides
+  /// Qt's loader as it is, which reports it (errorString()); a file nested
+  /// too deep gives nullptr and the warning alone. Hides
   /// QUiLoader::load, which is not virtual: call it on a KinetextUiLoader.
   QWidget* load(QIODevice* Device, QWidget* ParentWidget = nullptr);
 

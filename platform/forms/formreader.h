@@ -5,6 +5,7 @@
 #include <any>
 #include <map>
 
+#include "regularfile.h"
 #include "tpropinfo.h"
 
 class TComponent;
@@ -12,10 +13,9 @@ class TComponent;
 /// Bounds on what a form description may hold, so that any text is read or
 /// refused in time and memory in proportion to its size, whatever its shape.
 namespace FormLimits {
-/// Bytes of the whole description: many times the demonstration's form,
-/// and little enough that reading it takes moments. A reader of a file
-/// checks this before it reads.
-inline constexpr qsizetype kBytes = 16 * 1024 * 1024;
+/// Bytes of the whole description: as many as any file read whole. A
+/// reader of a file checks this before it reads.
+inline constexpr qsizetype kBytes = FileLimits::kBytes;
 /// Characters of one line of a list (a display's item, a memo's line):
 /// wider than the widest bitmap at one pixel a character.
 inline constexpr int kLineLength = 16384;

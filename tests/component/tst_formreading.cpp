@@ -199,6 +199,15 @@ void TestFormReading::badInput_data() {
       << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
                     "  \"Properties\": {\"TextStyle\": \"tsShadow\"}}]}")
       << "test.json, line 2: A.TextStyle: unknown identifier \"tsShadow\"";
+  // Identifiers only: a number is refused, whether it names a value or not.
+  QTest::newRow("number for an identifier")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"ScrollDirection\": 7}}]}")
+      << "test.json, line 2: A.ScrollDirection: expected an identifier";
+  QTest::newRow("number past a byte for an identifier")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"TextStyle\": 259}}]}")
+      << "test.json, line 2: A.TextStyle: expected an identifier";
   QTest::newRow("unknown handler")
       << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n\n"
                     "  \"Properties\": {\"OnStep\": \"Missing\"}}]}")

@@ -154,6 +154,17 @@ void TestKinetextQtProperties::writesFollowTheSetters_data() {
       "tsRaised, tsLowered or tsShaddow); TextStyle stays tsNormal");
   row("top object 2 refused", "TopObject", 2, true, "TopObject", QVariant::fromValue(tsText),
       "TKinetext: 2 is no value of TTopObject; TopObject stays tsText");
+  // Numbers past a byte: none may wrap round onto a value.
+  row("direction ordinal 260 refused", "ScrollDirection", 260, true, "ScrollDirection",
+      QVariant::fromValue(sdRightToLeft),
+      "TKinetext: 260 is no value of TScrollDirection; ScrollDirection stays sdRightToLeft");
+  row("style 259 refused", "TextStyle", 259, true, "TextStyle", QVariant::fromValue(tsNormal),
+      "TKinetext: 259 is no value of TTextStyle; TextStyle stays tsNormal");
+  row("style 255 refused as a number", "TextStyle", 255, true, "TextStyle",
+      QVariant::fromValue(tsNormal),
+      "TKinetext: 255 is no value of TTextStyle; TextStyle stays tsNormal");
+  row("top object 257 refused", "TopObject", 257, true, "TopObject", QVariant::fromValue(tsText),
+      "TKinetext: 257 is no value of TTopObject; TopObject stays tsText");
   row("style shadowed", "TextStyle", QStringLiteral("tsShaddow"), true, "TextStyle",
       QVariant::fromValue(tsShaddow));
   row("alignment right", "TextAlignment", QStringLiteral("taRightJustify"), true, "TextAlignment",

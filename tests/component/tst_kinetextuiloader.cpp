@@ -67,6 +67,8 @@ class TestKinetextUiLoader : public QObject {
   void identifiersAreCheckedByName();
   void displaysAreTheProgramsOwn();
   void malformedFileIsReportedAsQtReportsIt();
+  void nestingIsBounded_data();
+  void nestingIsBounded();
 };
 
 void TestKinetextUiLoader::identifiersAreCheckedByName_data() {
@@ -106,6 +108,54 @@ void TestKinetextUiLoader::identifiersAreCheckedByName_data() {
       << "display: TextStyle takes one of TTextStyle's identifiers, and was given the set "
          "tsRaised|tsLowered; TextStyle is not set"
       << "TextStyle"
+      << "tsNormal";
+  // A number goes to the property as Qt's loader reads it; past a byte it
+  // must not wrap round onto a value.
+  QTest::newRow("number past a byte for a direction")
+      << R"(<property name="ScrollDirection" stdset="0"><number>260</number></property>)"
+      << "TKinetext: 260 is no value of TScrollDirection; ScrollDirection stays sdRightToLeft"
+      << "ScrollDirection"
+      << "sdRightToLeft";
+  QTest::newRow("number past a byte for a style")
+      << R"(<property name="TextStyle" stdset="0"><number>259</number></property>)"
+      << "TKinetext: 259 is no value of TTextStyle; TextStyle stays tsNormal"
+      << "TextStyle"
+      << "tsNormal";
+  // Read as Qt's loader reads them, these would arrive as a number with no
+  // name; each is named here instead.
+  const QString styles = "(tsNormal, tsRaised, tsLowered or tsShaddow); TextStyle is not set";
+  QTest::newRow("set of one identifier and a stray bar")
+      << R"(<property name="TextStyle" stdset="0"><set>tsRaised|</set></property>)"
+      << "display: TextStyle tsRaised| is none of TTextStyle's identifiers " + styles << "TextStyle"
+      << "tsNormal";
+  QTest::newRow("set of a stray bar and one identifier")
+      << R"(<property name="TextStyle" stdset="0"><set> | tsLowered</set></property>)"
+      << "display: TextStyle  | tsLowered is none of TTextStyle's identifiers " + styles
+      << "TextStyle"
+      << "tsNormal";
+  QTest::newRow("identifier after other text")
+      << R"(<property name="TextStyle" stdset="0"><enum>raised.tsRaised</enum></property>)"
+      << "display: TextStyle raised.tsRaised is none of TTextStyle's identifiers " + styles
+      << "TextStyle"
+      << "tsNormal";
+  QTest::newRow("identifier in another scope")
+      << R"(<property name="TextStyle" stdset="0"><enum>TForm::tsRaised</enum></property>)"
+      << "display: TextStyle TForm::tsRaised is none of TTextStyle's identifiers " + styles
+      << "TextStyle"
+      << "tsNormal";
+  QTest::newRow("identifier with spaces around")
+      << R"(<property name="TextStyle" stdset="0"><enum> tsRaised </enum></property>)"
+      << "display: TextStyle  tsRaised  is none of TTextStyle's identifiers " + styles
+      << "TextStyle"
+      << "tsNormal";
+  QTest::newRow("identifier mixed with an element")
+      << R"(<property name="TextStyle" stdset="0"><enum>tsRaised<b/>ly</enum></property>)"
+      << "display: TextStyle tsRaisedly is none of TTextStyle's identifiers " + styles
+      << "TextStyle"
+      << "tsNormal";
+  QTest::newRow("a second value that is no identifier")
+      << R"(<property name="TextStyle" stdset="0"><enum>tsRaised</enum><enum>tsBlurred</enum></property>)"
+      << "display: TextStyle tsBlurred is none of TTextStyle's identifiers " + styles << "TextStyle"
       << "tsNormal";
   QTest::newRow("identifier for a number")
       << R"(<property name="Depth" stdset="0"><enum>tsRaised</enum></property>)"
@@ -153,6 +203,33 @@ void TestKinetextUiLoader::malformedFileIsReportedAsQtReportsIt() {
   const auto loaded = Load(form, &error);
   QVERIFY(!loaded);
   QVERIFY2(!error.isEmpty(), "no error for a file cut short");
+}
+
+// Qt's loader reads nested elements recursively, so a deep file would run
+// it out of stack; past the bound nothing of the file is built.
+void TestKinetextUiLoader::nestingIsBounded_data() {
+  QTest::addColumn<int>("depth");  // of elements, the outermost counted
+  QTest::newRow("as deep as the bound") << KinetextUiLoader::kUiDepth;
+  QTest::newRow("one deeper") << KinetextUiLoader::kUiDepth + 1;
+  QTest::newRow("fifty thousand deep") << 50000;
+}
+
+void TestKinetextUiLoader::nestingIsBounded() {
+  QFETCH(int, depth);
+  QByteArray form = R"(<?xml version="1.0" encoding="UTF-8"?><ui version="4.0">)";
+  for (int level = 1; level < depth; ++level)
+    form += QStringLiteral(R"(<widget class="QWidget" name="w%1">)").arg(level).toUtf8();
+  for (int level = 1; level < depth; ++level) form += "</widget>";
+  form += "</ui>";
+  const bool tooDeep = depth > KinetextUiLoader::kUiDepth;
+  if (tooDeep)
+    QTest::ignoreMessage(QtWarningMsg,
+                         "KinetextUiLoader: the form is nested more than 256 elements deep; it "
+                         "is not loaded");
+  QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+  const auto loaded = Load(form);
+  QCOMPARE(!loaded, tooDeep);
+  if (!tooDeep) QVERIFY(loaded->findChild<QWidget*>(QStringLiteral("w%1").arg(depth - 1)));
 }
 
 QTEST_MAIN(TestKinetextUiLoader)

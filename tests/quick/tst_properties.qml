@@ -227,6 +227,9 @@ Item {
         {tag: "glyph layout", property: "glyphLayout", value: 4},
         {tag: "text style", property: "textStyle", value: 9},
         {tag: "top object", property: "topObject", value: 2},
+        {tag: "scroll direction past a byte", property: "scrollDirection", value: 260},
+        {tag: "text style past a byte", property: "textStyle", value: 259},
+        {tag: "glyph layout past a byte", property: "glyphLayout", value: 258},
       ]
     }
 
@@ -243,14 +246,12 @@ Item {
 
     function test_glyphSource_data() {
       return [
-        {tag: "bitmap", file: "EYE.bmp", readable: true},
-        {tag: "missing file", file: "NO-SUCH-PICTURE.png", readable: false},
-        {tag: "not a picture", file: "../../README.md", readable: false},
+        {tag: "bitmap", file: "EYE.bmp"},
+        {tag: "another bitmap", file: "BULBON.bmp"},
       ]
     }
 
-    // A glyph that is read widens the block, and so the frame's ink; one that
-    // cannot be read leaves no glyph and a warning.
+    // A glyph that is read widens the block, and so the frame's ink.
     function test_glyphSource(data) {
       const k = makeDisplay()
       k.width = 300
@@ -260,14 +261,41 @@ Item {
       const spy = spyOn(k, "glyphSource")
       waitForRendering(k)
       const plain = grabImage(k)
-      if (!data.readable)
-        ignoreWarning(new RegExp("cannot read the glyph .*" + data.file.replace(/\./g, "\\.")))
       k.glyphSource = bitmapFolder + data.file
       compare(spy.count, 1)
       compare(String(k.glyphSource), String(bitmapFolder + data.file))
       waitForRendering(k)
       const withGlyph = grabImage(k)
-      compare(withGlyph.equals(plain), !data.readable)
+      verify(!withGlyph.equals(plain))
+    }
+
+    function test_unreadableGlyphLeavesTheOld_data() {
+      return [
+        {tag: "missing file", url: bitmapFolder + "NO-SUCH-PICTURE.png"},
+        {tag: "not a picture", url: bitmapFolder + "../../README.md"},
+        {tag: "endless device", url: "file:///dev/zero"},
+      ]
+    }
+
+    // A picture that cannot be read is named in a warning at once, and the
+    // glyph and its source stay as they were.
+    function test_unreadableGlyphLeavesTheOld(data) {
+      const k = makeDisplay()
+      k.width = 300
+      k.height = 200
+      k.scrollDirection = Kinetext.Static
+      k.color = "white"
+      const old = bitmapFolder + "EYE.bmp"
+      k.glyphSource = old
+      waitForRendering(k)
+      const withGlyph = grabImage(k)
+      const spy = spyOn(k, "glyphSource")
+      ignoreWarning(new RegExp("cannot read the glyph .*; glyphSource stays as it was"))
+      k.glyphSource = data.url
+      compare(spy.count, 0)
+      compare(String(k.glyphSource), String(old))
+      waitForRendering(k)
+      verify(grabImage(k).equals(withGlyph))
     }
 
     function test_accessibleName() {

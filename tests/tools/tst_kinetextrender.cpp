@@ -3,7 +3,7 @@
 // display's own composed frames; --scale 2 gives frames of twice the
 // density; bad requests fail clearly and write nothing; outputs that are
 // not regular files are left alone, write errors are named, and a failed
-// render leaves nothing behind.
+// or interrupted render leaves nothing behind.
 
 #include <gif_lib.h>
 #include <signal.h>
@@ -206,6 +206,8 @@ class TestKinetextRender : public QObject {
   void aModalDialogStopsTheRender();
   void aDisplayRestartedByItsStepHandlerEndsInTime_data();
   void aDisplayRestartedByItsStepHandlerEndsInTime();
+  void aSignalTakesAwayWhatTheRenderWrote_data();
+  void aSignalTakesAwayWhatTheRenderWrote();
 
  private:
   void WriteFile(const QString& name, const QByteArray& contents);
@@ -618,6 +620,60 @@ void TestKinetextRender::aDisplayRestartedByItsStepHandlerEndsInTime() {
   const DecodedGif decoded = DecodeGif(gif);
   QCOMPARE(decoded.frames.size(), frames);
   QCOMPARE(decoded.delays, Repeated(6, frames));  // the crawl's 60 ms
+}
+
+void TestKinetextRender::aSignalTakesAwayWhatTheRenderWrote_data() {
+  QTest::addColumn<int>("signal");
+  QTest::addColumn<QString>("output");
+  QTest::addColumn<bool>("folderWasThere");
+  QTest::newRow("Ctrl-C, frames into a new folder") << int(SIGINT) << "new-frames" << false;
+  QTest::newRow("SIGTERM, frames into a new folder") << int(SIGTERM) << "new-frames" << false;
+  QTest::newRow("SIGHUP, frames into a new folder") << int(SIGHUP) << "new-frames" << false;
+  QTest::newRow("SIGTERM, frames into a folder that was there")
+      << int(SIGTERM) << "old-folder" << true;
+  QTest::newRow("Ctrl-C, a GIF") << int(SIGINT) << "interrupted.gif" << false;
+}
+
+// The signal comes in the middle of a long render (a staged frame there, or
+// for a GIF the first line of progress); the tool ends as the signal ends a
+// program, and what it made is gone.
+void TestKinetextRender::aSignalTakesAwayWhatTheRenderWrote() {
+  QFETCH(int, signal);
+  QFETCH(QString, output);
+  QFETCH(bool, folderWasThere);
+  QTemporaryDir place;
+  const QString path = place.filePath(output);
+  if (folderWasThere) {
+    QVERIFY(QDir().mkpath(path));
+    QFile kept(QDir(path).filePath(QStringLiteral("notes.txt")));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+  }
+  const auto staged = [&] {
+    const QDir folder(path);
+    const QStringList staging = folder.entryList({QStringLiteral(".kinetext-render-*")},
+                                                 QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    return !staging.isEmpty() && !QDir(folder.filePath(staging.first())).isEmpty();
+  };
+  QProcess tool;
+  tool.start(QStringLiteral(KINETEXT_RENDER_PATH),
+             {"--display", "KinetextGeneral", "--scale", "8", "--output", path});
+  QByteArray errors;
+  if (output.endsWith(QLatin1String(".gif")))
+    QTRY_VERIFY_WITH_TIMEOUT((errors += tool.readAllStandardError()).contains("pass 1, step"),
+                             60000);
+  else
+    QTRY_VERIFY_WITH_TIMEOUT(staged(), 60000);
+  QCOMPARE(tool.state(), QProcess::Running);
+  QCOMPARE(::kill(static_cast<pid_t>(tool.processId()), signal), 0);
+  QVERIFY(tool.waitForFinished(60000));
+  QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
+  QCOMPARE(tool.exitCode(), signal);
+  const QStringList left =
+      QDir(place.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  QCOMPARE(left, folderWasThere ? QStringList{output} : QStringList{});
+  if (folderWasThere)
+    QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("notes.txt")});
 }
 
 QTEST_MAIN(TestKinetextRender)

@@ -15,6 +15,7 @@
 #include "rendererror.h"
 #include "renderform.h"
 #include "renderoptions.h"
+#include "signalcleanup.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   InitializeProgram();  // the look, classes and resources the forms need
+  SignalCleanup::Install();
   try {
     return Render(options);
   } catch (const std::exception& e) {

@@ -33,6 +33,7 @@ QByteArray EncodePng(const QImage& Frame) {
 }  // namespace
 
 PngFrames::PngFrames(const QString& Directory) : FDirectory(Directory) {
+  const SignalsHeld held;  // until what is made is also kept for removal
   const QFileInfo info(Directory);
   if (info.exists() && !info.isDir())
     throw ERenderError(
@@ -48,6 +49,7 @@ PngFrames::PngFrames(const QString& Directory) : FDirectory(Directory) {
     if (!QDir().mkpath(Directory))
       throw ERenderError(QStringLiteral("cannot make the directory %1").arg(Directory));
     FMadeDirectory = true;
+    FMadeOnSignal.emplace(Directory);
   }
   FStaging = std::make_unique<QTemporaryDir>(
       QDir(Directory).filePath(QStringLiteral(".kinetext-render-XXXXXX")));
@@ -57,9 +59,11 @@ PngFrames::PngFrames(const QString& Directory) : FDirectory(Directory) {
     if (FMadeDirectory) QDir().rmdir(Directory);
     throw ERenderError(QStringLiteral("cannot write frames into %1: %2").arg(Directory, reason));
   }
+  FStagingOnSignal.emplace(FStaging->path());
 }
 
 PngFrames::~PngFrames() {
+  const SignalsHeld held;
   FStaging.reset();  // with whatever frames it holds
   if (!FFinished && FMadeDirectory) QDir().rmdir(FDirectory);
 }
@@ -79,6 +83,7 @@ void PngFrames::Add(const QImage& Frame) {
 }
 
 void PngFrames::Finish() {
+  const SignalsHeld held;  // the frames move in all together, or not at all
   const int digits = static_cast<int>(QString::number(FCount).size());
   const QDir directory(FDirectory);
   for (int n = 1; n <= FCount; ++n) {
@@ -91,4 +96,5 @@ void PngFrames::Finish() {
     throw ERenderError(QStringLiteral("cannot put %1 into %2").arg(name, FDirectory));
   }
   FFinished = true;
+  FMadeOnSignal.reset();
 }

@@ -4,12 +4,16 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
+
+#include "signalcleanup.h"
 
 /// Writes frames as frame-1.png, frame-2.png, ... into a directory, which is
 /// made when it is missing. The numbers have as many digits as the last
 /// one, so that the names sort in order. Frames are made in a temporary
 /// directory inside it and move in only when Finish succeeds; a render
-/// that fails leaves the directory as it was (or not there at all).
+/// that fails, or that a signal ends, leaves the directory as it was (or
+/// not there at all).
 class PngFrames {
  public:
   /// Throws ERenderError when Directory cannot be made or written to, is no
@@ -31,6 +35,10 @@ class PngFrames {
   QString FDirectory;
   bool FMadeDirectory = false;  // this run made it, and takes it away on failure
   std::unique_ptr<QTemporaryDir> FStaging;
+  // What a signal takes away: the directory while this run made it and its
+  // frames are not in place, and the staging directory.
+  std::optional<RemovedOnSignal> FMadeOnSignal;
+  std::optional<RemovedOnSignal> FStagingOnSignal;
   int FCount = 0;
   bool FFinished = false;
 };
