@@ -4,7 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "tobject.h"
+#include <Kinetext/Platform/tobject.h>
+#include <Kinetext/kinetextengine_export.h>
 
 class TBitmap;
 class TFont;
@@ -13,7 +14,7 @@ class TFont;
 /// that Qt properties, .ui files and form descriptions all name their values
 /// by the same identifiers. Their values are also usable unqualified.
 namespace Kinetext {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(KINETEXT_ENGINE_EXPORT)
 
 /// Path of the block during a pass.
 enum TScrollDirection : unsigned char {

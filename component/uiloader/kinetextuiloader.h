@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextuiloader_export.h>
+
 #include <QUiLoader>
 
 /// A QUiLoader for .ui files that hold TKinetext displays, loaded at run
@@ -15,7 +17,7 @@
 /// warning, and that property is left out, so the display keeps its value.
 /// Qt's own loader would hand such a value on as a number that cannot tell
 /// the name, or as the values of the set or-ed into another one.
-class KinetextUiLoader : public QUiLoader {
+class KINETEXT_UILOADER_EXPORT KinetextUiLoader : public QUiLoader {
   Q_OBJECT
 
  public:

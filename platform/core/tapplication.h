@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -10,7 +12,7 @@
 class TForm;
 class QWidget;
 
-class TApplication {
+class KINETEXT_PLATFORMCORE_EXPORT TApplication {
  public:
   /// Sets up the look the program's forms were designed for: the classic
   /// grey scheme. Needs the QApplication to exist. Form readers learn the
@@ -67,7 +69,7 @@ class TApplication {
 };
 
 /// The one application object.
-TApplication* Application();
+KINETEXT_PLATFORMCORE_EXPORT TApplication* Application();
 
 /// Runs F; an exception that leaves it goes to the application's error
 /// handler instead of into Qt's event loop.
