@@ -21,12 +21,13 @@ foreach(target IN LISTS kinetext_package_libraries)
   if(target STREQUAL kinetext_uiloader)
     set(export_set KinetextUiLoaderTargets)
   endif()
-  get_target_property(folder ${target} KINETEXT_INCLUDE_FOLDER)
   install(TARGETS ${target} EXPORT ${export_set}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
-      NAMELINK_COMPONENT dev
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder} COMPONENT dev)
+      NAMELINK_COMPONENT dev)
+  get_target_property(folder ${target} KINETEXT_INCLUDE_FOLDER)
+  get_target_property(headers ${target} KINETEXT_PUBLIC_HEADERS)
+  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder} COMPONENT dev)
 endforeach()
 set_target_properties(kinetext_platform PROPERTIES EXPORT_NAME Platform)
 install(TARGETS kinetext_platform EXPORT KinetextTargets)

@@ -7,8 +7,9 @@
 #                           Kinetext/Platform; a host includes <folder/name.h>
 #     [DIRECTORY <dir>]     the folder of the files below (default: this one)
 #     SOURCES <files...>    sources and private headers (*_p.h)
-#     HEADERS <files...>    public headers: installed, and compiled one by one
-#                           against the library's own usage requirements
+#     HEADERS <files...>    public headers: installed, and (with tests)
+#                           compiled one by one against the library's own
+#                           usage requirements: target all_header_checks
 #     [PUBLIC <libs...>] [PRIVATE <libs...>]
 #     [INTERNAL])           a static library of the project's own programs,
 #                           neither exported nor installed
@@ -64,10 +65,14 @@ function(kinetext_add_library target)
     $<BUILD_INTERFACE:${root}>
     $<BUILD_INTERFACE:${dir}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-  target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${dir} FILES ${arg_HEADERS})
+  target_sources(${target} PRIVATE ${arg_HEADERS})
   set_target_properties(${target} PROPERTIES
-    VERIFY_INTERFACE_HEADER_SETS ${BUILD_TESTING}
-    EXPORT_NAME ${arg_NAME})
+    EXPORT_NAME ${arg_NAME}
+    KINETEXT_INCLUDE_FOLDER ${arg_FOLDER}
+    KINETEXT_PUBLIC_HEADERS "${arg_HEADERS}")
+  if(BUILD_TESTING)
+    kinetext_check_headers(${target} ${arg_FOLDER} ${arg_HEADERS})
+  endif()
   if(arg_INTERNAL)
     return()
   endif()
@@ -87,8 +92,7 @@ function(kinetext_add_library target)
   # it sets in the scope that includes it.
   include(GenerateExportHeader)
   generate_export_header(${target} BASE_NAME ${base_name} EXPORT_FILE_NAME ${export_header})
-  target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${root}/${arg_FOLDER}
-    FILES ${export_header})
+  set_property(TARGET ${target} APPEND PROPERTY KINETEXT_PUBLIC_HEADERS ${export_header})
   if(NOT BUILD_SHARED_LIBS)
     target_compile_definitions(${target} PUBLIC ${base_name}_STATIC_DEFINE)
   endif()
@@ -99,5 +103,26 @@ function(kinetext_add_library target)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   set_property(GLOBAL APPEND PROPERTY KINETEXT_PACKAGE_LIBRARIES ${target})
-  set_target_properties(${target} PROPERTIES KINETEXT_INCLUDE_FOLDER ${arg_FOLDER})
+endfunction()
+
+# Each header compiles on its own, included as a host includes it, with only
+# what the library passes on to its users: a header that reaches into a
+# higher layer, or leans on an include it does not make, fails here.
+function(kinetext_check_headers target folder)
+  set(check ${target}_header_check)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${check})
+  set(units "")
+  foreach(header IN LISTS ARGN)
+    cmake_path(GET header FILENAME name)
+    string(MAKE_C_IDENTIFIER ${name} unit)
+    file(CONFIGURE OUTPUT ${dir}/${unit}.cpp CONTENT "#include <${folder}/${name}>\n")
+    list(APPEND units ${dir}/${unit}.cpp)
+  endforeach()
+  add_library(${check} OBJECT EXCLUDE_FROM_ALL ${units})
+  target_link_libraries(${check} PRIVATE ${target})
+  set_target_properties(${check} PROPERTIES AUTOMOC OFF)
+  if(NOT TARGET all_header_checks)
+    add_custom_target(all_header_checks)
+  endif()
+  add_dependencies(all_header_checks ${check})
 endfunction()
