@@ -64,13 +64,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/KinetextConfig.cmake
   DESTINATION ${kinetext_cmake_dir} COMPONENT dev)
 
 set(kinetext_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/kinetext)
-install(FILES LICENSE README.md DESTINATION ${kinetext_doc_dir} COMPONENT runtime)
+install(FILES LICENSE README.md DESTINATION ${kinetext_doc_dir} COMPONENT doc)
 # The guide and its pictures; docs/api/ holds the reference's sources, and
 # docs/api/CMakeLists.txt installs the reference itself.
 install(DIRECTORY docs/ DESTINATION ${kinetext_doc_dir}/docs COMPONENT doc OPTIONAL
   PATTERN api EXCLUDE)
 
-# The tools.
-if(TARGET kinetext_render)
-  install(TARGETS kinetext_render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
-endif()
+
