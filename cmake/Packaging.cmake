@@ -125,3 +125,9 @@ kinetext_package(doc "documentation" "This package holds the API reference (HTML
 help file) and the user guide.")
 kinetext_package(demo "demonstration" "This package holds the demonstration program, which
 shows the display at work on five pages." DEPENDS runtime)
+
+# What the development and QML packages hold, without the programs: the
+# static build's test builds this alone.
+add_custom_target(kinetext_package_libraries)
+add_dependencies(kinetext_package_libraries ${kinetext_package_libraries} kinetext_quickplugin
+  kinetext_changelog)

@@ -19,8 +19,7 @@ cmake -S "$source" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_
       -DKINETEXT_BUILD_DESIGNER_PLUGIN=OFF "${launcher[@]}" >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log"; fail "configuring a static build"; }
 # The package's libraries and QML module, not the programs.
-nice -n 10 cmake --build "$work/build" --target kinetext_uiloader kinetext_quickplugin \
-      kinetext_changelog >"$work/build.log" 2>&1 ||
+nice -n 10 cmake --build "$work/build" --target kinetext_package_libraries >"$work/build.log" 2>&1 ||
   { cat "$work/build.log"; fail "building the static libraries"; }
 for component in dev qml; do
   cmake --install "$work/build" --prefix "$work/prefix" --component $component \
