@@ -5,17 +5,17 @@
 #include <QPointer>
 #include <memory>
 
+#include <Kinetext/Platform/tbitmap.h>
+#include <Kinetext/Platform/tcolor.h>
+#include <Kinetext/Platform/tfont.h>
+#include <Kinetext/Platform/tgraphiccontrol.h>
+#include <Kinetext/Platform/tstringlist.h>
 #include "kinetextaccessibility.h"
 #include "kinetextcomposer.h"
 #include "kinetextengine.h"
 #include "kinetextgeometry.h"
 #include "kinetexthost.h"
 #include "kinetexttypes.h"
-#include <Kinetext/Platform/tbitmap.h>
-#include <Kinetext/Platform/tcolor.h>
-#include <Kinetext/Platform/tfont.h>
-#include <Kinetext/Platform/tgraphiccontrol.h>
-#include <Kinetext/Platform/tstringlist.h>
 
 class TTimer;
 

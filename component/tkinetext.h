@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <concepts>
 
-#include "tcustomkinetext.h"
 #include <Kinetext/Platform/tpropinfo.h>
+#include "tcustomkinetext.h"
 
 /// A Qt widget that is no component: the parent a plain Qt program gives.
 template <class W>

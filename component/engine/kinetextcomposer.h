@@ -7,9 +7,9 @@
 #include <QSize>
 #include <memory>
 
+#include <Kinetext/Platform/trect.h>
 #include "kinetextmeasure.h"
 #include "kinetexttypes.h"
-#include <Kinetext/Platform/trect.h>
 
 class FrameCover;
 class KinetextEngine;

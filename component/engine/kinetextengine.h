@@ -5,12 +5,12 @@
 #include <QObject>
 #include <memory>
 
-#include "kinetexthost.h"
-#include "kinetexttypes.h"
 #include <Kinetext/Platform/tbitmap.h>
 #include <Kinetext/Platform/tcolor.h>
 #include <Kinetext/Platform/tfont.h>
 #include <Kinetext/Platform/tstringlist.h>
+#include "kinetexthost.h"
+#include "kinetexttypes.h"
 
 class TTimer;
 

@@ -43,14 +43,16 @@ KINETEXT_ENGINE_EXPORT int LayoutExtent(int First, int Spacing, int Second);
 
 /// Size of the content block: the text block (TextWidth wide, TextHeight
 /// high) and, when the glyph is present, the glyph placed by Layout.
-KINETEXT_ENGINE_EXPORT Size ContentSize(int TextWidth, int TextHeight, bool GlyphPresent, int GlyphWidth,
-                 int GlyphHeight, TGlyphLayout Layout, int Spacing);
+KINETEXT_ENGINE_EXPORT Size ContentSize(int TextWidth, int TextHeight, bool GlyphPresent,
+                                        int GlyphWidth, int GlyphHeight, TGlyphLayout Layout,
+                                        int Spacing);
 
 /// Top-left corner of the block for a step: centred for sdStatic, otherwise
 /// CurrentStep / Steps of the way along its path. With Steps 0 or less the
 /// fraction has no value and the block stands centred.
-KINETEXT_ENGINE_EXPORT Point BlockOrigin(TScrollDirection Direction, int CurrentStep, int Steps, int Width, int Height,
-                  int ContentWidth, int ContentHeight);
+KINETEXT_ENGINE_EXPORT Point BlockOrigin(TScrollDirection Direction, int CurrentStep, int Steps,
+                                         int Width, int Height, int ContentWidth,
+                                         int ContentHeight);
 
 /// Inputs to placing the text box inside the block.
 struct KINETEXT_ENGINE_EXPORT TextPlacement {
@@ -70,14 +72,15 @@ KINETEXT_ENGINE_EXPORT int LineLeft(const TextPlacement& P, int LineWidth, int L
 KINETEXT_ENGINE_EXPORT int LineTop(const TextPlacement& P, int Top);
 
 /// Top-left corner of the glyph in a block at (Left, Top).
-KINETEXT_ENGINE_EXPORT Point GlyphPosition(TGlyphLayout Layout, int Left, int Top, int GlyphWidth, int GlyphHeight,
-                    int ContentWidth, int ContentHeight, int Spacing);
+KINETEXT_ENGINE_EXPORT Point GlyphPosition(TGlyphLayout Layout, int Left, int Top, int GlyphWidth,
+                                           int GlyphHeight, int ContentWidth, int ContentHeight,
+                                           int Spacing);
 
 /// Progress of a line across the control, in whole percent.
-KINETEXT_ENGINE_EXPORT int LinePercentDone(TScrollDirection Direction, int LineWidth, int LineLeft, int LineTop,
-                    int LineHeight, int Width, int Height);
+KINETEXT_ENGINE_EXPORT int LinePercentDone(TScrollDirection Direction, int LineWidth, int LineLeft,
+                                           int LineTop, int LineHeight, int Width, int Height);
 /// Progress of the glyph across the control, in whole percent.
-KINETEXT_ENGINE_EXPORT int GlyphPercentDone(TScrollDirection Direction, int GlyphX, int GlyphY, int GlyphWidth,
-                     int GlyphHeight, int Width, int Height);
+KINETEXT_ENGINE_EXPORT int GlyphPercentDone(TScrollDirection Direction, int GlyphX, int GlyphY,
+                                            int GlyphWidth, int GlyphHeight, int Width, int Height);
 
 }  // namespace KinetextGeometry

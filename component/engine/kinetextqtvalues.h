@@ -31,8 +31,8 @@ KINETEXT_ENGINE_EXPORT QString Identifiers(const QMetaEnum& Meta);
 
 /// True when Value is one of its enumeration's; otherwise warns, naming the
 /// display class, the property and the value it keeps.
-KINETEXT_ENGINE_EXPORT bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display, const char* Property,
-                       int Current);
+KINETEXT_ENGINE_EXPORT bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display,
+                                              const char* Property, int Current);
 
 template <class E>
 bool IsEnumerated(E Value, const char* Display, const char* Property, E Current) {

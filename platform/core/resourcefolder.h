@@ -14,4 +14,5 @@ KINETEXT_PLATFORMCORE_EXPORT QString ResourceFolder();
 /// The path of the file in the resource subfolder Kind (e.g. "bitmaps") whose
 /// name is Name plus Extension, compared without regard to case; empty when
 /// there is none or no resource folder is set.
-KINETEXT_PLATFORMCORE_EXPORT QString FindResource(const QString& Kind, const QString& Name, const QString& Extension);
+KINETEXT_PLATFORMCORE_EXPORT QString FindResource(const QString& Kind, const QString& Name,
+                                                  const QString& Extension);

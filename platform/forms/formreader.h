@@ -57,5 +57,6 @@ using THandlerTable = std::map<QString, std::any>;
 /// error a setter raises) throws EReadError naming the source, the line, the
 /// component and the property. Every component the call created is freed
 /// again, and Root gets back its name, properties and bound handlers.
-KINETEXT_PLATFORMFORMS_EXPORT void ReadForm(TComponent& Root, const TPropList& RootProperties, const QByteArray& Text,
-              const QString& Source, const THandlerTable& Handlers);
+KINETEXT_PLATFORMFORMS_EXPORT void ReadForm(TComponent& Root, const TPropList& RootProperties,
+                                            const QByteArray& Text, const QString& Source,
+                                            const THandlerTable& Handlers);

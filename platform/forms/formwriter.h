@@ -15,8 +15,9 @@ class TComponent;
 ///
 /// Throws EWriteError, naming the component and property, for text that a
 /// description cannot hold (a UTF-16 surrogate without its other half).
-KINETEXT_PLATFORMFORMS_EXPORT QByteArray WriteComponent(TComponent& Component, const QString& ClassName,
-                          const TPropList& Properties);
+KINETEXT_PLATFORMFORMS_EXPORT QByteArray WriteComponent(TComponent& Component,
+                                                        const QString& ClassName,
+                                                        const TPropList& Properties);
 
 /// Writes a whole form: Root as WriteComponent does, and every named
 /// component that Root owns, each control listed inside the component that
@@ -30,4 +31,4 @@ KINETEXT_PLATFORMFORMS_EXPORT QByteArray WriteComponent(TComponent& Component, c
 /// Throws EWriteError for a named component of a class that no form reader
 /// knows, and as WriteComponent does.
 KINETEXT_PLATFORMFORMS_EXPORT QByteArray WriteForm(TComponent& Root, const QString& RootClassName,
-                     const TPropList& RootProperties);
+                                                   const TPropList& RootProperties);

@@ -1,9 +1,9 @@
 // Bare includes as a program of the release before wrote them.
 
-#include <QApplication>
-#include <cstdio>
 #include <exceptions.h>
 #include <tkinetext.h>
+#include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
