@@ -78,12 +78,14 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 # needs at least this version.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-# The library cache is renewed by dpkg's ldconfig trigger, and the
-# maintainer scripts that CPack would write to call ldconfig are replaced by
-# ones that leave it to the trigger. The control files must be named as dpkg
-# names them; CPack takes them by their file names.
+# Its symbols file: each exported symbol with the version that brought it
+# (tests/abi checks the libraries against it). The library cache is renewed
+# by dpkg's ldconfig trigger, and the maintainer scripts that CPack would
+# write to call ldconfig are replaced by ones that leave it to the trigger.
+# The control files must be named as dpkg names them; CPack takes them by
+# their file names.
 set(kinetext_control ${PROJECT_BINARY_DIR}/packaging/libkinetext1)
-foreach(control triggers postinst postrm)
+foreach(control symbols triggers postinst postrm)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/libkinetext1.${control}
     ${kinetext_control}/${control} COPYONLY)
   list(APPEND CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${kinetext_control}/${control})

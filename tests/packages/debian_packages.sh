@@ -65,9 +65,10 @@ for name in "${!depends[@]}"; do
   expect "$name" "^\./usr/share/doc/$name/copyright\$"
   expect "$name" "^\./usr/share/doc/$name/changelog\.gz\$"
 done
-# The library package's shlibs file names the library package.
-dpkg-deb -I "$work/packages"/libkinetext1_*.deb shlibs | grep -q '^libKinetext 1 libkinetext1' ||
-  fail "libkinetext1 has no shlibs file for libKinetext.so.1"
+# The library package's shlibs and symbols files name the library package.
+dpkg-deb -I "$work/packages"/libkinetext1_*.deb shlibs | grep -q '^libKinetext 1 libkinetext1' &&
+  dpkg-deb -I "$work/packages"/libkinetext1_*.deb symbols | grep -q '^libKinetext.so.1 libkinetext1' ||
+  fail "libkinetext1 has no shlibs or symbols file for libKinetext.so.1"
 
 # The development package holds headers, links and the CMake package: no
 # object files, no static libraries, and nothing directly in include/.
