@@ -77,7 +77,9 @@ void OneCopy::pluginResolvesToTheProgramsCopy() {
   const void* plugins = dlsym(FPlugin, symbol.constData());
   QCOMPARE(ObjectHolding(plugins), ObjectHolding(programs));
   QCOMPARE(plugins, programs);
-  QVERIFY(ObjectHolding(programs).startsWith(QStringLiteral("libKinetextPlatformCore.so")));
+  // In a library of Kinetext's, neither in the program nor in the plugin.
+  QVERIFY2(ObjectHolding(programs).startsWith(QStringLiteral("libKinetextPlatform")),
+           qPrintable(ObjectHolding(programs)));
 }
 
 // The item refuses too many lines with an error that goes to the
