@@ -70,6 +70,13 @@ for folder in "$source"/examples/*/; do
     fail "$example did not report its steps and frames"
 done
 
+# Every installed header compiles as a host includes it.
+cmake -S "$source/tests/examples/everyheader" -B "$work/everyheader" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+      "${launcher[@]}" >"$work/everyheader.log" 2>&1 &&
+  cmake --build "$work/everyheader" >>"$work/everyheader.log" 2>&1 ||
+  { cat "$work/everyheader.log"; fail "the installed headers, each as a host includes it"; }
+
 # A program of the release before builds with its bare includes through
 # Kinetext::BareIncludes, and not without it.
 cmake -S "$source/tests/examples/bareincludes" -B "$work/bare" -G Ninja \
