@@ -70,7 +70,7 @@ function(kinetext_add_library target)
     EXPORT_NAME ${arg_NAME}
     KINETEXT_INCLUDE_FOLDER ${arg_FOLDER}
     KINETEXT_PUBLIC_HEADERS "${arg_HEADERS}")
-  if(BUILD_TESTING)
+  if(BUILD_TESTING AND arg_HEADERS)
     kinetext_check_headers(${target} ${arg_FOLDER} ${arg_HEADERS})
   endif()
   if(arg_INTERNAL)
