@@ -42,14 +42,24 @@ gensymbols() {  # version, extra arguments
 
 case $mode in
   update)
-    existing=()
-    [ -f "$symbols" ] && existing=(-I"$symbols")
-    gensymbols "$version" "${existing[@]}" -O"$work/new" >/dev/null 2>&1 || true
+    gensymbols "$version" -O"$work/new" >/dev/null 2>&1 || true
     [ -s "$work/new" ] || fail "dpkg-gensymbols wrote nothing"
-    # Mark the weak ones optional, once.
-    awk -v weak="$work/weak" '
-      BEGIN { while ((getline line < weak) > 0) w[line] = 1 }
-      /^ / && $1 !~ /^\(/ { name = $1; sub(/@.*/, "", name); if (name in w) sub(/^ /, " (optional)") }
+    touch "$work/old"
+    [ -f "$symbols" ] && cp "$symbols" "$work/old"
+    # A symbol that was listed keeps its version; the weak ones are marked
+    # optional. What went is left out.
+    awk -v weak="$work/weak" -v old="$work/old" '
+      BEGIN {
+        while ((getline line < weak) > 0) w[line] = 1
+        while ((getline line < old) > 0)
+          if (line ~ /^ /) { split(line, f, " "); sub(/^\([^)]*\)/, "", f[1]); since[f[1]] = f[2] }
+      }
+      /^ / {
+        if ($1 in since) $2 = since[$1]
+        name = $1; sub(/@.*/, "", name)
+        print " " (name in w ? "(optional)" : "") $1 " " $2
+        next
+      }
       { print }' "$work/new" >"$symbols"
     echo "wrote $(grep -c '^ ' "$symbols") symbols of $(grep -vc '^ ' "$symbols") libraries to $symbols"
     ;;
