@@ -34,14 +34,10 @@ set(kinetext_packages
   demo:kinetext-demo:graphics)
 set(CPACK_COMPONENTS_ALL "")
 
-# The changelog as Debian keeps it: compressed, with no time stamp inside.
+include(KinetextGzip)
 set(kinetext_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
-add_custom_command(OUTPUT ${kinetext_changelog}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
-  COMMAND gzip -9n < ${PROJECT_SOURCE_DIR}/packaging/debian/changelog > ${kinetext_changelog}
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
-  COMMENT "Compressing the changelog")
-add_custom_target(kinetext_changelog ALL DEPENDS ${kinetext_changelog})
+kinetext_gzip(kinetext_changelog ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+  ${kinetext_changelog})
 
 foreach(entry IN LISTS kinetext_packages)
   string(REPLACE ":" ";" entry "${entry}")
