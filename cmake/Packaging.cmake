@@ -17,7 +17,8 @@
 # copyright file and the changelog; the binaries are stripped.
 set(CPACK_PACKAGE_NAME kinetext)
 set(CPACK_PACKAGE_VENDOR "The Kinetext developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Animated text display control for Qt 6")
+# No package-wide summary: CPack would put it before each package's own
+# synopsis.
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -76,12 +77,12 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # Its symbols file: each exported symbol with the version that brought it
 # (tests/abi checks the libraries against it). The library cache is renewed
-# by dpkg's ldconfig trigger, and the maintainer scripts that CPack would
-# write to call ldconfig are replaced by ones that leave it to the trigger.
-# The control files must be named as dpkg names them; CPack takes them by
-# their file names.
+# by dpkg's ldconfig trigger; the maintainer scripts that CPack writes to
+# call ldconfig are taken out once the packages are made. The control files
+# must be named as dpkg names them; CPack takes them by their file names.
 set(kinetext_control ${PROJECT_BINARY_DIR}/packaging/libkinetext1)
-foreach(control symbols triggers postinst postrm)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianLdconfigScripts.cmake)
+foreach(control symbols triggers)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/libkinetext1.${control}
     ${kinetext_control}/${control} COPYONLY)
   list(APPEND CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${kinetext_control}/${control})
@@ -108,21 +109,21 @@ macro(kinetext_package component synopsis text)
   cpack_add_component(${component} ${ARGN}
     DESCRIPTION "Animated text display control for Qt 6 - ${synopsis}\n${kinetext_about}\n\n${text}")
 endmacro()
-kinetext_package(runtime "shared libraries" "This package holds the shared libraries: the
-display's engine, its widget, its Qt Quick item, its .ui loader and the
-platform layer they build on.")
-kinetext_package(dev "development files" "This package holds the headers (include/Kinetext/)
-and the CMake package Kinetext, which find_package(Kinetext) takes." DEPENDS runtime)
-kinetext_package(qml "QML module" "This package holds the QML module Kinetext, for Qt
-Quick programs that say import Kinetext." DEPENDS runtime)
-kinetext_package(designer "Qt Designer plugin" "This package puts TKinetext into Qt
-Designer's widget box." DEPENDS runtime)
-kinetext_package(tools "tools" "This package holds kinetext-render, which writes the
-frames of a display's pass as PNG files or an animated GIF." DEPENDS runtime)
-kinetext_package(doc "documentation" "This package holds the API reference (HTML and a Qt
-help file) and the user guide.")
-kinetext_package(demo "demonstration" "This package holds the demonstration program, which
-shows the display at work on five pages." DEPENDS runtime)
+kinetext_package(runtime "shared libraries" "This package holds the shared libraries: the display's engine, its
+widget, its Qt Quick item, its .ui loader and the platform layer they
+build on.")
+kinetext_package(dev "development files" "This package holds the headers (include/Kinetext/) and the CMake
+package Kinetext, which find_package(Kinetext) takes." DEPENDS runtime)
+kinetext_package(qml "QML module" "This package holds the QML module Kinetext, for Qt Quick programs
+that say import Kinetext." DEPENDS runtime)
+kinetext_package(designer "Qt Designer plugin"
+  "This package puts TKinetext into Qt Designer's widget box." DEPENDS runtime)
+kinetext_package(tools "tools" "This package holds kinetext-render, which writes the frames of a
+display's pass as PNG files or an animated GIF." DEPENDS runtime)
+kinetext_package(doc "documentation" "This package holds the API reference (HTML and a Qt help file) and
+the user guide.")
+kinetext_package(demo "demonstration" "This package holds the demonstration program, which shows the
+display at work on five pages." DEPENDS runtime)
 
 # What the development and QML packages hold, without the programs: the
 # static build's test builds this alone.
