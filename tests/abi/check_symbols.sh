@@ -47,7 +47,8 @@ case $mode in
     touch "$work/old"
     [ -f "$symbols" ] && cp "$symbols" "$work/old"
     # A symbol that was listed keeps its version; the weak ones are marked
-    # optional. What went is left out.
+    # optional. What went is left out. Each library names the package that
+    # programs built with it take it from.
     awk -v weak="$work/weak" -v old="$work/old" '
       BEGIN {
         while ((getline line < weak) > 0) w[line] = 1
@@ -60,8 +61,10 @@ case $mode in
         print " " (name in w ? "(optional)" : "") $1 " " $2
         next
       }
+      /^[^ *#|]/ { print; print "* Build-Depends-Package: libkinetext-dev"; next }
+      /^\* Build-Depends-Package:/ { next }
       { print }' "$work/new" >"$symbols"
-    echo "wrote $(grep -c '^ ' "$symbols") symbols of $(grep -vc '^ ' "$symbols") libraries to $symbols"
+    echo "wrote $(grep -c '^ ' "$symbols") symbols of $(grep -c '^[^ *#|]' "$symbols") libraries to $symbols"
     ;;
   check)
     [ -f "$symbols" ] || fail "no symbols file $symbols: make it with the target update_symbols"

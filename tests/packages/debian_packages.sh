@@ -66,8 +66,10 @@ for name in "${!depends[@]}"; do
   expect "$name" "^\./usr/share/doc/$name/changelog\.gz\$"
 done
 # The library package's shlibs and symbols files name the library package.
-dpkg-deb -I "$work/packages"/libkinetext1_*.deb shlibs | grep -q '^libKinetext 1 libkinetext1' &&
-  dpkg-deb -I "$work/packages"/libkinetext1_*.deb symbols | grep -q '^libKinetext.so.1 libkinetext1' ||
+shlibs=$(dpkg-deb -I "$work/packages"/libkinetext1_*.deb shlibs)
+symbols=$(dpkg-deb -I "$work/packages"/libkinetext1_*.deb symbols)
+grep -q '^libKinetext 1 libkinetext1' <<<"$shlibs" &&
+  grep -q '^libKinetext.so.1 libkinetext1' <<<"$symbols" ||
   fail "libkinetext1 has no shlibs or symbols file for libKinetext.so.1"
 
 # The development package holds headers, links and the CMake package: no
@@ -106,7 +108,8 @@ while IFS= read -r -d '' elf; do
     fail "$elf has a search path: $(grep -E 'RUNPATH|RPATH' <<<"$dynamic")"
   fi
   grep -Eq 'BIND_NOW|Flags:.* NOW' <<<"$dynamic" || fail "$elf is not bound now (-z now)"
-  readelf -lW "$elf" | grep -q GNU_RELRO || fail "$elf has no read-only relocations (-z relro)"
+  segments=$(readelf -lW "$elf")
+  grep -q GNU_RELRO <<<"$segments" || fail "$elf has no read-only relocations (-z relro)"
 done < <(find "$work/root" -type f -print0)
 
 # lintian: no errors on any package; its warnings are shown.
@@ -132,7 +135,8 @@ icon=$(sed -n 's/^Icon=//p' "$work/root/usr/share/applications/org.kinetext.Demo
 head -c 15 "$work/root/usr/share/doc/kinetext/kinetext.qch" | grep -q 'SQLite format' ||
   fail "kinetext.qch is not a Qt help file"
 # The manual page is one man can read, made from the tool's --help.
-zcat "$work/root/usr/share/man/man1/kinetext-render.1.gz" | grep -q -- '--display' ||
+man_page=$(zcat "$work/root/usr/share/man/man1/kinetext-render.1.gz")
+grep -q -- "--display" <<<"$man_page" ||
   fail "the manual page does not describe --display"
 
 # The unpacked root is no system folder: its libraries are found as a user
