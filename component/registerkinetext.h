@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetext_export.h>
+
 /// Makes TKinetext known to form readers under its class name. A program
 /// calls it once before reading a form; calling it again does no harm.
-void RegisterKinetextClass();
+KINETEXT_EXPORT void RegisterKinetextClass();

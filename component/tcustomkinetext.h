@@ -1,19 +1,21 @@
 #pragma once
 
+#include <Kinetext/kinetext_export.h>
+
 #include <QPointer>
 #include <memory>
 
+#include <Kinetext/Platform/tbitmap.h>
+#include <Kinetext/Platform/tcolor.h>
+#include <Kinetext/Platform/tfont.h>
+#include <Kinetext/Platform/tgraphiccontrol.h>
+#include <Kinetext/Platform/tstringlist.h>
 #include "kinetextaccessibility.h"
 #include "kinetextcomposer.h"
 #include "kinetextengine.h"
 #include "kinetextgeometry.h"
 #include "kinetexthost.h"
 #include "kinetexttypes.h"
-#include "tbitmap.h"
-#include "tcolor.h"
-#include "tfont.h"
-#include "tgraphiccontrol.h"
-#include "tstringlist.h"
 
 class TTimer;
 
@@ -29,7 +31,7 @@ class TTimer;
 ///
 /// A program uses TKinetext; a class of its own derives from this one to
 /// publish what it wants and to add to the stepping and drawing events.
-class TCustomKinetext : public TGraphicControl, private KinetextHost {
+class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private KinetextHost {
  public:
   /// A stopped display with no lines, owned by AOwner (which frees it) and
   /// shown inside AParent.

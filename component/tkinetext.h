@@ -1,13 +1,15 @@
 #pragma once
 
+#include <Kinetext/kinetext_export.h>
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QStringList>
 #include <concepts>
 
+#include <Kinetext/Platform/tpropinfo.h>
 #include "tcustomkinetext.h"
-#include "tpropinfo.h"
 
 /// A Qt widget that is no component: the parent a plain Qt program gives.
 template <class W>
@@ -23,7 +25,7 @@ concept PlainQtWidget = std::derived_from<W, QWidget> && !std::derived_from<W, T
 /// the matching Qt type and converts. The stepping events are also signals.
 ///
 /// \image html general.gif "A display with a glyph and raised text, passing from right to left"
-class TKinetext : public TCustomKinetext {
+class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   Q_OBJECT
   Q_PROPERTY(
       Kinetext::TScrollDirection ScrollDirection READ ScrollDirection WRITE SetQtScrollDirection)

@@ -24,7 +24,7 @@ QString KinetextDesignerPlugin::whatsThis() const {
 }
 
 QString KinetextDesignerPlugin::includeFile() const {
-  return QStringLiteral("tkinetext.h");
+  return QStringLiteral("Kinetext/tkinetext.h");
 }
 
 QIcon KinetextDesignerPlugin::icon() const {

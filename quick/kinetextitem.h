@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextquick_export.h>
+
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QFont>
@@ -31,7 +33,7 @@ Q_MOC_INCLUDE("kinetextline.h")
 /// setter with its guards and ranges. `running` is the display's Enabled
 /// (every item already has an `enabled` for input). A C++ subclass
 /// registered as a QML type may override doDrawTextLine and doDrawGlyph.
-class KinetextItem : public QQuickItem, private KinetextHost {
+class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHost {
   Q_OBJECT
   QML_NAMED_ELEMENT(Kinetext)
   Q_PROPERTY(QStringList items READ items WRITE setItems NOTIFY itemsChanged)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextquick_export.h>
+
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QFont>
@@ -12,7 +14,7 @@
 /// line is drawn: what the handler leaves in text, font and color is drawn
 /// for this frame only; the display's items and font stay as they are. The
 /// object is valid only during the handler.
-class KinetextLine : public QObject {
+class KINETEXT_QUICK_EXPORT KinetextLine : public QObject {
   Q_OBJECT
   QML_NAMED_ELEMENT(KinetextLine)
   QML_UNCREATABLE("A KinetextLine is handed to drawTextLine handlers")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextquick_export.h>
+
 // For C++ programs that link Kinetext::Quick.
 
 namespace KinetextQuick {
@@ -9,6 +11,6 @@ namespace KinetextQuick {
 /// shares its base with the QML type) instead of loading the module's
 /// plugin. Call it before the QML engine loads anything that imports
 /// Kinetext; later calls do nothing.
-void RegisterTypes();
+KINETEXT_QUICK_EXPORT void RegisterTypes();
 
 }  // namespace KinetextQuick

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target kinetext_demo
-demo=build/default/demo/kinetext_demo
+demo=build/default/demo/kinetext-demo
 
 if [ -n "${DISPLAY:-}" ]; then
   exec "$demo"

@@ -18,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shots=${2:-}
-demo=${KINETEXT_DEMO:-build/default/demo/kinetext_demo}
+demo=${KINETEXT_DEMO:-build/default/demo/kinetext-demo}
 floor=${KINETEXT_IDLE_FLOOR:-build/default/bench/idle_floor}
 [ -x "$demo" ] || { echo "no demonstration program at $demo: build kinetext_demo first" >&2; exit 1; }
 

@@ -12,5 +12,5 @@ cmake --build --preset default --target kinetext_demo
 export QT_SCALE_FACTOR=2
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   bash tests/support/accessibility-bus.sh \
-  /usr/bin/python3 scripts/page_screenshots.py build/default/demo/kinetext_demo docs
+  /usr/bin/python3 scripts/page_screenshots.py build/default/demo/kinetext-demo docs
 ls -l docs/page-*.png

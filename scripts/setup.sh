@@ -14,6 +14,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools designer-qt6 libqt6opengl6-dev libgif-dev
   at-spi2-core python3-pyatspi dbus ccache
   doxygen qt6-documentation-tools dpkg-dev file python3
+  lintian help2man desktop-file-utils appstream
   qt6-declarative-dev qt6-declarative-dev-tools qml-qt6 qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window qml6-module-qttest
 )

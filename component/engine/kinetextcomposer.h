@@ -1,13 +1,15 @@
 #pragma once
 
+#include <Kinetext/kinetextengine_export.h>
+
 #include <QColor>
 #include <QRect>
 #include <QSize>
 #include <memory>
 
+#include <Kinetext/Platform/trect.h>
 #include "kinetextmeasure.h"
 #include "kinetexttypes.h"
-#include "trect.h"
 
 class FrameCover;
 class KinetextEngine;
@@ -27,7 +29,7 @@ class TCanvas;
 /// and only where the last frame drew; a line is copied from a kept picture
 /// of it where that is cheaper than drawing it, and drawn directly
 /// otherwise.
-class KinetextComposer {
+class KINETEXT_ENGINE_EXPORT KinetextComposer {
  public:
   /// Both outlive the composer.
   KinetextComposer(KinetextEngine& Engine, KinetextHost& Host);

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <Kinetext/kinetextengine_export.h>
+
 #include <QObject>
 #include <memory>
 
+#include <Kinetext/Platform/tbitmap.h>
+#include <Kinetext/Platform/tcolor.h>
+#include <Kinetext/Platform/tfont.h>
+#include <Kinetext/Platform/tstringlist.h>
 #include "kinetexthost.h"
 #include "kinetexttypes.h"
-#include "tbitmap.h"
-#include "tcolor.h"
-#include "tfont.h"
-#include "tstringlist.h"
 
 class TTimer;
 
@@ -18,7 +20,7 @@ class TTimer;
 /// content to measure again, a step to show now) and raises its events
 /// through the host. Every setter keeps the guards and the consequences
 /// that the display's published property has.
-class KinetextEngine : public QObject {
+class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
  public:
   /// Timer, which the host owns and which outlives the engine, steps the
   /// display: the engine sets its interval, turns it on and off, and takes

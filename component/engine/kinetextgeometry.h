@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextengine_export.h>
+
 #include <cstdint>
 
 #include "kinetexttypes.h"
@@ -12,46 +14,48 @@
 
 namespace KinetextGeometry {
 
-struct Point {
+struct KINETEXT_ENGINE_EXPORT Point {
   int X = 0;
   int Y = 0;
   bool operator==(const Point&) const = default;
 };
 
-struct Size {
+struct KINETEXT_ENGINE_EXPORT Size {
   int Width = 0;
   int Height = 0;
   bool operator==(const Size&) const = default;
 };
 
 /// A wide result wrapped to 32 bits, as 32-bit arithmetic would give it.
-int Wrap(std::int64_t Value);
+KINETEXT_ENGINE_EXPORT int Wrap(std::int64_t Value);
 /// Integer division truncating toward zero; 0 when Divisor is 0.
-int Div(std::int64_t Dividend, std::int64_t Divisor);
+KINETEXT_ENGINE_EXPORT int Div(std::int64_t Dividend, std::int64_t Divisor);
 /// Nearest integer, exact halves to the even neighbour; NaN gives 0 and
 /// values beyond the int range give its ends.
-int Nearest(double Value);
+KINETEXT_ENGINE_EXPORT int Nearest(double Value);
 
 /// Pixels that a text style adds to the line height and every line width.
-int StyleExtra(TTextStyle Style, int Depth);
+KINETEXT_ENGINE_EXPORT int StyleExtra(TTextStyle Style, int Depth);
 
 /// Extent of two boxes along the layout axis, the second starting Spacing
 /// pixels after the far edge of the first.
-int LayoutExtent(int First, int Spacing, int Second);
+KINETEXT_ENGINE_EXPORT int LayoutExtent(int First, int Spacing, int Second);
 
 /// Size of the content block: the text block (TextWidth wide, TextHeight
 /// high) and, when the glyph is present, the glyph placed by Layout.
-Size ContentSize(int TextWidth, int TextHeight, bool GlyphPresent, int GlyphWidth,
-                 int GlyphHeight, TGlyphLayout Layout, int Spacing);
+KINETEXT_ENGINE_EXPORT Size ContentSize(int TextWidth, int TextHeight, bool GlyphPresent,
+                                        int GlyphWidth, int GlyphHeight, TGlyphLayout Layout,
+                                        int Spacing);
 
 /// Top-left corner of the block for a step: centred for sdStatic, otherwise
 /// CurrentStep / Steps of the way along its path. With Steps 0 or less the
 /// fraction has no value and the block stands centred.
-Point BlockOrigin(TScrollDirection Direction, int CurrentStep, int Steps, int Width, int Height,
-                  int ContentWidth, int ContentHeight);
+KINETEXT_ENGINE_EXPORT Point BlockOrigin(TScrollDirection Direction, int CurrentStep, int Steps,
+                                         int Width, int Height, int ContentWidth,
+                                         int ContentHeight);
 
 /// Inputs to placing the text box inside the block.
-struct TextPlacement {
+struct KINETEXT_ENGINE_EXPORT TextPlacement {
   bool GlyphPresent = false;
   int GlyphWidth = 0;
   int GlyphHeight = 0;
@@ -63,19 +67,20 @@ struct TextPlacement {
 };
 
 /// Left edge of a line LineWidth pixels wide in a block whose left is Left.
-int LineLeft(const TextPlacement& P, int LineWidth, int Left);
+KINETEXT_ENGINE_EXPORT int LineLeft(const TextPlacement& P, int LineWidth, int Left);
 /// Top of a line whose nominal top is Top, shifted to the text box's place.
-int LineTop(const TextPlacement& P, int Top);
+KINETEXT_ENGINE_EXPORT int LineTop(const TextPlacement& P, int Top);
 
 /// Top-left corner of the glyph in a block at (Left, Top).
-Point GlyphPosition(TGlyphLayout Layout, int Left, int Top, int GlyphWidth, int GlyphHeight,
-                    int ContentWidth, int ContentHeight, int Spacing);
+KINETEXT_ENGINE_EXPORT Point GlyphPosition(TGlyphLayout Layout, int Left, int Top, int GlyphWidth,
+                                           int GlyphHeight, int ContentWidth, int ContentHeight,
+                                           int Spacing);
 
 /// Progress of a line across the control, in whole percent.
-int LinePercentDone(TScrollDirection Direction, int LineWidth, int LineLeft, int LineTop,
-                    int LineHeight, int Width, int Height);
+KINETEXT_ENGINE_EXPORT int LinePercentDone(TScrollDirection Direction, int LineWidth, int LineLeft,
+                                           int LineTop, int LineHeight, int Width, int Height);
 /// Progress of the glyph across the control, in whole percent.
-int GlyphPercentDone(TScrollDirection Direction, int GlyphX, int GlyphY, int GlyphWidth,
-                     int GlyphHeight, int Width, int Height);
+KINETEXT_ENGINE_EXPORT int GlyphPercentDone(TScrollDirection Direction, int GlyphX, int GlyphY,
+                                            int GlyphWidth, int GlyphHeight, int Width, int Height);
 
 }  // namespace KinetextGeometry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextengine_export.h>
+
 #include <QString>
 
 #include "kinetexttypes.h"
@@ -15,7 +17,7 @@ class TFont;
 /// Any of these calls may run a host program's handler, and a handler may
 /// destroy the host and, with it, the engine and composer: both check that
 /// they still exist after every call before they touch anything of their own.
-class KinetextHost {
+class KINETEXT_ENGINE_EXPORT KinetextHost {
  public:
   virtual ~KinetextHost() = default;
 

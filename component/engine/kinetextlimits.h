@@ -1,9 +1,11 @@
 #pragma once
 
+#include <Kinetext/kinetextengine_export.h>
+
 #include <QString>
 #include <QStringList>
 
-#include "graphicslimits.h"
+#include <Kinetext/Platform/graphicslimits.h>
 
 /// What a display takes, the same on every path a value comes by: its C++
 /// setters, its Qt properties (and so .ui files and Designer) and form
@@ -21,7 +23,7 @@ inline constexpr int kLines = 5000;
 inline constexpr int kLineLength = 16384;
 
 /// Why Lines cannot be a display's Items; empty when they can.
-QString ItemsRefusal(const QStringList& Lines);
+KINETEXT_ENGINE_EXPORT QString ItemsRefusal(const QStringList& Lines);
 /// Throws ERangeError with ItemsRefusal's reason, if there is one.
-void CheckItems(const QStringList& Lines);
+KINETEXT_ENGINE_EXPORT void CheckItems(const QStringList& Lines);
 }  // namespace KinetextLimits

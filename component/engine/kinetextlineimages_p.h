@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Kinetext/kinetextengine_export.h>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -38,7 +39,8 @@ size_t qHash(const LineLook& Look, size_t Seed = 0);
 /// half of it. Large text is drawn directly, clipped to the frame, at the
 /// cost of what shows; and the pictures of one frame all fit, so none is
 /// made in a frame only to be dropped in the same or the next one.
-class KinetextLineImages {
+/// Exported for the tests alone: this header is not installed.
+class KINETEXT_ENGINE_EXPORT KinetextLineImages {
  public:
   /// Draws a line's passes on Canvas, whose font is set, with its cell's
   /// top-left corner at X, Y.

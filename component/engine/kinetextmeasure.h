@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextengine_export.h>
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -13,7 +15,7 @@ class TCanvas;
 /// widest line and the size of the block of lines and glyph. A line whose
 /// text and font are those measured last time keeps its width, so a long
 /// list is not measured afresh every frame.
-class KinetextMeasure {
+class KINETEXT_ENGINE_EXPORT KinetextMeasure {
  public:
   /// Measures Engine's content on Canvas, whose font it sets to the
   /// display's.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextengine_export.h>
+
 // Conversions between a display's values and the Qt types that Qt-facing
 // hosts (the widget's Qt properties, the QML item) offer for them, so that
 // each front end converts, checks and warns in the same way.
@@ -8,29 +10,29 @@
 #include <QFont>
 #include <QMetaEnum>
 
-#include "tcolor.h"
-#include "tfont.h"
+#include <Kinetext/Platform/tcolor.h>
+#include <Kinetext/Platform/tfont.h>
 
 namespace KinetextQtValues {
 
 /// The colour a QColor names, alpha dropped.
-TColor FromQColor(const QColor& Color);
+KINETEXT_ENGINE_EXPORT TColor FromQColor(const QColor& Color);
 
 /// Face, size in points and style of Font (its colour is not part of a
 /// QFont).
-QFont ToQFont(const TFont& Font);
+KINETEXT_ENGINE_EXPORT QFont ToQFont(const TFont& Font);
 /// Takes over into Font what Value sets (its resolve mask): face, size and
 /// style; colour and pitch stay. A size that is unchanged keeps Font's
 /// height exactly, so that a round trip through points loses nothing.
-void ApplyQFont(TFont& Font, const QFont& Value);
+KINETEXT_ENGINE_EXPORT void ApplyQFont(TFont& Font, const QFont& Value);
 
 /// The identifiers of an enumeration, for a message: "a, b or c".
-QString Identifiers(const QMetaEnum& Meta);
+KINETEXT_ENGINE_EXPORT QString Identifiers(const QMetaEnum& Meta);
 
 /// True when Value is one of its enumeration's; otherwise warns, naming the
 /// display class, the property and the value it keeps.
-bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display, const char* Property,
-                       int Current);
+KINETEXT_ENGINE_EXPORT bool IsEnumeratedValue(const QMetaEnum& Meta, int Value, const char* Display,
+                                              const char* Property, int Current);
 
 template <class E>
 bool IsEnumerated(E Value, const char* Display, const char* Property, E Current) {

@@ -4,7 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "tobject.h"
+#include <Kinetext/Platform/tobject.h>
+#include <Kinetext/kinetextengine_export.h>
 
 class TBitmap;
 class TFont;
@@ -17,7 +18,7 @@ class TFont;
 /// a number over: a narrower type would cut 260 to 4 before a setter could
 /// see it and refuse it.
 namespace Kinetext {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(KINETEXT_ENGINE_EXPORT)
 
 /// Path of the block during a pass.
 enum TScrollDirection : int {

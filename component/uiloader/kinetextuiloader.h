@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/kinetextuiloader_export.h>
+
 #include <QUiLoader>
 
 /// A QUiLoader for .ui files that hold TKinetext displays, loaded at run
@@ -17,7 +19,7 @@
 /// the name, or as the values of the set or-ed into another one. A file
 /// nested more than kUiDepth elements deep is refused with a warning that
 /// names the bound, and nothing of it is built.
-class KinetextUiLoader : public QUiLoader {
+class KINETEXT_UILOADER_EXPORT KinetextUiLoader : public QUiLoader {
   Q_OBJECT
 
  public:

@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include <kinetextcomposer.h>
-#include <kinetextengine.h>
-#include <tbitmap.h>
-#include <ttimer.h>
+#include <Kinetext/Platform/tbitmap.h>
+#include <Kinetext/Platform/ttimer.h>
+#include <Kinetext/kinetextcomposer.h>
+#include <Kinetext/kinetextengine.h>
 
 // What the engine asks of whoever shows it: here, frames composed into the
 // composer's buffer, and the events counted.
@@ -40,8 +40,7 @@ class ImageHost : public KinetextHost {
   void RaiseStep() override { ++steps; }
   void RaiseAfterLastStep() override { QCoreApplication::exit(0); }
   void RaiseDrawGlyph(TBitmap*, double) override {}
-  void RaiseDrawTextLine(QString&, TFont* LineFont, TTextStyle, int LineIndex,
-                         double) override {
+  void RaiseDrawTextLine(QString&, TFont* LineFont, TTextStyle, int LineIndex, double) override {
     LineFont->SetColor(LineIndex == 0 ? clNavy : clMaroon);
   }
 

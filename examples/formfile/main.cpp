@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include <exceptions.h>
-#include <formreader.h>
-#include <registerkinetext.h>
-#include <standardclasses.h>
-#include <tform.h>
-#include <tkinetext.h>
+#include <Kinetext/Platform/exceptions.h>
+#include <Kinetext/Platform/formreader.h>
+#include <Kinetext/Platform/standardclasses.h>
+#include <Kinetext/Platform/tform.h>
+#include <Kinetext/registerkinetext.h>
+#include <Kinetext/tkinetext.h>
 
 #include "examplecheck.h"
 

@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <tbitmap.h>
-#include <tcanvas.h>
-#include <tcolor.h>
-#include <tkinetext.h>
+#include <Kinetext/Platform/tbitmap.h>
+#include <Kinetext/Platform/tcanvas.h>
+#include <Kinetext/Platform/tcolor.h>
+#include <Kinetext/tkinetext.h>
 
 #include "examplecheck.h"
 

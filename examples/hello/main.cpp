@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include <tkinetext.h>
+#include <Kinetext/tkinetext.h>
 
 #include "examplecheck.h"
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include <tkinetext.h>
+#include <Kinetext/tkinetext.h>
 
 namespace examplecheck {
 

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <tcolor.h>
-#include <tfont.h>
-#include <tkinetext.h>
+#include <Kinetext/Platform/tcolor.h>
+#include <Kinetext/Platform/tfont.h>
+#include <Kinetext/tkinetext.h>
 
 #include "examplecheck.h"
 

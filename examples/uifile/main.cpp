@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <tkinetext.h>
+#include <Kinetext/tkinetext.h>
 
 #include "examplecheck.h"
 #include "ui_kinetextwindow.h"

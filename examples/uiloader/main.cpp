@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include <kinetextuiloader.h>
-#include <tkinetext.h>
+#include <Kinetext/kinetextuiloader.h>
+#include <Kinetext/tkinetext.h>
 
 #include "examplecheck.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 // What screen readers see of the standard controls. A standard control
 // that hosts a Qt widget (a button, a slider) is read through that widget,
 // which has the focus; the control itself stays an unnamed filler around
@@ -11,7 +13,7 @@ class QWidget;
 /// Registers the accessibility of the standard controls with Qt. Every
 /// control calls it when it is made; the second and later calls do
 /// nothing.
-void InstallControlAccessibility();
+KINETEXT_PLATFORMCONTROLS_EXPORT void InstallControlAccessibility();
 
 /// Tells screen readers that the name of Widget has changed.
-void AnnounceNameChanged(QWidget* Widget);
+KINETEXT_PLATFORMCONTROLS_EXPORT void AnnounceNameChanged(QWidget* Widget);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 /// The program built from forms: its look, its main form and its message
 /// loop. Errors go to the error handler (errorhandler.h), which the
 /// application's error box shows.
 class TForm;
 
-class TApplication {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TApplication {
  public:
   /// Sets up the look the program's forms were designed for: the classic
   /// grey scheme, and the error box. Needs the QApplication to exist. Form
@@ -36,4 +38,4 @@ class TApplication {
 };
 
 /// The one application object.
-TApplication* Application();
+KINETEXT_PLATFORMCONTROLS_EXPORT TApplication* Application();

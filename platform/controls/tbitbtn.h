@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "tpropinfo.h"
 #include "tstdcontrol.h"
 
@@ -8,7 +10,7 @@ class QPushButton;
 /// A push button. A click raises OnClick. NumGlyphs and Spacing describe a
 /// picture beside the caption; without a picture they only keep their
 /// stored values.
-class TBitBtn : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TBitBtn : public TStdControl {
  public:
   explicit TBitBtn(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TBitBtn() override;

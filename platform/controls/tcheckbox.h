@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "tpropinfo.h"
 #include "tstdcontrol.h"
 
@@ -8,7 +10,7 @@ class QCheckBox;
 /// A box that the user ticks and clears. A click toggles Checked and then
 /// raises OnClick; setting Checked from code to a new value raises OnClick
 /// too, except while a stored form is being read.
-class TCheckBox : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TCheckBox : public TStdControl {
  public:
   explicit TCheckBox(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TCheckBox() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <QString>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ enum TAlign : unsigned char { alNone, alTop, alBottom, alLeft, alRight, alClient
 /// A visible control: a QWidget with the component model's bounds,
 /// visibility, hint and click event. Visible is the control's own flag: a
 /// control on a hidden parent still counts as Visible.
-class TControl : public QWidget, public TComponent {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TControl : public QWidget, public TComponent {
  public:
   explicit TControl(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TControl() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "tpropinfo.h"
 
 /// The published properties every control has, for the property lists of
@@ -8,14 +10,14 @@ namespace ControlProperties {
 
 /// Tag, Left, Top, Width, Height, Cursor and Hint, which lead every
 /// control's stream order.
-TPropList Leading();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropList Leading();
 /// Leading, then Align: how most controls' lists open.
-TPropList LeadingAndAlign();
-TPropInfo Align();
-TPropInfo ParentShowHint();
-TPropInfo ShowHint();
-TPropInfo Visible();
-TPropInfo OnClick();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropList LeadingAndAlign();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo Align();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo ParentShowHint();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo ShowHint();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo Visible();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo OnClick();
 
 /// A class's property list, made by Make on first use and kept. Make must
 /// be a lambda written for that class: the list is kept per type of Make,

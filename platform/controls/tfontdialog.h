@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <QFont>
 #include <functional>
 #include <memory>
@@ -21,7 +23,7 @@ using TFontDialogOptions = unsigned;
 /// The font dialog: Execute lets the user choose a face, size, style and
 /// (with fdEffects) underline, strike-out and one of the 16 named colours,
 /// starting from Font, and copies the choice into Font on OK.
-class TFontDialog : public TComponent {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TFontDialog : public TComponent {
  public:
   /// Acts as the user instead of the real dialog: it gets a copy of Font to
   /// change and returns true for OK, false for Cancel.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "stdcontroltypes.h"
 #include "tobject.h"
 #include "tpropinfo.h"
@@ -30,7 +32,7 @@ enum TPosition : unsigned char {
 /// Its Font and Color reach every control that does not set its own.
 /// Width and Height are those of the client area, like ClientWidth and
 /// ClientHeight; the window frame is the window system's.
-class TForm : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TForm : public TStdControl {
  public:
   explicit TForm(TComponent* AOwner);
   ~TForm() override;

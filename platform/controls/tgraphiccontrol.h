@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <memory>
 
 #include "tcanvas.h"
@@ -11,7 +13,7 @@ class TControlCanvas;
 /// Canvas. Paint runs when Qt asks for a repaint (unless PaintRequested says
 /// otherwise); a subclass may also call it directly, and what it copies to
 /// Canvas then reaches the screen before Paint returns.
-class TGraphicControl : public TControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TGraphicControl : public TControl {
  public:
   explicit TGraphicControl(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TGraphicControl() override;

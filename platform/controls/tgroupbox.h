@@ -1,10 +1,12 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "tpropinfo.h"
 #include "tstdcontrol.h"
 
 /// A frame with a caption in its top edge, around the controls it holds.
-class TGroupBox : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TGroupBox : public TStdControl {
  public:
   explicit TGroupBox(TComponent* AOwner, QWidget* AParent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <memory>
 
 #include "tbitmap.h"
@@ -8,7 +10,7 @@
 
 /// Shows a picture: at its own size from the top-left corner, or scaled to
 /// fill the control when Stretch is on.
-class TImage : public TControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TImage : public TControl {
  public:
   explicit TImage(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TImage() override;

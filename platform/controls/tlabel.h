@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <QPointer>
 #include <QString>
 
@@ -11,7 +13,7 @@
 /// whenever the caption or the font changes, keeping its left edge (its
 /// right edge when right-justified, its centre when centred). A caption's
 /// "&x" makes Alt+X move the focus to FocusControl.
-class TLabel : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TLabel : public TStdControl {
  public:
   explicit TLabel(TComponent* AOwner, QWidget* AParent = nullptr);
 

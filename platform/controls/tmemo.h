@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <memory>
 
 #include "stdcontroltypes.h"
@@ -12,7 +14,7 @@ class QPlainTextEdit;
 /// A box of several lines of text. Lines and the text on screen stay the
 /// same both ways: a change of Lines shows at once, and the user's edits
 /// are in Lines at once.
-class TMemo : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TMemo : public TStdControl {
  public:
   explicit TMemo(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TMemo() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <QString>
 
 #include "tpropinfo.h"
@@ -12,7 +14,7 @@ class TTabSheet;
 /// InsertControl become pages in the order of insertion. OnChange is raised
 /// only when the user selects another page; setting ActivePage from code
 /// raises nothing.
-class TPageControl : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TPageControl : public TStdControl {
  public:
   explicit TPageControl(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TPageControl() override;

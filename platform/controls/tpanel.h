@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "stdcontroltypes.h"
 #include "tpropinfo.h"
 #include "tstdcontrol.h"
@@ -7,7 +9,7 @@
 /// A box filled with Color, with an outer and an inner bevel, an optional
 /// frame, and its caption centred behind the controls it holds. Aligned
 /// children fill the area inside the frame and bevels.
-class TPanel : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TPanel : public TStdControl {
  public:
   explicit TPanel(TComponent* AOwner, QWidget* AParent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "tpropinfo.h"
 #include "tstdcontrol.h"
 
@@ -13,7 +15,7 @@ class QRadioButton;
 /// selected button it does nothing. Checked := false raises nothing. A
 /// user's click on a button that is not selected selects it the same way;
 /// a click on the selected one does nothing.
-class TRadioButton : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TRadioButton : public TStdControl {
  public:
   explicit TRadioButton(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TRadioButton() override;

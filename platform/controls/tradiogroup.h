@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <QRect>
 #include <memory>
 #include <vector>
@@ -13,12 +15,13 @@ class QRadioButton;
 /// The cell of item Index when Count items are laid out in Columns columns
 /// inside Area, filled column by column: the first ceil(Count / Columns)
 /// items make the first column, top to bottom. Columns below 1 count as 1.
-QRect RadioGroupCell(const QRect& Area, int Count, int Columns, int Index);
+KINETEXT_PLATFORMCONTROLS_EXPORT QRect RadioGroupCell(const QRect& Area, int Count, int Columns,
+                                                      int Index);
 
 /// A framed group of radio buttons, one per line of Items. ItemIndex is the
 /// selected item, -1 for none. OnClick is raised when the user selects an
 /// item that was not selected; setting ItemIndex from code raises nothing.
-class TRadioGroup : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TRadioGroup : public TStdControl {
  public:
   explicit TRadioGroup(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TRadioGroup() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "tcanvas.h"
 #include "tcolor.h"
 #include "tcontrol.h"
@@ -16,7 +18,7 @@ enum TShapeType : unsigned char {
 
 /// A geometric figure filled with Brush and outlined with Pen, drawn inside
 /// the control's bounds (the outline included).
-class TShape : public TControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TShape : public TControl {
  public:
   /// Fill of the figure; a change repaints the shape.
   class TShapeBrush {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "tpropinfo.h"
 #include "tstdcontrol.h"
 
@@ -8,7 +10,7 @@ class QToolButton;
 /// A push button that can also stay pressed: while Down is true it shows
 /// pressed. A click raises OnClick and leaves Down as it was; the handler
 /// decides.
-class TSpeedButton : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TSpeedButton : public TStdControl {
  public:
   explicit TSpeedButton(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TSpeedButton() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <QColor>
 #include <QString>
 #include <memory>
@@ -18,7 +20,7 @@ class QPalette;
 /// enclosing standard control (a form at the top), and follows it when it
 /// changes; assigning Font or changing one of its attributes turns
 /// ParentFont off. ParentColor works the same way for Color.
-class TStdControl : public TControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TStdControl : public TControl {
  public:
   explicit TStdControl(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TStdControl() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "stdcontroltypes.h"
 #include "tcolor.h"
 #include "tcontrolproperties.h"
@@ -9,19 +11,19 @@
 /// standard controls share (TStdControl), for their property lists.
 namespace StdControlProperties {
 
-TPropInfo Caption();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo Caption();
 /// Color, stored when it differs from Default.
-TPropInfo Color(TColor Default = clBtnFace);
-TPropInfo Font();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo Color(TColor Default = clBtnFace);
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo Font();
 /// ParentColor and ParentFont have no stored default: they are always
 /// written, after Color and Font, so that reading a control that follows its
 /// parent turns the flag back on after Color or Font has turned it off.
-TPropInfo ParentColor();
-TPropInfo ParentFont();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo ParentColor();
+KINETEXT_PLATFORMCONTROLS_EXPORT TPropInfo ParentFont();
 
 /// Appends Color, Font, ParentColor, ParentFont, Visible and OnClick, the
 /// entries that close the lists of the clickable captioned controls.
-void AppendClickableTail(TPropList& List);
+KINETEXT_PLATFORMCONTROLS_EXPORT void AppendClickableTail(TPropList& List);
 
 /// Alignment of a control's text, left-justified unless stored.
 template <class C>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include <QPointer>
 #include <functional>
 
@@ -11,7 +13,7 @@
 /// as "&"); the page control gives it its bounds. The page control keeps the
 /// list of pages: what concerns a page's place in it is defined there
 /// (tpagecontrol.cpp), so that the page itself does not call back into it.
-class TTabSheet : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TTabSheet : public TStdControl {
  public:
   explicit TTabSheet(TComponent* AOwner, QWidget* AParent = nullptr);
 

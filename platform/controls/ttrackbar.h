@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcontrols_export.h>
+
 #include "tpropinfo.h"
 #include "tstdcontrol.h"
 
@@ -15,7 +17,7 @@ enum TTrackBarOrientation : unsigned char { trHorizontal, trVertical };
 /// position inside Min..Max silently, without OnChange. Left, Up and PageUp
 /// move towards Min, Right, Down and PageDown towards Max, Home and End to
 /// the ends.
-class TTrackBar : public TStdControl {
+class KINETEXT_PLATFORMCONTROLS_EXPORT TTrackBar : public TStdControl {
  public:
   explicit TTrackBar(TComponent* AOwner, QWidget* AParent = nullptr);
   ~TTrackBar() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -8,7 +10,7 @@
 /// The program's error handler: every entry from Qt (timer, paint, mouse,
 /// widget signals) reports an error that leaves it here, so that no
 /// exception crosses into Qt's event loop and the program keeps running.
-class TErrorHandler {
+class KINETEXT_PLATFORMCORE_EXPORT TErrorHandler {
  public:
   using TExceptionHandler = std::function<void(const QString& Message)>;
 
@@ -35,7 +37,7 @@ class TErrorHandler {
 };
 
 /// The one error handler of the program.
-TErrorHandler* ErrorHandler();
+KINETEXT_PLATFORMCORE_EXPORT TErrorHandler* ErrorHandler();
 
 /// Runs F; an exception that leaves it goes to the error handler instead of
 /// into Qt's event loop.

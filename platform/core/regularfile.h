@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,4 +18,4 @@ inline constexpr qsizetype kBytes = 16 * 1024 * 1024;
 /// is refused before it is opened, so that the read can neither wait for a
 /// writer nor go on without end; so is a longer file. Returns why the file
 /// cannot be read, and Bytes is left as it was; an empty string on success.
-QString ReadRegularFile(const QString& Path, QByteArray& Bytes);
+KINETEXT_PLATFORMCORE_EXPORT QString ReadRegularFile(const QString& Path, QByteArray& Bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <QString>
 #include <functional>
 #include <typeinfo>
@@ -10,7 +12,7 @@ class TComponent;
 
 /// What a form reader needs of a class: how to make one, and its published
 /// properties in stream order.
-struct TClassInfo {
+struct KINETEXT_PLATFORMCORE_EXPORT TClassInfo {
   QString Name;
   std::function<TComponent*(TComponent* Owner)> Create;
   std::function<const TPropList&()> Properties;
@@ -20,11 +22,11 @@ struct TClassInfo {
 
 /// Makes a class known to form readers under Info.Name. A later registration
 /// of the same name replaces the earlier one.
-void RegisterClass(const TClassInfo& Info);
+KINETEXT_PLATFORMCORE_EXPORT void RegisterClass(const TClassInfo& Info);
 /// The class registered under Name (exact spelling), or nullptr.
-const TClassInfo* FindClass(const QString& Name);
+KINETEXT_PLATFORMCORE_EXPORT const TClassInfo* FindClass(const QString& Name);
 /// The class registered for the exact C++ class of Component, or nullptr.
-const TClassInfo* FindClassOf(const TComponent& Component);
+KINETEXT_PLATFORMCORE_EXPORT const TClassInfo* FindClassOf(const TComponent& Component);
 
 /// Registers class C, which must have a constructor taking the owner and a
 /// static PublishedProperties().

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <QString>
 #include <map>
 #include <vector>
@@ -15,7 +17,7 @@ using TComponentState = unsigned;
 
 /// A named component with an owner. The owner frees what it owns when it is
 /// freed; a component freed earlier leaves its owner's list by itself.
-class TComponent : public TPersistent {
+class KINETEXT_PLATFORMCORE_EXPORT TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;

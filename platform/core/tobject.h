@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <functional>
 
 class TObject;
@@ -8,7 +10,7 @@ class TObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 /// Root of the component model's class tree. Objects are freed through it.
-class TObject {
+class KINETEXT_PLATFORMCORE_EXPORT TObject {
  public:
   TObject() = default;
   TObject(const TObject&) = delete;
@@ -17,7 +19,7 @@ class TObject {
 };
 
 /// An object whose contents can be copied from another object with Assign.
-class TPersistent : public TObject {
+class KINETEXT_PLATFORMCORE_EXPORT TPersistent : public TObject {
  public:
   /// Copies the contents of Source into this object. Throws EConvertError
   /// when Source is of a class this object cannot take its contents from.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <QMetaEnum>
 #include <QString>
 #include <algorithm>
@@ -29,7 +31,7 @@ enum class TPropKind {
 /// One published property of a class: its name, its kind, its stored
 /// default and how to read and write it. A class lists its properties in
 /// stream order; forms are written and read in that order.
-struct TPropInfo {
+struct KINETEXT_PLATFORMCORE_EXPORT TPropInfo {
   QString Name;
   TPropKind Kind = TPropKind::Integer;
   /// Identifiers of an enumeration, by ordinal.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <QStringList>
 
 #include "tobject.h"
@@ -7,7 +9,7 @@
 /// A list of strings that tells its owner about every change through
 /// OnChange: after each single change, and once at the end of a batch
 /// bracketed by BeginUpdate and EndUpdate.
-class TStringList : public TPersistent {
+class KINETEXT_PLATFORMCORE_EXPORT TStringList : public TPersistent {
  public:
   TStringList() = default;
 

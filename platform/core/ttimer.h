@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformcore_export.h>
+
 #include <QTimer>
 
 #include "tcomponent.h"
@@ -7,7 +9,7 @@
 /// Raises OnTimer every Interval milliseconds while Enabled. A change of
 /// Enabled, Interval or OnTimer restarts the period. An error raised by the
 /// handler goes to the application's error handler; the timer keeps running.
-class TTimer : public TComponent {
+class KINETEXT_PLATFORMCORE_EXPORT TTimer : public TComponent {
  public:
   explicit TTimer(TComponent* AOwner);
 

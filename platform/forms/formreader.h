@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformforms_export.h>
+
 #include <QByteArray>
 #include <QString>
 #include <any>
@@ -55,5 +57,6 @@ using THandlerTable = std::map<QString, std::any>;
 /// error a setter raises) throws EReadError naming the source, the line, the
 /// component and the property. Every component the call created is freed
 /// again, and Root gets back its name, properties and bound handlers.
-void ReadForm(TComponent& Root, const TPropList& RootProperties, const QByteArray& Text,
-              const QString& Source, const THandlerTable& Handlers);
+KINETEXT_PLATFORMFORMS_EXPORT void ReadForm(TComponent& Root, const TPropList& RootProperties,
+                                            const QByteArray& Text, const QString& Source,
+                                            const THandlerTable& Handlers);

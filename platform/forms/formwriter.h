@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformforms_export.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,8 +15,9 @@ class TComponent;
 ///
 /// Throws EWriteError, naming the component and property, for text that a
 /// description cannot hold (a UTF-16 surrogate without its other half).
-QByteArray WriteComponent(TComponent& Component, const QString& ClassName,
-                          const TPropList& Properties);
+KINETEXT_PLATFORMFORMS_EXPORT QByteArray WriteComponent(TComponent& Component,
+                                                        const QString& ClassName,
+                                                        const TPropList& Properties);
 
 /// Writes a whole form: Root as WriteComponent does, and every named
 /// component that Root owns, each control listed inside the component that
@@ -27,5 +30,5 @@ QByteArray WriteComponent(TComponent& Component, const QString& ClassName,
 ///
 /// Throws EWriteError for a named component of a class that no form reader
 /// knows, and as WriteComponent does.
-QByteArray WriteForm(TComponent& Root, const QString& RootClassName,
-                     const TPropList& RootProperties);
+KINETEXT_PLATFORMFORMS_EXPORT QByteArray WriteForm(TComponent& Root, const QString& RootClassName,
+                                                   const TPropList& RootProperties);

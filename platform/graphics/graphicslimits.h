@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformgraphics_export.h>
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,12 +19,12 @@ constexpr int MaxFontPixels = MaxBitmapSide;
 /// A value outside the range that a graphics object takes. The message says
 /// what was asked for and what the limit is, in the same words whichever
 /// way the value came (code, a form description, a Qt property).
-class ERangeError : public Exception {
+class KINETEXT_PLATFORMGRAPHICS_EXPORT ERangeError : public Exception {
   using Exception::Exception;
 };
 
 /// Why a picture of this size is refused; empty when it is not.
-QString BitmapSizeRefusal(qint64 Width, qint64 Height);
+KINETEXT_PLATFORMGRAPHICS_EXPORT QString BitmapSizeRefusal(qint64 Width, qint64 Height);
 /// Why a font of this height in pixels (either sign) is refused; empty when
 /// it is not.
-QString FontHeightRefusal(qint64 Pixels);
+KINETEXT_PLATFORMGRAPHICS_EXPORT QString FontHeightRefusal(qint64 Pixels);

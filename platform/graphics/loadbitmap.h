@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformgraphics_export.h>
+
 #include <QString>
 
 #include "tbitmap.h"
@@ -7,4 +9,4 @@
 /// The program's bitmap resource Name ("bitmaps/NAME.bmp" in the resource
 /// folder, the name matched without regard to case) as an image handle for TBitmap::SetHandle;
 /// an empty handle when there is no such resource or it cannot be read.
-HBITMAP LoadBitmap(const QString& Name);
+KINETEXT_PLATFORMGRAPHICS_EXPORT HBITMAP LoadBitmap(const QString& Name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformgraphics_export.h>
+
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -19,7 +21,7 @@ using HBITMAP = std::unique_ptr<QImage>;
 /// pixel ratio above 1 the image holds that many device pixels per logical
 /// one, so that text and shapes drawn on it keep their detail on a
 /// high-density screen.
-class TBitmap : public TPersistent {
+class KINETEXT_PLATFORMGRAPHICS_EXPORT TBitmap : public TPersistent {
  public:
   TBitmap();
   ~TBitmap() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformgraphics_export.h>
+
 #include <QHash>
 #include <QGlyphRun>
 #include <QImage>
@@ -18,7 +20,7 @@ class TBitmap;
 enum TBrushStyle : unsigned char { bsSolid, bsClear };
 
 /// Fill settings of a canvas. Setting the colour makes a clear brush solid.
-class TBrush {
+class KINETEXT_PLATFORMGRAPHICS_EXPORT TBrush {
  public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value) {
@@ -34,7 +36,7 @@ class TBrush {
 };
 
 /// Outline settings of a canvas; always one pixel wide.
-class TPen {
+class KINETEXT_PLATFORMGRAPHICS_EXPORT TPen {
  public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value) { FColor = Value; }
@@ -46,7 +48,7 @@ class TPen {
 /// A drawing surface with a font, a brush and a pen. Shapes are drawn without
 /// anti-aliasing so their pixels land where the coordinates say; text follows
 /// the font's smoothing. Subclasses say where the pixels go.
-class TCanvas {
+class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
  public:
   TCanvas();
   virtual ~TCanvas();

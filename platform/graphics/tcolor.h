@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformgraphics_export.h>
+
 #include <QColor>
 #include <QString>
 #include <cstdint>
@@ -41,26 +43,26 @@ constexpr std::int32_t PaletteRelativeFlag = 0x02000000;
 
 /// The RGB value a colour stands for: system colours through the application
 /// palette, the palette-relative flag ignored. Result is 0x00BBGGRR.
-TColor ColorToRGB(TColor Color);
+KINETEXT_PLATFORMGRAPHICS_EXPORT TColor ColorToRGB(TColor Color);
 /// The colour as Qt draws it (opaque).
-QColor ToQColor(TColor Color);
-QRgb ToQRgb(TColor Color);
+KINETEXT_PLATFORMGRAPHICS_EXPORT QColor ToQColor(TColor Color);
+KINETEXT_PLATFORMGRAPHICS_EXPORT QRgb ToQRgb(TColor Color);
 /// The colour of an opaque Qt pixel, as 0x00BBGGRR.
-TColor FromQRgb(QRgb Pixel);
+KINETEXT_PLATFORMGRAPHICS_EXPORT TColor FromQRgb(QRgb Pixel);
 /// True when two colours are the same, the palette-relative flag ignored.
 /// System colours compare by their identity, not by what they resolve to.
-bool SameColor(TColor A, TColor B);
+KINETEXT_PLATFORMGRAPHICS_EXPORT bool SameColor(TColor A, TColor B);
 
 /// The name of a colour that has one ("clRed", "clBtnFace"), else empty.
-QString ColorToIdent(TColor Color);
+KINETEXT_PLATFORMGRAPHICS_EXPORT QString ColorToIdent(TColor Color);
 
 /// A colour with its stored identifier.
-struct TColorName {
+struct KINETEXT_PLATFORMGRAPHICS_EXPORT TColorName {
   TColor Color;
   const char* Name;  ///< "clBlack"; without its "cl", the name people read
 };
 /// The sixteen standard colours, black to white in the classic order.
-std::span<const TColorName> StandardColors();
+KINETEXT_PLATFORMGRAPHICS_EXPORT std::span<const TColorName> StandardColors();
 
 /// The colour a name stands for; false when the name is not a colour's.
-bool IdentToColor(const QString& Ident, TColor* Color);
+KINETEXT_PLATFORMGRAPHICS_EXPORT bool IdentToColor(const QString& Ident, TColor* Color);

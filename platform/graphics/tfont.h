@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformgraphics_export.h>
+
 #include <QFont>
 #include <QString>
 #include <optional>
@@ -27,7 +29,7 @@ inline const std::vector<QString> FontPitchIdentifiers = {"fpDefault", "fpVariab
 /// A font description. Height is in pixels (negative: the character height,
 /// positive: the cell height); Size is in points at 96 pixels per inch.
 /// Every change of an attribute raises OnChange.
-class TFont : public TPersistent {
+class KINETEXT_PLATFORMGRAPHICS_EXPORT TFont : public TPersistent {
  public:
   TFont();
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <Kinetext/Platform/kinetextplatformgraphics_export.h>
+
 #include <QRect>
 #include <cstdint>
 
 /// A rectangle by its edges; Right and Bottom lie just outside it.
-struct TRect {
+struct KINETEXT_PLATFORMGRAPHICS_EXPORT TRect {
   int Left = 0;
   int Top = 0;
   int Right = 0;

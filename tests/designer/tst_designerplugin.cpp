@@ -34,7 +34,7 @@ void TestDesignerPlugin::widgetBoxEntry() {
   QVERIFY2(plugin, qPrintable(loader.errorString()));
   QCOMPARE(plugin->name(), QStringLiteral("TKinetext"));
   QCOMPARE(plugin->group(), QStringLiteral("Kinetext"));
-  QCOMPARE(plugin->includeFile(), QStringLiteral("tkinetext.h"));
+  QCOMPARE(plugin->includeFile(), QStringLiteral("Kinetext/tkinetext.h"));
   QVERIFY(!plugin->toolTip().isEmpty());
   QVERIFY(!plugin->isContainer());
 

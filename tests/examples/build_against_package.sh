@@ -25,12 +25,17 @@ else
   cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log"; fail "cmake --install"; }
 fi
-for f in include/kinetext/tkinetext.h include/kinetext/kinetextitem.h \
+for f in include/Kinetext/tkinetext.h include/Kinetext/kinetextitem.h \
+         include/Kinetext/kinetext_export.h include/Kinetext/Platform/exceptions.h \
          share/doc/kinetext/LICENSE cmake/Kinetext/KinetextConfigVersion.cmake \
          qt6/qml/Kinetext/qmldir qt6/qml/Kinetext/kinetext_quick.qmltypes \
          qt6/qml/Kinetext/libkinetext_quickplugin.so; do
   [ -e "$prefix/$f" ] || [ -n "$(find "$prefix" -path "*/$f" -print -quit)" ] ||
     fail "the package has no $f"
+done
+# Nothing but the Kinetext folder lands in the include folder.
+for f in "$prefix"/include/*; do
+  [ "$(basename "$f")" = Kinetext ] || fail "the package puts $f on the include path"
 done
 if [ "$plugin" = with-designer-plugin ]; then
   [ -n "$(find "$prefix" -path '*/qt6/plugins/designer/*kinetext_designer*' -print -quit)" ] ||
@@ -47,6 +52,12 @@ cmake -S "$source/examples" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 nice -n 10 cmake --build "$work/build" >"$work/build.log" 2>&1 ||
   { cat "$work/build.log"; fail "building the examples"; }
 
+# The prefix is no system folder: its libraries are found as a user of such
+# a prefix finds them.
+libdir=$(dirname "$(find "$prefix" -name 'libKinetext.so*' -print -quit)")
+[ -d "$libdir" ] || fail "the package has no libKinetext.so"
+export LD_LIBRARY_PATH=$libdir
+
 for folder in "$source"/examples/*/; do
   name=$(basename "$folder")
   [ -f "$folder/CMakeLists.txt" ] || continue  # shared/ holds headers only
@@ -59,10 +70,34 @@ for folder in "$source"/examples/*/; do
     fail "$example did not report its steps and frames"
 done
 
+# Every installed header compiles as a host includes it.
+cmake -S "$source/tests/examples/everyheader" -B "$work/everyheader" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+      "${launcher[@]}" >"$work/everyheader.log" 2>&1 &&
+  cmake --build "$work/everyheader" >>"$work/everyheader.log" 2>&1 ||
+  { cat "$work/everyheader.log"; fail "the installed headers, each as a host includes it"; }
+
+# A program of the release before builds with its bare includes through
+# Kinetext::BareIncludes, and not without it.
+cmake -S "$source/tests/examples/bareincludes" -B "$work/bare" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+      "${launcher[@]}" >"$work/bare.log" 2>&1 &&
+  cmake --build "$work/bare" >>"$work/bare.log" 2>&1 ||
+  { cat "$work/bare.log"; fail "bare includes with Kinetext::BareIncludes"; }
+"$work/bare/with_bare_includes" || fail "the program with bare includes"
+if cmake --build "$work/bare" --target without_bare_includes >>"$work/bare.log" 2>&1; then
+  fail "bare includes work without Kinetext::BareIncludes: generic names are on the include path"
+fi
+grep -q 'exceptions.h: No such file' "$work/bare.log" ||
+  { cat "$work/bare.log"; fail "the build without Kinetext::BareIncludes failed otherwise"; }
+
 # A program that links the engine alone loads no Qt Widgets, directly or
 # through any library it links.
-needed=$(LD_LIBRARY_PATH= ldd "$work/build/engine/kinetext_engine") ||
+needed=$(ldd "$work/build/engine/kinetext_engine") ||
   fail "ldd cannot read the engine example"
+if grep -q 'not found' <<<"$needed"; then
+  fail "the engine example's libraries are not all found: $needed"
+fi
 if grep -q 'libQt6Widgets' <<<"$needed"; then
   fail "a program linking Kinetext::Engine alone loads Qt Widgets"
 fi
