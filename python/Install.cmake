@@ -1,0 +1,8 @@
+# The module and its stubs go into Debian's Python path, in a package of
+# their own.
+set(KINETEXT_PYTHON_INSTALL_DIR lib/python3/dist-packages CACHE PATH
+  "Where the Python module kinetext is installed, below the prefix")
+install(TARGETS kinetext_python LIBRARY DESTINATION ${KINETEXT_PYTHON_INSTALL_DIR}
+  COMPONENT python3-kinetext)
+install(FILES ${KINETEXT_PYTHON_PATH}/kinetext.pyi DESTINATION ${KINETEXT_PYTHON_INSTALL_DIR}
+  COMPONENT python3-kinetext)
