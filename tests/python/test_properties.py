@@ -1,0 +1,152 @@
+"""The published properties through the C++ setters and their guards, the
+Qt properties, the enums, and the signals."""
+
+import pytest
+from PyQt6.QtGui import QColor, QImage
+from PyQt6.QtWidgets import QVBoxLayout, QWidget
+
+import kinetext
+from kinetext import TKinetext, TScrollDirection, TTextStyle
+
+
+@pytest.mark.parametrize(
+    "name, value, kept",
+    [
+        ("Interval", 0, 1),
+        ("Interval", 9000, 5000),
+        ("Interval", 250, 250),
+        ("Depth", 11, 1),
+        ("Depth", -1, 1),
+        ("Depth", 7, 7),
+        ("Steps", -3, -3),
+        ("Spacing", -4, -4),
+        ("PausePosition", 80, 40),
+        ("PausePosition", 0, 40),
+        ("PausePosition", 12, 12),
+        ("CurrentStep", 81, 0),
+        ("CurrentStep", 5, 5),
+        ("PauseTime", 3, 3),
+        ("Continuous", False, False),
+        ("GlyphTransparent", True, True),
+    ],
+)
+def test_setter_guards(display, name, value, kept):
+    getattr(display, "Set" + name)(value)
+    assert getattr(display, name)() == kept
+    # The Qt property lands in the same setter with the same guard.
+    other = TKinetext()
+    assert other.setProperty(name, value)
+    assert other.property(name) == kept
+
+
+@pytest.mark.parametrize(
+    "name, value",
+    [
+        ("ScrollDirection", TScrollDirection.sdTopToBottom),
+        ("TextAlignment", kinetext.TTextAlignment.taRightJustify),
+        ("GlyphLayout", kinetext.TGlyphLayout.glGlyphBottom),
+        ("TextStyle", TTextStyle.tsShaddow),
+        ("TopObject", kinetext.TTopObject.taGlyph),
+    ],
+)
+def test_enumerations_are_python_enums(display, name, value):
+    getattr(display, "Set" + name)(value)
+    assert getattr(display, name)() is value
+    with pytest.raises(TypeError):
+        getattr(display, "Set" + name)(int(value.value))
+
+
+def test_colour_from_qcolor_or_number(display):
+    display.SetColor(QColor(1, 2, 3))
+    assert display.Color() == 0x030201
+    display.SetColor(0x00FF00)
+    assert display.property("Color") == QColor(0, 255, 0)
+    with pytest.raises(ValueError):
+        display.SetColor(QColor())
+    assert display.Color() == 0x00FF00
+    display.SetFontColor(QColor(0, 0, 255))
+    assert display.FontColor() == QColor(0, 0, 255)
+
+
+def test_font_round_trip_and_refusal(display):
+    font = display.Font()
+    font.setPointSize(30)
+    font.setItalic(True)
+    display.SetFont(font)
+    assert display.Font().pointSize() == 30 and display.Font().italic()
+    height = display.LineHeight()
+    font.setPointSize(100000)
+    with pytest.raises(ValueError, match="over the limit"):
+        display.SetFont(font)
+    assert display.Font().pointSize() == 30 and display.LineHeight() == height
+
+
+def test_items_as_sequence_of_str(display):
+    display.SetItems(("a", "b", "c"))
+    assert display.Items() == ["a", "b", "c"]
+    with pytest.raises(ValueError):
+        display.SetItems(["x"] * 5001)
+    with pytest.raises(TypeError):
+        display.SetItems([1, 2])
+    assert display.Items() == ["a", "b", "c"]
+
+
+def test_glyph_from_image_pixmap_or_file(display, tmp_path):
+    picture = QImage(5, 3, QImage.Format.Format_RGB32)
+    picture.fill(QColor(9, 8, 7))
+    display.SetGlyph(picture)
+    assert display.Glyph().size() == picture.size()
+    assert display.Glyph().pixelColor(0, 0) == QColor(9, 8, 7)
+    path = tmp_path / "glyph.png"
+    picture.scaled(8, 8).save(str(path))
+    display.SetGlyph(str(path))
+    assert display.Glyph().width() == 8
+    with pytest.raises(OSError, match="nothing.png"):
+        display.SetGlyph(str(tmp_path / "nothing.png"))
+    assert display.Glyph().width() == 8
+    display.SetGlyph(None)
+    assert display.Glyph().isNull()
+
+
+def test_reverse_mirrors_the_step(display):
+    display.SetCurrentStep(10)
+    display.Reverse()
+    assert display.CurrentStep() == display.Steps() - 10
+    assert display.ScrollDirection() is TScrollDirection.sdLeftToRight
+
+
+def test_child_found_through_qt_is_the_display(qtbot):
+    window = QWidget()
+    qtbot.addWidget(window)
+    QVBoxLayout(window).addWidget(TKinetext())
+    found = window.layout().itemAt(0).widget()
+    assert isinstance(found, TKinetext)
+    assert window.findChild(TKinetext) is found
+
+
+def test_signals_follow_their_handlers(display, qtbot):
+    seen = []
+    display.SetSteps(2)
+    for event, signal in [
+        ("OnBeforeFirstStep", "beforeFirstStep"),
+        ("OnStep", "stepped"),
+        ("OnAfterLastStep", "afterLastStep"),
+    ]:
+        getattr(display, "Set" + event)(lambda sender, name=event: seen.append((name, sender)))
+        getattr(display, signal).connect(lambda name=signal: seen.append((name, display)))
+    display.SetInterval(1)
+    display.SetEnabled(True)
+    # The second pass begins with OnBeforeFirstStep.
+    qtbot.waitUntil(lambda: ("beforeFirstStep", display) in seen, timeout=5000)
+    display.SetEnabled(False)
+    names = [name for name, _ in seen]
+    pairs = list(zip(names[::2], names[1::2]))
+    assert set(pairs) == {
+        ("OnBeforeFirstStep", "beforeFirstStep"),
+        ("OnStep", "stepped"),
+        ("OnAfterLastStep", "afterLastStep"),
+    }
+    assert all(sender is display for _, sender in seen)
+    assert display.OnStep() is not None
+    display.SetOnStep(None)
+    assert display.OnStep() is None
