@@ -9,7 +9,7 @@ LINES = ["Kinetext", "from Python", "third line", "4"]
 
 
 def number_and_colour(line):
-    """The line hook of hookframes.cpp, written in Python."""
+    """samplehooks::NumberAndColour, written in Python."""
     line.Text = f"{line.LineIndex} {line.Text}"
     red = int(255 * min(max(line.PercentDone, 0), 100) / 100)
     line.Color = QColor(red, 0, 255 - red)
@@ -18,7 +18,7 @@ def number_and_colour(line):
 
 
 def fill_from_top(glyph, percent_done):
-    """The glyph hook of hookframes.cpp, written in Python."""
+    """samplehooks::FillFromTop, written in Python."""
     filled = int(glyph.height() * min(max(percent_done, 0), 100) / 100)
     painter = QPainter(glyph)
     painter.fillRect(0, 0, glyph.width(), filled, QColor(255, 0, 0))

@@ -7,11 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <algorithm>
 
+#include "samplehooks.h"
 #include "tbitmap.h"
-#include "tfont.h"
 #include "tkinetext.h"
 #include "tstringlist.h"
 
@@ -35,21 +34,12 @@ int main(int argc, char** argv) {
   glyph.SetHandle(std::make_unique<QImage>(picture));
   display.SetGlyph(&glyph);
 
-  // The line's colour follows its progress, the second line is bold, and
-  // every line is numbered.
   display.SetOnDrawTextLine(
       [](TObject*, QString& text, TFont* font, TTextStyle, int index, double percent) {
-        text = QStringLiteral("%1 %2").arg(index).arg(text);
-        const int red = static_cast<int>(255 * std::clamp(percent, 0.0, 100.0) / 100);
-        font->SetColor(static_cast<TColor>(red | (255 - red) << 16));
-        if (index == 1) font->SetStyle(font->Style() | fsBold);
+        samplehooks::NumberAndColour(text, font, index, percent);
       });
-  // The glyph's copy fills with red from the top as the pass goes on.
-  display.SetOnDrawGlyph([](TObject*, TBitmap* glyph, double percent) {
-    const int filled = static_cast<int>(glyph->Height() * std::clamp(percent, 0.0, 100.0) / 100);
-    glyph->Canvas()->Brush()->SetColor(0x0000FF);
-    glyph->Canvas()->FillRect(Rect(0, 0, glyph->Width(), filled));
-  });
+  display.SetOnDrawGlyph(
+      [](TObject*, TBitmap* glyph, double percent) { samplehooks::FillFromTop(glyph, percent); });
 
   display.show();
   for (int step = 0; step <= display.Steps(); ++step) {
