@@ -45,6 +45,7 @@ set(CPACK_DEBIAN_DESIGNER_PACKAGE_ENHANCES designer-qt6)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_QML_PACKAGE_SECTION libs)
 
+include(${PROJECT_SOURCE_DIR}/cmake/PythonPackage.cmake)
 include(CPack)
 cpack_add_component(runtime DISPLAY_NAME "Kinetext run-time files"
   DESCRIPTION "What a program built with the static Kinetext libraries needs at run time")

@@ -3,6 +3,6 @@
 set(KINETEXT_PYTHON_INSTALL_DIR lib/python3/dist-packages CACHE PATH
   "Where the Python module kinetext is installed, below the prefix")
 install(TARGETS kinetext_python LIBRARY DESTINATION ${KINETEXT_PYTHON_INSTALL_DIR}
-  COMPONENT python3-kinetext)
+  COMPONENT python)
 install(FILES ${KINETEXT_PYTHON_PATH}/kinetext.pyi DESTINATION ${KINETEXT_PYTHON_INSTALL_DIR}
-  COMPONENT python3-kinetext)
+  COMPONENT python)

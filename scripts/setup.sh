@@ -16,6 +16,8 @@ packages=(
   doxygen qt6-documentation-tools dpkg-dev file python3
   qt6-declarative-dev qt6-declarative-dev-tools qml-qt6 qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window qml6-module-qttest
+  python3-dev sip-tools python3-pyqtbuild python3-pyqt6 python3-pyqt6.qtquick pyqt6-dev
+  python3-pytest python3-pytestqt
 )
 
 missing=()

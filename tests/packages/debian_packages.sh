@@ -67,6 +67,23 @@ head -c 15 "$work/root/usr/share/doc/kinetext/kinetext.qch" | grep -q 'SQLite fo
 # One frame: its name is padded to the frame count's width.
 [ -s "$work/frames/frame-1.png" ] || fail "the packaged kinetext-render wrote no frame"
 
+# The Python module, where it is built, imports from the unpacked root with
+# Debian's Python and shows a display.
+if [ -n "${depends[python3-kinetext]+made}" ]; then
+  expect python3-kinetext '^\./usr/lib/python3/dist-packages/kinetext\..*\.so$'
+  expect python3-kinetext '^\./usr/lib/python3/dist-packages/kinetext\.pyi$'
+  grep -q 'kinetext-runtime (= .*python3-pyqt6' <<<"${depends[python3-kinetext]}" ||
+    fail "python3-kinetext does not depend on kinetext-runtime and PyQt6: ${depends[python3-kinetext]}"
+  PYTHONPATH="$work/root/usr/lib/python3/dist-packages" /usr/bin/python3 -c '
+import kinetext, sys
+from PyQt6.QtWidgets import QApplication
+app = QApplication([])
+display = kinetext.TKinetext()
+display.SetItems(["packaged"])
+sys.exit(0 if display.Items() == ["packaged"] and kinetext.__file__.startswith(sys.argv[1]) else 1)
+' "$work/root" || fail "the packaged Python module does not import from the unpacked root"
+fi
+
 bash "$source/tests/examples/build_against_package.sh" "$build" "$source" "$work/examples" \
   with-designer-plugin "$work/root/usr" || fail "the examples against the unpacked packages"
 echo "five packages made, unpacked, and the examples built and ran against them"
