@@ -68,27 +68,51 @@ def test_colour_from_qcolor_or_number(display):
     assert display.FontColor() == QColor(0, 0, 255)
 
 
-def test_font_round_trip_and_refusal(display):
+def huge_font(display):
+    font = display.Font()
+    font.setPointSize(100000)
+    display.SetFont(font)
+
+
+@pytest.mark.parametrize(
+    "refused, error",
+    [
+        pytest.param(huge_font, ValueError, id="font over the limit"),
+        pytest.param(lambda d: d.SetItems(["x"] * 5001), ValueError, id="too many lines"),
+        pytest.param(lambda d: d.SetItems(["x" * 16385]), ValueError, id="line too long"),
+        pytest.param(lambda d: d.SetItems([1, 2]), TypeError, id="lines not str"),
+        pytest.param(
+            lambda d: d.SetGlyph(QImage(16385, 1, QImage.Format.Format_RGB32)),
+            ValueError,
+            id="glyph too wide",
+        ),
+    ],
+)
+def test_refused_values_change_nothing(display, refused, error):
+    glyph = QImage(4, 4, QImage.Format.Format_RGB32)
+    glyph.fill(QColor(1, 2, 3))
+    display.SetGlyph(glyph)
+    before = (display.Items(), display.Font(), display.LineHeight(), display.Glyph())
+    with pytest.raises(error):
+        refused(display)
+    assert (display.Items(), display.Font(), display.LineHeight(), display.Glyph()) == before
+
+
+def test_font_round_trip(display):
     font = display.Font()
     font.setPointSize(30)
     font.setItalic(True)
+    height = display.LineHeight()
     display.SetFont(font)
     assert display.Font().pointSize() == 30 and display.Font().italic()
-    height = display.LineHeight()
-    font.setPointSize(100000)
-    with pytest.raises(ValueError, match="over the limit"):
-        display.SetFont(font)
-    assert display.Font().pointSize() == 30 and display.LineHeight() == height
+    assert display.LineHeight() > height
 
 
-def test_items_as_sequence_of_str(display):
+def test_items_from_any_sequence_of_str(display):
     display.SetItems(("a", "b", "c"))
     assert display.Items() == ["a", "b", "c"]
-    with pytest.raises(ValueError):
-        display.SetItems(["x"] * 5001)
-    with pytest.raises(TypeError):
-        display.SetItems([1, 2])
-    assert display.Items() == ["a", "b", "c"]
+    display.setProperty("Items", ["d"])
+    assert display.Items() == ["d"]
 
 
 def test_glyph_from_image_pixmap_or_file(display, tmp_path):
