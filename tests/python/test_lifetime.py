@@ -26,11 +26,15 @@ def test_deleted_from_its_own_handler(qtbot, setter, delete_parent):
     display.SetInterval(1)
     victim = parent if delete_parent else display
 
-    def handler(sender, *rest):
-        assert sender is display
-        sip.delete(victim)
+    def deleting():
+        def handler(sender, *rest):
+            assert sender is display
+            sip.delete(victim)
 
-    getattr(display, setter)(handler)
+        return handler
+
+    # The display holds the only reference to its handler.
+    getattr(display, setter)(deleting())
     with qtbot.capture_exceptions() as raised:
         display.SetEnabled(True)
         qtbot.waitUntil(lambda: sip.isdeleted(display), timeout=5000)
