@@ -255,21 +255,35 @@ void CallWithGlyph(TBitmap* Glyph, const GlyphCall& Call) {
   Py_DECREF(object);
 }
 
-void LineThroughBase(KinetextTextLine& Line,
+void LineToMethod(PyObject* Method, QString& LineText, TFont* LineFont, TTextStyle Style,
+                  int LineIndex, double PercentDone) {
+  CallWithLine(LineText, LineFont, Style, LineIndex, PercentDone,
+               [&](PyObject* Line) { return CallHook(Method, Py_BuildValue("(O)", Line)); });
+}
+
+void GlyphToMethod(PyObject* Method, TBitmap* Glyph, double PercentDone) {
+  CallWithGlyph(Glyph, [&](PyObject* Image) {
+    return CallHook(Method, Py_BuildValue("(Od)", Image, PercentDone));
+  });
+}
+
+bool LineThroughBase(KinetextTextLine& Line,
                      const std::function<void(QString& LineText, TFont* LineFont)>& Base) {
   QString text;
   TFont font;
-  if (!Guarded([&] { Line.ApplyTo(text, font); })) return;
+  if (!Guarded([&] { Line.ApplyTo(text, font); })) return false;
   Base(text, &font);
   Line.Reset(text, font);
+  return !PyErr_Occurred();
 }
 
-void GlyphThroughBase(QImage& Glyph, const std::function<void(TBitmap* Glyph)>& Base) {
+bool GlyphThroughBase(QImage& Glyph, const std::function<void(TBitmap* Glyph)>& Base) {
   TBitmap bitmap;
   if (!Glyph.isNull() && !Guarded([&] { bitmap.SetHandle(std::make_unique<QImage>(Glyph)); }))
-    return;
+    return false;
   Base(&bitmap);
   Glyph = bitmap.Image();
+  return !PyErr_Occurred();
 }
 
 }  // namespace KinetextPy

@@ -82,12 +82,20 @@ void CallWithLine(QString& LineText, TFont* LineFont, TTextStyle Style, int Line
 void CallWithGlyph(TBitmap* Glyph, const GlyphCall& Call);
 
 /// @{
+/// The C++ hook handed to a Python method that overrides it.
+void LineToMethod(PyObject* Method, QString& LineText, TFont* LineFont, TTextStyle Style,
+                  int LineIndex, double PercentDone);
+void GlyphToMethod(PyObject* Method, TBitmap* Glyph, double PercentDone);
+/// @}
+
+/// @{
 /// Python's call of the C++ hook of a base class: Base sees the line (or
 /// glyph) in the component model's types, and what it changed comes back
-/// into the Python object.
-void LineThroughBase(KinetextTextLine& Line,
+/// into the Python object. False, with the Python error set, when the line
+/// or glyph could not be handed over.
+bool LineThroughBase(KinetextTextLine& Line,
                      const std::function<void(QString& LineText, TFont* LineFont)>& Base);
-void GlyphThroughBase(QImage& Glyph, const std::function<void(TBitmap* Glyph)>& Base);
+bool GlyphThroughBase(QImage& Glyph, const std::function<void(TBitmap* Glyph)>& Base);
 /// @}
 
 }  // namespace KinetextPy

@@ -166,3 +166,33 @@ def test_exception_in_a_hook_reaches_excepthook_and_the_display_goes_on(qtbot, m
         assert display.grab().toImage() == frame(plain, 40)
         display.SetEnabled(True)
         qtbot.waitUntil(lambda: display.CurrentStep() > 41, timeout=5000)
+
+
+def test_super_hands_the_line_to_the_handler_and_back(qtbot):
+    seen = []
+
+    class Marking(kinetext.TKinetext):
+        def DoDrawTextLine(self, line):
+            line.Text += "!"
+            line.Font.setItalic(True)
+            super().DoDrawTextLine(line)
+            seen.append(("after super", line.Text, line.Color.name(), line.Font.italic()))
+
+    def handler(sender, line):
+        seen.append(("handler", line.Text, line.Color.name(), line.Font.italic()))
+        line.Color = QColor("#ff0000")
+        line.Text = line.Text.upper()
+
+    display = Marking()
+    qtbot.addWidget(display)
+    display.SetItems(["one"])
+    display.SetOnDrawTextLine(handler)
+    display.resize(100, 40)
+    display.show()
+    display.SetCurrentStep(40)
+    seen.clear()
+    display.Paint()
+    assert seen == [
+        ("handler", "one!", display.FontColor().name(), True),
+        ("after super", "ONE!", "#ff0000", True),
+    ]
