@@ -81,4 +81,7 @@ def test_heap_stays_flat_over_many_frames_with_a_python_hook(qtbot):
     # 10,000 frames of 4 lines: a TextLine, QFont or glyph copy leaked each
     # time would be megabytes, of Python's heap or of the process's.
     assert end - start < 200_000
-    assert rss_end - rss_start < 4_000_000
+    # The sanitizers keep freed memory in quarantine: there only Python's
+    # heap is measured.
+    if not os.environ.get("KINETEXT_SANITIZED"):
+        assert rss_end - rss_start < 4_000_000
