@@ -18,7 +18,7 @@ list(GET python_versions 1 python_next)
 # after this package.
 set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
   "kinetext-runtime (= ${PROJECT_VERSION}), python3 (>= ${python_version}), python3 (<< ${python_next}), python3-pyqt6")
-set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pyqt6.qtquick, kinetext-qml")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pyqt6.qtquick, pyqt6-dev-tools, kinetext-qml")
 set(CPACK_COMPONENT_PYTHON_DISPLAY_NAME "Kinetext for Python")
 set(CPACK_COMPONENT_PYTHON_DESCRIPTION
   "The PyQt6 module kinetext: the animated text display as a widget for Python programs")

@@ -6,3 +6,6 @@ install(TARGETS kinetext_python LIBRARY DESTINATION ${KINETEXT_PYTHON_INSTALL_DI
   COMPONENT python)
 install(FILES ${KINETEXT_PYTHON_PATH}/kinetext.pyi DESTINATION ${KINETEXT_PYTHON_INSTALL_DIR}
   COMPONENT python)
+# PyQt6's uic finds the display through its widget plugin.
+install(FILES uic/kinetext.py
+  DESTINATION ${KINETEXT_PYTHON_INSTALL_DIR}/PyQt6/uic/widget-plugins COMPONENT python)

@@ -17,7 +17,7 @@ packages=(
   qt6-declarative-dev qt6-declarative-dev-tools qml-qt6 qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window qml6-module-qttest
   python3-dev sip-tools python3-pyqtbuild python3-pyqt6 python3-pyqt6.qtquick pyqt6-dev
-  python3-pytest python3-pytestqt
+  pyqt6-dev-tools python3-pytest python3-pytestqt
 )
 
 missing=()

@@ -72,6 +72,7 @@ head -c 15 "$work/root/usr/share/doc/kinetext/kinetext.qch" | grep -q 'SQLite fo
 if [ -n "${depends[python3-kinetext]+made}" ]; then
   expect python3-kinetext '^\./usr/lib/python3/dist-packages/kinetext\..*\.so$'
   expect python3-kinetext '^\./usr/lib/python3/dist-packages/kinetext\.pyi$'
+  expect python3-kinetext '/PyQt6/uic/widget-plugins/kinetext\.py$'
   grep -q 'kinetext-runtime (= .*python3-pyqt6' <<<"${depends[python3-kinetext]}" ||
     fail "python3-kinetext does not depend on kinetext-runtime and PyQt6: ${depends[python3-kinetext]}"
   PYTHONPATH="$work/root/usr/lib/python3/dist-packages" /usr/bin/python3 -c '
