@@ -174,3 +174,28 @@ def test_signals_follow_their_handlers(display, qtbot):
     assert display.OnStep() is not None
     display.SetOnStep(None)
     assert display.OnStep() is None
+
+
+class Publishing(kinetext.TCustomKinetext):
+    """A class of its own on the widget host, as a program derives one."""
+
+    def __init__(self):
+        super().__init__()
+        self.steps = 0
+        self.SetItems(["own"])
+        self.SetDepth(4)
+
+    def DoStep(self):
+        self.steps += 1
+        super().DoStep()
+
+
+def test_subclass_of_the_host_reaches_what_it_may_publish(qtbot):
+    display = Publishing()
+    qtbot.addWidget(display)
+    assert (display.Items(), display.Depth()) == (["own"], 4)
+    assert not hasattr(display, "stepped")
+    display.SetSteps(3)
+    display.SetInterval(1)
+    display.SetEnabled(True)
+    qtbot.waitUntil(lambda: display.steps >= 2, timeout=5000)
