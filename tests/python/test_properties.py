@@ -33,10 +33,12 @@ from kinetext import TKinetext, TScrollDirection, TTextStyle
 def test_setter_guards(display, name, value, kept):
     getattr(display, "Set" + name)(value)
     assert getattr(display, name)() == kept
-    # The Qt property lands in the same setter with the same guard.
+    # The Qt property lands in the same setter with the same guard, also
+    # as a keyword of the constructor.
     other = TKinetext()
     assert other.setProperty(name, value)
     assert other.property(name) == kept
+    assert getattr(TKinetext(**{name: value}), name)() == kept
 
 
 @pytest.mark.parametrize(
