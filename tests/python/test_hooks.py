@@ -36,8 +36,11 @@ HOOK_STYLES = [pytest.param(Subclassed, id="subclass"), pytest.param(with_callab
 @pytest.fixture(scope="module")
 def cpp_frames(tmp_path_factory):
     """The frames of the same hooks written in C++, at this process's ratio."""
+    program = os.environ.get("KINETEXT_HOOKFRAMES")
+    if not program:
+        pytest.fail("KINETEXT_HOOKFRAMES names no program: run the tests through ctest")
     out = tmp_path_factory.mktemp("cpp")
-    subprocess.run([os.environ["KINETEXT_HOOKFRAMES"], str(out)], check=True)
+    subprocess.run([program, str(out)], check=True)
     return out
 
 
