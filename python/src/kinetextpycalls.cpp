@@ -27,36 +27,67 @@ class Gil {
   PyGILState_STATE FState;
 };
 
-// A Python callable held by a C++ event. The reference is taken and given
-// back with the GIL held; after the interpreter has ended it is left alone.
+// A Python callable held by a C++ event. A bound method is held as PyQt
+// holds a slot: its function, and its object only weakly, so that a handler
+// on the object's own display keeps no cycle alive that Python cannot see;
+// once the object has gone the handler does nothing. References are taken
+// and given back with the GIL held; after the interpreter has ended they are
+// left alone.
 class Callable {
  public:
-  explicit Callable(PyObject* F) : FObject(F) { Py_INCREF(FObject); }
-  Callable(const Callable& Other) : FObject(Other.FObject) {
+  explicit Callable(PyObject* F) : FFunction(F) {
+    if (PyMethod_Check(F)) {
+      FSelf = PyWeakref_NewRef(PyMethod_GET_SELF(F), nullptr);
+      if (FSelf)
+        FFunction = PyMethod_GET_FUNCTION(F);
+      else
+        PyErr_Clear();  // an object without weak references is held whole
+    }
+    Py_INCREF(FFunction);
+  }
+  Callable(const Callable& Other) : FFunction(Other.FFunction), FSelf(Other.FSelf) {
     Gil gil;
-    Py_INCREF(FObject);
+    Py_INCREF(FFunction);
+    Py_XINCREF(FSelf);
   }
   Callable& operator=(const Callable&) = delete;
   ~Callable() {
     if (!Py_IsInitialized()) return;
     Gil gil;
-    Py_DECREF(FObject);
+    Py_DECREF(FFunction);
+    Py_XDECREF(FSelf);
   }
-  PyObject* Object() const { return FObject; }
+  // The callable as it was given (a new reference), None once a bound
+  // method's object has gone.
+  PyObject* Object() const {
+    if (!FSelf) {
+      Py_INCREF(FFunction);
+      return FFunction;
+    }
+    PyObject* self = PyWeakref_GetObject(FSelf);
+    if (self == Py_None) Py_RETURN_NONE;
+    return PyMethod_New(FFunction, self);
+  }
 
  protected:
-  // Calls the callable with Args (a new reference or nullptr), holding its
-  // own reference for the call: the handler may delete the display, and so
+  // Calls the callable with Args (a new reference or nullptr). The call
+  // holds its own reference: the handler may delete the display, and so
   // this event, before it returns.
-  static bool Call(PyObject* F, PyObject* Args) {
-    Py_INCREF(F);
-    const bool done = CallHook(F, Args);
-    Py_DECREF(F);
+  bool Call(PyObject* Args) const {
+    PyObject* f = Object();
+    if (!f || f == Py_None) {
+      Py_XDECREF(f);
+      Py_XDECREF(Args);
+      return false;
+    }
+    const bool done = CallHook(f, Args);
+    Py_DECREF(f);
     return done;
   }
 
  private:
-  PyObject* FObject;
+  PyObject* FFunction;
+  PyObject* FSelf = nullptr;  // a weak reference to a bound method's object
 };
 
 // The Python object of the display that raised an event.
@@ -70,7 +101,7 @@ struct NotifyHandler : Callable {
   using Callable::Callable;
   void operator()(TObject* Sender) const {
     Gil gil;
-    Call(Object(), Py_BuildValue("(N)", SenderObject(Sender)));
+    Call(Py_BuildValue("(N)", SenderObject(Sender)));
   }
 };
 
@@ -79,9 +110,8 @@ struct DrawTextLineHandler : Callable {
   void operator()(TObject* Sender, QString& LineText, TFont* LineFont, TTextStyle Style,
                   int LineIndex, double PercentDone) const {
     Gil gil;
-    PyObject* f = Object();
     CallWithLine(LineText, LineFont, Style, LineIndex, PercentDone, [&](PyObject* Line) {
-      return Call(f, Py_BuildValue("(NO)", SenderObject(Sender), Line));
+      return Call(Py_BuildValue("(NO)", SenderObject(Sender), Line));
     });
   }
 };
@@ -90,9 +120,8 @@ struct DrawGlyphHandler : Callable {
   using Callable::Callable;
   void operator()(TObject* Sender, TBitmap* Glyph, double PercentDone) const {
     Gil gil;
-    PyObject* f = Object();
     CallWithGlyph(Glyph, [&](PyObject* Image) {
-      return Call(f, Py_BuildValue("(NOd)", SenderObject(Sender), Image, PercentDone));
+      return Call(Py_BuildValue("(NOd)", SenderObject(Sender), Image, PercentDone));
     });
   }
 };
@@ -105,10 +134,8 @@ Event EventOf(PyObject* F) {
 
 template <class Handler, class Event>
 PyObject* CallableIn(const Event& E) {
-  PyObject* f = Py_None;
-  if (const Handler* h = E.template target<Handler>()) f = h->Object();
-  Py_INCREF(f);
-  return f;
+  if (const Handler* h = E.template target<Handler>()) return h->Object();
+  Py_RETURN_NONE;
 }
 
 }  // namespace

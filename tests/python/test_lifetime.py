@@ -4,6 +4,7 @@ stays flat over many frames with a Python hook."""
 import gc
 import os
 import tracemalloc
+import weakref
 
 import pytest
 from PyQt6 import sip
@@ -85,3 +86,46 @@ def test_heap_stays_flat_over_many_frames_with_a_python_hook(qtbot):
     # heap is measured.
     if not os.environ.get("KINETEXT_SANITIZED"):
         assert rss_end - rss_start < 4_000_000
+
+
+class Window(QWidget):
+    """A window whose display calls back into the window."""
+
+    def __init__(self):
+        super().__init__()
+        self.display = kinetext.TKinetext(self)
+        self.display.SetOnStep(self.count)
+        self.display.SetOnDrawTextLine(self.colour)
+        self.steps = 0
+
+    def count(self, sender):
+        self.steps += 1
+
+    def colour(self, sender, line):
+        line.Color = QColor(255, 0, 0)
+
+
+def test_bound_method_handlers_keep_no_cycle_alive(qtbot):
+    window = Window()
+    assert window.display.OnStep() == window.count
+    window.display.SetSteps(3)
+    window.display.SetInterval(1)
+    window.display.SetEnabled(True)
+    qtbot.waitUntil(lambda: window.steps >= 2, timeout=5000)
+    display = window.display
+    gone = weakref.ref(window)
+    del window
+    gc.collect()
+    # The window went, and its C++ object took the display with it.
+    assert gone() is None
+    assert sip.isdeleted(display)
+
+
+def test_handler_of_an_object_gone_does_nothing(qtbot, display):
+    window = Window()
+    display.SetOnDrawTextLine(window.colour)
+    red = frame(display, 40)
+    del window
+    gc.collect()
+    assert display.OnDrawTextLine() is None
+    assert frame(display, 40) != red
