@@ -169,6 +169,7 @@ def test_exception_in_a_hook_reaches_excepthook_and_the_display_goes_on(qtbot, m
         assert display.grab().toImage() == frame(plain, 40)
         display.SetEnabled(True)
         qtbot.waitUntil(lambda: display.CurrentStep() > 41, timeout=5000)
+        display.SetEnabled(False)
 
 
 def test_super_hands_the_line_to_the_handler_and_back(qtbot):
@@ -199,3 +200,27 @@ def test_super_hands_the_line_to_the_handler_and_back(qtbot):
         ("handler", "one!", display.FontColor().name(), True),
         ("after super", "ONE!", "#ff0000", True),
     ]
+
+
+@pytest.mark.parametrize(
+    "setter",
+    ["SetOnBeforeFirstStep", "SetOnStep", "SetOnAfterLastStep", "SetOnDrawTextLine", "SetOnDrawGlyph"],
+)
+def test_exception_in_a_handler_reaches_excepthook_and_the_display_goes_on(qtbot, setter):
+    display = hooked_display(kinetext.TKinetext())
+    qtbot.addWidget(display)
+    display.SetSteps(4)
+    display.SetInterval(1)
+
+    def handler(sender, *rest):
+        raise RuntimeError(setter)
+
+    getattr(display, setter)(handler)
+    passes = []
+    display.afterLastStep.connect(lambda: passes.append(display.CurrentStep()))
+    with qtbot.capture_exceptions() as raised:
+        display.SetEnabled(True)
+        qtbot.waitUntil(lambda: len(passes) >= 2, timeout=5000)
+        display.SetEnabled(False)
+        getattr(display, setter)(None)
+    assert raised and all(str(e[1]) == setter for e in raised)
