@@ -6,6 +6,7 @@ import subprocess
 
 import pytest
 from PyQt6.QtGui import QColor, QImage
+from PyQt6.QtWidgets import QApplication
 
 import kinetext
 from conftest import fill_from_top, frame, hooked_display, number_and_colour
@@ -170,6 +171,8 @@ def test_exception_in_a_hook_reaches_excepthook_and_the_display_goes_on(qtbot, m
         display.SetEnabled(True)
         qtbot.waitUntil(lambda: display.CurrentStep() > 41, timeout=5000)
         display.SetEnabled(False)
+        # The frame that stopping queued is composed here, hooks and all.
+        QApplication.processEvents()
 
 
 def test_super_hands_the_line_to_the_handler_and_back(qtbot):
