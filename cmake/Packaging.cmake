@@ -100,6 +100,7 @@ set(CPACK_DEBIAN_DOC_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS
   "fonts-liberation2, fonts-urw-base35, fonts-ebgaramond, fonts-dejavu-core")
 
+include(${PROJECT_SOURCE_DIR}/cmake/PythonPackage.cmake)
 include(CPack)
 # Every package's description: its own synopsis and paragraph after the
 # paragraph that says what Kinetext is.
@@ -124,6 +125,11 @@ kinetext_package(doc "documentation" "This package holds the API reference (HTML
 the user guide.")
 kinetext_package(demo "demonstration" "This package holds the demonstration program, which shows the
 display at work on five pages." DEPENDS runtime)
+if(TARGET kinetext_python)
+  # Its dependency on the libraries is named in PythonPackage.cmake.
+  kinetext_package(python "Python module" "This package holds the PyQt6 module kinetext, which makes the display
+a widget of Python programs, with its drawing hooks written in Python.")
+endif()
 
 # What the development and QML packages hold, without the programs: the
 # static build's test builds this alone.

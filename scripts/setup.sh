@@ -17,6 +17,8 @@ packages=(
   lintian help2man desktop-file-utils appstream
   qt6-declarative-dev qt6-declarative-dev-tools qml-qt6 qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window qml6-module-qttest
+  python3-dev sip-tools python3-pyqtbuild python3-pyqt6 python3-pyqt6.qtquick pyqt6-dev
+  pyqt6-dev-tools python3-pytest python3-pytestqt
 )
 
 missing=()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: debian_packages.sh BUILD_DIR SOURCE_DIR WORK_DIR
+# Usage: debian_packages.sh BUILD_DIR SOURCE_DIR WORK_DIR [python3-kinetext]
 # Makes the Debian packages of BUILD_DIR with CPack and checks them as a
 # distribution would: names and contents, dependencies, stripped and
 # hardened binaries without RUNPATH, no object files in the development
@@ -13,6 +13,9 @@ set -uo pipefail
 build=$1
 source=$2
 work=$3
+
+# The Python module's package, where the build made the module.
+python_package=${4:-}
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -29,7 +32,8 @@ for deb in "$work/packages"/*.deb; do
   dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x $deb"
 done
 expected="kinetext-demo kinetext-designer-plugin kinetext-doc kinetext-tools libkinetext-dev
-libkinetext1 qml6-module-kinetext"
+libkinetext1 ${python_package:+$python_package
+}qml6-module-kinetext"
 made=$(printf '%s\n' "${!depends[@]}" | sort | tr '\n' ' ')
 [ "$made" = "$(tr "\n" " " <<<"$expected")" ] || fail "the packages made are $made"
 
@@ -147,6 +151,24 @@ export LD_LIBRARY_PATH=$work/root/usr/lib/$multiarch
   { cat "$work/render.log"; fail "the packaged kinetext-render"; }
 # One frame: its name is padded to the frame count's width.
 [ -s "$work/frames/frame-1.png" ] || fail "the packaged kinetext-render wrote no frame"
+
+# The Python module, where it is built, imports from the unpacked root with
+# Debian's Python and shows a display.
+if [ -n "${depends[python3-kinetext]+made}" ]; then
+  expect python3-kinetext '^\./usr/lib/python3/dist-packages/kinetext\..*\.so$'
+  expect python3-kinetext '^\./usr/lib/python3/dist-packages/kinetext\.pyi$'
+  expect python3-kinetext '/PyQt6/uic/widget-plugins/kinetext\.py$'
+  grep -q 'libkinetext1 (= .*python3-pyqt6' <<<"${depends[python3-kinetext]}" ||
+    fail "python3-kinetext does not depend on libkinetext1 and PyQt6: ${depends[python3-kinetext]}"
+  PYTHONPATH="$work/root/usr/lib/python3/dist-packages" /usr/bin/python3 -c '
+import kinetext, sys
+from PyQt6.QtWidgets import QApplication
+app = QApplication([])
+display = kinetext.TKinetext()
+display.SetItems(["packaged"])
+sys.exit(0 if display.Items() == ["packaged"] and kinetext.__file__.startswith(sys.argv[1]) else 1)
+' "$work/root" || fail "the packaged Python module does not import from the unpacked root"
+fi
 
 bash "$source/tests/examples/build_against_package.sh" "$build" "$source" "$work/examples" \
   with-designer-plugin "$work/root/usr" || fail "the examples against the unpacked packages"
