@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 
+#include "kinetextdefaults.h"
 #include "kinetexthost.h"
 #include "kinetexttypes.h"
 #include "tbitmap.h"
@@ -119,7 +120,7 @@ class KinetextEngine : public QObject {
   /// @{
   /// Extra ticks a pass holds at PausePosition.
   int PauseTime() const { return FPauseTime; }
-  void SetPauseTime(int Value) { FPauseTime = Value; }
+  void SetPauseTime(int Value);
   /// @}
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
@@ -132,34 +133,50 @@ class KinetextEngine : public QObject {
   /// The timer that steps the display (the host's).
   TTimer* Timer() const { return FTimer; }
 
+  /// Tells the host of every change not yet reported, now. Returns false
+  /// when a handler destroyed the host (and so this engine).
+  [[nodiscard]] bool ReportChanges();
+
  private:
   /// The step that starting takes at once, and its OnStep.
   void FirstStep();
   /// The same, from the event loop.
   void QueueFirstStep();
   void RaiseStep();
+  /// A published value changed; Changed also reports it at once (the
+  /// caller touches nothing of the engine afterwards).
+  void Mark(KinetextProperty Property) { FUnreported |= Bit(Property); }
+  void Changed(KinetextProperty Property);
+  /// A change made in place, inside the lines' or font's own code: it is
+  /// reported from the event loop.
+  void ChangedInPlace(KinetextProperty Property);
+  /// What of the font changed since the font was last reported.
+  void FontChanged();
 
   KinetextHost& FHost;
   TTimer* FTimer;
-  TTextAlignment FTextAlignment = taCenter;
-  TTextStyle FTextStyle = tsNormal;
-  TScrollDirection FScrollDirection = sdStatic;
+  TTextAlignment FTextAlignment = KinetextDefaults::TextAlignment;
+  TTextStyle FTextStyle = KinetextDefaults::TextStyle;
+  TScrollDirection FScrollDirection = KinetextDefaults::ScrollDirection;
   std::unique_ptr<TStringList> FItems;
-  TColor FColor = 0;
-  TGlyphLayout FGlyphLayout = glGlyphLeft;
-  bool FEnabled = false;
-  bool FContinuous = false;
-  bool FGlyphTransparent = false;
+  TColor FColor = KinetextDefaults::Color;
+  TGlyphLayout FGlyphLayout = KinetextDefaults::GlyphLayout;
+  bool FEnabled = KinetextDefaults::Enabled;
+  bool FContinuous = KinetextDefaults::Continuous;
+  bool FGlyphTransparent = KinetextDefaults::GlyphTransparent;
   std::unique_ptr<TFont> FFont;
   std::unique_ptr<TBitmap> FGlyph;
-  TTopObject FTopObject = taGlyph;
-  int FSteps = 0;
-  int FInterval = 0;
-  int FDepth = 0;
-  int FCurrentStep = 0;
-  int FSpacing = 0;
+  TTopObject FTopObject = KinetextDefaults::TopObject;
+  int FSteps = KinetextDefaults::Steps;
+  int FInterval = KinetextDefaults::Interval;
+  int FDepth = KinetextDefaults::Depth;
+  int FCurrentStep;  // rests where the host's design state puts it
+  int FSpacing = KinetextDefaults::Spacing;
   int FPauseCount = 0;
-  int FPausePosition = 0;
-  int FPauseTime = 0;
-  bool FFirstStepQueued = false;  // a first step waits on the event loop
+  int FPausePosition = KinetextDefaults::Steps / 2;
+  int FPauseTime = KinetextDefaults::PauseTime;
+  bool FFirstStepQueued = false;       // a first step waits on the event loop
+  KinetextProperties FUnreported = 0;  // changed, and the host not yet told
+  bool FReportQueued = false;          // a ReportChanges waits on the event loop
+  TFont FFontReported;                 // the font as last reported
 };
