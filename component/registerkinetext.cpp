@@ -3,4 +3,6 @@
 #include "tclassregistry.h"
 #include "tkinetext.h"
 
-void RegisterKinetextClass() { RegisterClass<TKinetext>(QStringLiteral("TKinetext")); }
+void RegisterKinetextClass() {
+  RegisterClass<TKinetext>(QStringLiteral("TKinetext"));
+}

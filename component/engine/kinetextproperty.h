@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 /// A published value of a display, as its engine reports a change of it to
@@ -37,4 +38,15 @@ static_assert(KinetextPropertyCount <= 32);
 
 constexpr KinetextProperties Bit(KinetextProperty Property) {
   return KinetextProperties(1) << static_cast<int>(Property);
+}
+
+/// A host's change signal for each published value, by the value's place in
+/// the enumeration; nullptr where the host shows no such value.
+template <class Host>
+using KinetextSignals = std::array<void (Host::*)(), KinetextPropertyCount>;
+
+/// Raises Host's change signal of Property, if it has one.
+template <class Host>
+void RaiseChanged(Host& Display, const KinetextSignals<Host>& Table, KinetextProperty Property) {
+  if (const auto signal = Table[static_cast<int>(Property)]) (Display.*signal)();
 }

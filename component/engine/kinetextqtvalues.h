@@ -7,9 +7,12 @@
 #include <QColor>
 #include <QFont>
 #include <QMetaEnum>
+#include <functional>
 
 #include "tcolor.h"
 #include "tfont.h"
+
+class KinetextEngine;
 
 namespace KinetextQtValues {
 
@@ -23,6 +26,21 @@ QFont ToQFont(const TFont& Font);
 /// style; colour and pitch stay. A size that is unchanged keeps Font's
 /// height exactly, so that a round trip through points loses nothing.
 void ApplyQFont(TFont& Font, const QFont& Value);
+
+/// @{
+/// Writes into Engine's font what Value sets, as ApplyQFont takes it over;
+/// a size beyond the font's limits throws ERangeError and changes nothing.
+/// A font that comes out the same changes nothing either.
+void WriteQtFont(KinetextEngine& Engine, const QFont& Value);
+/// The font's colour and the background; an invalid colour is ignored.
+void WriteQtFontColor(KinetextEngine& Engine, const QColor& Value);
+void WriteQtColor(KinetextEngine& Engine, const QColor& Value);
+/// @}
+
+/// Runs Change, a write of Property of a Display class from Qt: a value
+/// outside a limit is refused with a warning in the limit's own words and
+/// changes nothing. Returns whether the write was taken.
+bool WithinLimits(const char* Display, const char* Property, const std::function<void()>& Change);
 
 /// The identifiers of an enumeration, for a message: "a, b or c".
 QString Identifiers(const QMetaEnum& Meta);
