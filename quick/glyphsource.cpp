@@ -38,6 +38,10 @@ QString LoadGlyph(const QUrl& Url, TBitmap& Glyph) {
   }
   auto image = std::make_unique<QImage>(QImage::fromData(data));
   if (image->isNull()) return QStringLiteral("not a BMP or PNG picture");
-  Glyph.SetHandle(std::move(image));
+  try {
+    Glyph.SetHandle(std::move(image));  // refuses a picture beyond the limits
+  } catch (const Exception& error) {
+    return error.Message();
+  }
   return {};
 }
