@@ -3,6 +3,4 @@
 #include "tclassregistry.h"
 #include "tkinetext.h"
 
-void RegisterKinetextClass() {
-  RegisterClass<TKinetext>(QStringLiteral("TKinetext"));
-}
+void RegisterKinetextClass() { RegisterClass<TKinetext>(QStringLiteral("TKinetext")); }

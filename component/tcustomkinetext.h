@@ -44,8 +44,7 @@ class TCustomKinetext : public TGraphicControl, private KinetextHost {
   /// @{
   /// Path of the block during a pass: in from one edge and out at the
   /// other, or held still (sdStatic).
-  /// \image html directions.png "The four directions, a quarter, half and three quarters through a
-  /// pass"
+  /// \image html directions.png "The four directions, a quarter, half and three quarters through a pass"
   TScrollDirection ScrollDirection() const { return FEngine->ScrollDirection(); }
   void SetScrollDirection(TScrollDirection Value) { FEngine->SetScrollDirection(Value); }
   /// @}

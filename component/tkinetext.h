@@ -91,8 +91,7 @@ class TKinetext : public TCustomKinetext {
   /// copy of the glyph: the handler may draw on it, the stored Glyph stays
   /// as it is. PercentDone tells how far the glyph has come across the
   /// display.
-  /// \image html hook-glyph.png "A handler that fills the glyph's copy from the bottom as the pass
-  /// goes on"
+  /// \image html hook-glyph.png "A handler that fills the glyph's copy from the bottom as the pass goes on"
   const TDrawGlyphEvent& OnDrawGlyph() const { return FOnDrawGlyph; }
   void SetOnDrawGlyph(TDrawGlyphEvent Value) { FOnDrawGlyph = std::move(Value); }
   /// @}
@@ -101,8 +100,7 @@ class TKinetext : public TCustomKinetext {
   /// handler may change the line's text and its font (face, size, style,
   /// colour) for this frame only. PercentDone tells how far the line has
   /// come across the display.
-  /// \image html hook-textline.png "A handler that gives each line its own colour and the middle
-  /// one a larger size"
+  /// \image html hook-textline.png "A handler that gives each line its own colour and the middle one a larger size"
   const TDrawTextLineEvent& OnDrawTextLine() const { return FOnDrawTextLine; }
   void SetOnDrawTextLine(TDrawTextLineEvent Value) { FOnDrawTextLine = std::move(Value); }
   /// @}

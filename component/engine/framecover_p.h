@@ -32,8 +32,7 @@ class FrameCover {
   /// True when R meets nothing drawn since the last Reset.
   bool Clear(const TRect& R) const {
     for (const TRect& d : FDrawn)
-      if (R.Left < d.Right && d.Left < R.Right && R.Top < d.Bottom && d.Top < R.Bottom)
-        return false;
+      if (R.Left < d.Right && d.Left < R.Right && R.Top < d.Bottom && d.Top < R.Bottom) return false;
     return true;
   }
 
@@ -49,7 +48,8 @@ inline QRect GrownWithin(const TRect& R, const QRect& Clip) {
   const std::int64_t left = std::max<std::int64_t>(std::int64_t(R.Left) - 1, Clip.left());
   const std::int64_t top = std::max<std::int64_t>(std::int64_t(R.Top) - 1, Clip.top());
   const std::int64_t right = std::min<std::int64_t>(std::int64_t(R.Right) + 1, Clip.right() + 1);
-  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(R.Bottom) + 1, Clip.bottom() + 1);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t(R.Bottom) + 1, Clip.bottom() + 1);
   if (left >= right || top >= bottom) return QRect();
   return QRect(int(left), int(top), int(right - left), int(bottom - top));
 }

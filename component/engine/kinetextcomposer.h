@@ -55,9 +55,9 @@ class KinetextComposer {
   /// What a frame's pixels lie on: outside what the frame drew on, a
   /// surface of this kind shows nothing but the background.
   struct Surface {
-    QRect Part;           ///< of the display
-    qreal Ratio = 0;      ///< device pixels per logical pixel
-    QRgb Background = 0;  ///< the display's colour
+    QRect Part;          ///< of the display
+    qreal Ratio = 0;     ///< device pixels per logical pixel
+    QRgb Background = 0; ///< the display's colour
     /// The same kind of surface.
     bool operator==(const Surface&) const = default;
   };

@@ -10,9 +10,7 @@ namespace {
 using i64 = std::int64_t;
 }  // namespace
 
-int Wrap(i64 Value) {
-  return static_cast<int>(static_cast<std::uint32_t>(Value));
-}
+int Wrap(i64 Value) { return static_cast<int>(static_cast<std::uint32_t>(Value)); }
 
 int Div(i64 Dividend, i64 Divisor) {
   if (Divisor == 0) return 0;
@@ -35,24 +33,21 @@ int Nearest(double Value) {
 int StyleExtra(TTextStyle Style, int Depth) {
   switch (Style) {
     case tsRaised:
-    case tsLowered:
-      return Wrap(2 * static_cast<i64>(Depth));
-    case tsShaddow:
-      return Depth;
-    case tsNormal:
-      break;
+    case tsLowered: return Wrap(2 * static_cast<i64>(Depth));
+    case tsShaddow: return Depth;
+    case tsNormal: break;
   }
   return 0;
 }
 
 int LayoutExtent(int First, int Spacing, int Second) {
   const i64 joined = static_cast<i64>(First) + Spacing + Second;
-  return Wrap(std::max(
-      {joined, static_cast<i64>(First), static_cast<i64>(Second), -static_cast<i64>(Spacing)}));
+  return Wrap(std::max({joined, static_cast<i64>(First), static_cast<i64>(Second),
+                        -static_cast<i64>(Spacing)}));
 }
 
-Size ContentSize(int TextWidth, int TextHeight, bool GlyphPresent, int GlyphWidth, int GlyphHeight,
-                 TGlyphLayout Layout, int Spacing) {
+Size ContentSize(int TextWidth, int TextHeight, bool GlyphPresent, int GlyphWidth,
+                 int GlyphHeight, TGlyphLayout Layout, int Spacing) {
   if (!GlyphPresent) return {TextWidth, TextHeight};
   if (Layout == glGlyphLeft || Layout == glGlyphRight)
     return {LayoutExtent(GlyphWidth, Spacing, TextWidth), std::max(TextHeight, GlyphHeight)};
@@ -68,16 +63,11 @@ Point BlockOrigin(TScrollDirection Direction, int CurrentStep, int Steps, int Wi
   const double travelX = static_cast<double>(static_cast<i64>(ContentWidth) + Width);
   const double travelY = static_cast<double>(static_cast<i64>(ContentHeight) + Height);
   switch (Direction) {
-    case sdRightToLeft:
-      return {Wrap(static_cast<i64>(Nearest((1 - f) * travelX)) - ContentWidth), home.Y};
-    case sdLeftToRight:
-      return {Wrap(static_cast<i64>(Nearest(f * travelX)) - ContentWidth), home.Y};
-    case sdTopToBottom:
-      return {home.X, Wrap(static_cast<i64>(Nearest(f * travelY)) - ContentHeight)};
-    case sdBottomToTop:
-      return {home.X, Wrap(static_cast<i64>(Nearest((1 - f) * travelY)) - ContentHeight)};
-    case sdStatic:
-      break;
+    case sdRightToLeft: return {Wrap(static_cast<i64>(Nearest((1 - f) * travelX)) - ContentWidth), home.Y};
+    case sdLeftToRight: return {Wrap(static_cast<i64>(Nearest(f * travelX)) - ContentWidth), home.Y};
+    case sdTopToBottom: return {home.X, Wrap(static_cast<i64>(Nearest(f * travelY)) - ContentHeight)};
+    case sdBottomToTop: return {home.X, Wrap(static_cast<i64>(Nearest((1 - f) * travelY)) - ContentHeight)};
+    case sdStatic: break;
   }
   return home;
 }
@@ -100,14 +90,9 @@ int LineLeft(const TextPlacement& P, int LineWidth, int Left) {
     }
   }
   switch (P.Alignment) {
-    case taCenter:
-      x += Nearest(static_cast<double>(ftw) * 0.5 - static_cast<double>(LineWidth) * 0.5);
-      break;
-    case taRightJustify:
-      x += ftw - LineWidth;
-      break;
-    case taLeftJustify:
-      break;
+    case taCenter: x += Nearest(static_cast<double>(ftw) * 0.5 - static_cast<double>(LineWidth) * 0.5); break;
+    case taRightJustify: x += ftw - LineWidth; break;
+    case taLeftJustify: break;
   }
   return Wrap(x);
 }
@@ -154,15 +139,11 @@ int LinePercentDone(TScrollDirection Direction, int LineWidth, int LineLeft, int
                     int LineHeight, int Width, int Height) {
   const i64 w = LineWidth, l = LineLeft, t = LineTop, lh = LineHeight, W = Width, H = Height;
   switch (Direction) {
-    case sdRightToLeft:
-      return Div((w + W - l) * 100, w + W);
-    case sdLeftToRight:
-      return Div((w + l) * 100, w + W);
+    case sdRightToLeft: return Div((w + W - l) * 100, w + W);
+    case sdLeftToRight: return Div((w + l) * 100, w + W);
     case sdTopToBottom:
-    case sdStatic:
-      return Div((lh + t) * 100, H + lh);
-    case sdBottomToTop:
-      return Wrap(100 - static_cast<i64>(Div(t * 100, H)));
+    case sdStatic: return Div((lh + t) * 100, H + lh);
+    case sdBottomToTop: return Wrap(100 - static_cast<i64>(Div(t * 100, H)));
   }
   return 0;
 }
@@ -171,15 +152,11 @@ int GlyphPercentDone(TScrollDirection Direction, int GlyphX, int GlyphY, int Gly
                      int GlyphHeight, int Width, int Height) {
   const i64 gx = GlyphX, gy = GlyphY, gw = GlyphWidth, gh = GlyphHeight, W = Width, H = Height;
   switch (Direction) {
-    case sdRightToLeft:
-      return Div((W - gx) * 100, gw + W);
-    case sdLeftToRight:
-      return Div((gx + gw) * 100, gw + W);
+    case sdRightToLeft: return Div((W - gx) * 100, gw + W);
+    case sdLeftToRight: return Div((gx + gw) * 100, gw + W);
     case sdTopToBottom:
-    case sdStatic:
-      return Div((gy + gh) * 100, gh + H);
-    case sdBottomToTop:
-      return Div((H - gy) * 100, gh + H);
+    case sdStatic: return Div((gy + gh) * 100, gh + H);
+    case sdBottomToTop: return Div((H - gy) * 100, gh + H);
   }
   return 0;
 }

@@ -41,8 +41,8 @@ int LayoutExtent(int First, int Spacing, int Second);
 
 /// Size of the content block: the text block (TextWidth wide, TextHeight
 /// high) and, when the glyph is present, the glyph placed by Layout.
-Size ContentSize(int TextWidth, int TextHeight, bool GlyphPresent, int GlyphWidth, int GlyphHeight,
-                 TGlyphLayout Layout, int Spacing);
+Size ContentSize(int TextWidth, int TextHeight, bool GlyphPresent, int GlyphWidth,
+                 int GlyphHeight, TGlyphLayout Layout, int Spacing);
 
 /// Top-left corner of the block for a step: centred for sdStatic, otherwise
 /// CurrentStep / Steps of the way along its path. With Steps 0 or less the
@@ -57,8 +57,8 @@ struct TextPlacement {
   int GlyphHeight = 0;
   TGlyphLayout Layout = glGlyphLeft;
   int Spacing = 0;
-  int TextWidth = 0;   ///< widest line, style extra included
-  int TextHeight = 0;  ///< number of lines times the line height
+  int TextWidth = 0;       ///< widest line, style extra included
+  int TextHeight = 0;      ///< number of lines times the line height
   TTextAlignment Alignment = taCenter;
 };
 

@@ -28,9 +28,10 @@ const KinetextLineImages::Picture* KinetextLineImages::Kept(const LineLook& Look
   return found;
 }
 
-const KinetextLineImages::Picture* KinetextLineImages::Keep(const LineLook& Look, const TFont* Font,
-                                                            int Width, int Height,
-                                                            const DrawLine& Draw, int Reach) {
+const KinetextLineImages::Picture* KinetextLineImages::Keep(const LineLook& Look,
+                                                            const TFont* Font, int Width,
+                                                            int Height, const DrawLine& Draw,
+                                                            int Reach) {
   if (FFrameBytes >= FBudget / 2) return nullptr;
   // The drawing a picture is made from, in device pixels; larger ones are
   // cheaper to draw where they show than to make and keep whole.
