@@ -51,17 +51,16 @@ class TestQuickParts : public QObject {
  private Q_SLOTS:
   void inkIsWhatDiffersFromTheBackground_data() {
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QRect>("ink");       // logical pixels, as the composer reports it
-    QTest::addColumn<QRectF>("rect");     // where the picture stands
+    QTest::addColumn<QRect>("ink");          // logical pixels, as the composer reports it
+    QTest::addColumn<QRectF>("rect");        // where the picture stands
     QTest::addColumn<QSize>("pictureSize");  // device pixels
     QTest::newRow("ratio 1") << 1.0 << QRect(10, 5, 20, 8) << QRectF(10, 5, 20, 8) << QSize(20, 8);
     QTest::newRow("ratio 2") << 2.0 << QRect(10, 5, 20, 8) << QRectF(10, 5, 20, 8) << QSize(40, 16);
     // Every device pixel the ink touches, on whole device pixels.
     QTest::newRow("ratio 1.5") << 1.5 << QRect(1, 1, 3, 3)
-                               << QRectF(1 / 1.5, 1 / 1.5, 5 / 1.5, 5 / 1.5)
-                               << QSize(5, 5);
-    QTest::newRow("ink past the frame is cut") << 1.0 << QRect(90, 40, 30, 30)
-                                               << QRectF(90, 40, 10, 10) << QSize(10, 10);
+                               << QRectF(1 / 1.5, 1 / 1.5, 5 / 1.5, 5 / 1.5) << QSize(5, 5);
+    QTest::newRow("ink past the frame is cut")
+        << 1.0 << QRect(90, 40, 30, 30) << QRectF(90, 40, 10, 10) << QSize(10, 10);
     QTest::newRow("no ink") << 1.0 << QRect() << QRectF() << QSize(0, 0);
   }
 
@@ -71,8 +70,9 @@ class TestQuickParts : public QObject {
     QFETCH(QRectF, rect);
     QFETCH(QSize, pictureSize);
     const QSize device = (QSizeF(100, 50) * ratio).toSize();
-    const QRect inkPixels = QRectF(QPointF(ink.topLeft()) * ratio, QSizeF(ink.size()) * ratio)
-                                .toAlignedRect() & QRect(QPoint(0, 0), device);
+    const QRect inkPixels =
+        QRectF(QPointF(ink.topLeft()) * ratio, QSizeF(ink.size()) * ratio).toAlignedRect() &
+        QRect(QPoint(0, 0), device);
     FrameInk shown;
     shown.Take(Frame(device, ratio, inkPixels), ink, Qt::white);
     QCOMPARE(shown.Size(), QSizeF(device) / ratio);
@@ -140,8 +140,7 @@ class TestQuickParts : public QObject {
     using K = KinetextItem;
     row("itemsChanged()", [](K& k) { k.setItems({QStringLiteral("Other")}); });
     row("scrollDirectionChanged()", [](K& k) { k.setScrollDirection(K::ScrollDirection::Static); });
-    row("textAlignmentChanged()",
-        [](K& k) { k.setTextAlignment(K::TextAlignment::LeftJustify); });
+    row("textAlignmentChanged()", [](K& k) { k.setTextAlignment(K::TextAlignment::LeftJustify); });
     row("glyphSourceChanged()", [](K& k) {
       k.setGlyphSource(QUrl::fromLocalFile(QStringLiteral(BITMAP_FOLDER "EYE.bmp")));
     });
