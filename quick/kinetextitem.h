@@ -175,7 +175,8 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   /// @}
   /// @{
   /// Face, size and style of the text; what a font value sets is taken
-  /// over, the rest stays. Sizes beyond 16,384 pixels are refused.
+  /// over, the rest stays. Sizes beyond 16,384 pixels are refused with a
+  /// warning, and the font stays as it was.
   QFont font() const;
   void setFont(const QFont& Value);
   /// @}
@@ -269,7 +270,9 @@ class KinetextItem : public QQuickItem, private KinetextHost {
   /// After the last step of a pass (the timer is off while it runs).
   void afterLastStep();
   /// Before each line of a frame is drawn; what a handler sets in line is
-  /// drawn for that frame only.
+  /// drawn for that frame only (a font beyond the limits is refused, and
+  /// said so once). What a handler changes of the item itself shows in the
+  /// next frame.
   void drawTextLine(KinetextLine* line);
 
  protected:
@@ -313,6 +316,7 @@ class KinetextItem : public QQuickItem, private KinetextHost {
     doDrawTextLine(LineText, LineFont, Style, LineIndex, PercentDone);
   }
 
+  /// Raises the change signal of what the engine reports changed.
   void PropertyChanged(KinetextProperty Property) override;
   /// polish(), or, from inside updatePolish, a polish from the event loop:
   /// a change made while a frame is composed shows in the next frame.
