@@ -1,5 +1,6 @@
 #include "frameink.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -19,9 +20,21 @@ bool HoldsPicture(const QImage& Frame, const QRect& Part, const QImage& Picture)
   return true;
 }
 
+// The part of Ink within a frame of Size: the ink's edges may lie near the
+// ends of int, where a QRect of them would overflow.
+QRect Within(const TRect& Ink, QSize Size) {
+  const int left = std::clamp(Ink.Left, 0, Size.width()),
+            top = std::clamp(Ink.Top, 0, Size.height());
+  const int right = std::clamp(Ink.Right, 0, Size.width());
+  const int bottom = std::clamp(Ink.Bottom, 0, Size.height());
+  if (right <= left || bottom <= top) return {};
+  return QRect(left, top, right - left, bottom - top);
+}
+
 }  // namespace
 
-void FrameInk::Take(const QImage& Frame, const QRect& Ink, const QColor& Background) {
+void FrameInk::Take(const QImage& Frame, const TRect& InkRect, const QColor& Background) {
+  const QRect Ink = Within(InkRect, Frame.deviceIndependentSize().toSize());
   const qreal ratio = Frame.devicePixelRatio();
   const QRect whole(QPoint(0, 0), Frame.size());
   const QRect pixels =

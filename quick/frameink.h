@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "trect.h"
+
 /// What the scene graph shows of a composed frame: its size and background,
 /// and the part that holds more than the background (the ink) as a picture
 /// of just those device pixels. Only the ink changes from frame to frame, so
@@ -14,9 +16,10 @@
 class FrameInk {
  public:
   /// Takes what to show of Frame, whose ink lies within Ink (logical
-  /// pixels) on Background. At a fractional ratio the picture holds every
-  /// device pixel the ink touches.
-  void Take(const QImage& Frame, const QRect& Ink, const QColor& Background);
+  /// pixels, as far outside the frame as the block may stand) on
+  /// Background. At a fractional ratio the picture holds every device pixel
+  /// the ink touches.
+  void Take(const QImage& Frame, const TRect& Ink, const QColor& Background);
 
   /// The frame's size, logical pixels; empty before the first frame.
   QSizeF Size() const { return FSize; }

@@ -375,7 +375,7 @@ bool KinetextItem::Compose() {
     if (alive) PolishSoon();
     throw;
   }
-  FInk.Take(FComposer->Buffer()->Image(), FComposer->Ink().ToQRect(),
+  FInk.Take(FComposer->Buffer()->Image(), FComposer->Ink(),
             QColor(FComposer->FrameSurface().Background));
   update();
   return true;

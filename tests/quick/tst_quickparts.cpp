@@ -6,6 +6,7 @@
 #include <QMetaEnum>
 #include <QQuickWindow>
 #include <QtTest>
+#include <climits>
 #include <functional>
 
 #include "frameink.h"
@@ -45,34 +46,40 @@ using Action = std::function<void(KinetextItem&)>;
 
 }  // namespace
 
+Q_DECLARE_METATYPE(TRect)
+
 class TestQuickParts : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
   void inkIsWhatDiffersFromTheBackground_data() {
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QRect>("ink");          // logical pixels, as the composer reports it
+    QTest::addColumn<TRect>("ink");          // logical pixels, as the composer reports it
     QTest::addColumn<QRectF>("rect");        // where the picture stands
     QTest::addColumn<QSize>("pictureSize");  // device pixels
-    QTest::newRow("ratio 1") << 1.0 << QRect(10, 5, 20, 8) << QRectF(10, 5, 20, 8) << QSize(20, 8);
-    QTest::newRow("ratio 2") << 2.0 << QRect(10, 5, 20, 8) << QRectF(10, 5, 20, 8) << QSize(40, 16);
+    QTest::newRow("ratio 1") << 1.0 << Rect(10, 5, 30, 13) << QRectF(10, 5, 20, 8) << QSize(20, 8);
+    QTest::newRow("ratio 2") << 2.0 << Rect(10, 5, 30, 13) << QRectF(10, 5, 20, 8) << QSize(40, 16);
     // Every device pixel the ink touches, on whole device pixels.
-    QTest::newRow("ratio 1.5") << 1.5 << QRect(1, 1, 3, 3)
+    QTest::newRow("ratio 1.5") << 1.5 << Rect(1, 1, 4, 4)
                                << QRectF(1 / 1.5, 1 / 1.5, 5 / 1.5, 5 / 1.5) << QSize(5, 5);
     QTest::newRow("ink past the frame is cut")
-        << 1.0 << QRect(90, 40, 30, 30) << QRectF(90, 40, 10, 10) << QSize(10, 10);
-    QTest::newRow("no ink") << 1.0 << QRect() << QRectF() << QSize(0, 0);
+        << 1.0 << Rect(90, 40, 120, 70) << QRectF(90, 40, 10, 10) << QSize(10, 10);
+    QTest::newRow("no ink") << 1.0 << TRect{} << QRectF() << QSize(0, 0);
+    // A block far outside the frame, at the ends of int.
+    QTest::newRow("ink near the end of int")
+        << 1.0 << Rect(INT_MAX - 50, 0, INT_MAX, 10) << QRectF() << QSize(0, 0);
+    QTest::newRow("ink from the start of int")
+        << 1.0 << Rect(INT_MIN, INT_MIN, 20, 10) << QRectF(0, 0, 20, 10) << QSize(20, 10);
   }
 
   void inkIsWhatDiffersFromTheBackground() {
     QFETCH(qreal, ratio);
-    QFETCH(QRect, ink);
+    QFETCH(TRect, ink);
     QFETCH(QRectF, rect);
     QFETCH(QSize, pictureSize);
     const QSize device = (QSizeF(100, 50) * ratio).toSize();
-    const QRect inkPixels =
-        QRectF(QPointF(ink.topLeft()) * ratio, QSizeF(ink.size()) * ratio).toAlignedRect() &
-        QRect(QPoint(0, 0), device);
+    // The frame inked where the picture is to stand.
+    const QRect inkPixels = QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect();
     FrameInk shown;
     shown.Take(Frame(device, ratio, inkPixels), ink, Qt::white);
     QCOMPARE(shown.Size(), QSizeF(device) / ratio);
@@ -90,14 +97,14 @@ class TestQuickParts : public QObject {
   // again); one whose pixels changed gets a new one.
   void movedInkKeepsItsPicture() {
     FrameInk shown;
-    shown.Take(Frame(QSize(100, 50), 1, QRect(10, 10, 20, 5)), QRect(10, 10, 20, 5), Qt::white);
+    shown.Take(Frame(QSize(100, 50), 1, QRect(10, 10, 20, 5)), Rect(10, 10, 30, 15), Qt::white);
     const quint64 first = shown.Serial();
-    shown.Take(Frame(QSize(100, 50), 1, QRect(40, 20, 20, 5)), QRect(40, 20, 20, 5), Qt::white);
+    shown.Take(Frame(QSize(100, 50), 1, QRect(40, 20, 20, 5)), Rect(40, 20, 60, 25), Qt::white);
     QCOMPARE(shown.Serial(), first);
     QCOMPARE(shown.Rect(), QRectF(40, 20, 20, 5));
     QImage changed = Frame(QSize(100, 50), 1, QRect(40, 20, 20, 5));
     changed.setPixel(45, 22, qRgb(255, 0, 0));
-    shown.Take(changed, QRect(40, 20, 20, 5), Qt::white);
+    shown.Take(changed, Rect(40, 20, 60, 25), Qt::white);
     QVERIFY(shown.Serial() != first);
     QCOMPARE(shown.Picture().pixel(5, 2), qRgb(255, 0, 0));
   }
