@@ -18,7 +18,9 @@ class TTimer;
 /// tells its host what follows from each change (a frame out of date, the
 /// content to measure again, a step to show now) and raises its events
 /// through the host. Every setter keeps the guards and the consequences
-/// that the display's published property has.
+/// that the display's published property has, and tells the host which
+/// published values it changed once the change is complete; stepping and
+/// Reverse do the same, before the events that follow them.
 class KinetextEngine : public QObject {
  public:
   /// Timer, which the host owns and which outlives the engine, steps the
