@@ -250,10 +250,15 @@ void KinetextEngine::FirstStep() {
 
 void KinetextEngine::QueueFirstStep() {
   FFirstStepQueued = true;
+  // One call waits at most: restarts made while it waits share it, however
+  // many handlers make them.
+  if (FFirstStepPosted) return;
+  FFirstStepPosted = true;
   // Queued on the engine: Qt drops the call if the engine goes first.
   QMetaObject::invokeMethod(
       this,
       [this] {
+        FFirstStepPosted = false;
         if (!FFirstStepQueued) return;  // stopped, or stepped by a tick, since
         FFirstStepQueued = false;
         CallGuarded([this] { FirstStep(); });

@@ -178,6 +178,7 @@ class KinetextEngine : public QObject {
   int FPausePosition = KinetextDefaults::Steps / 2;
   int FPauseTime = KinetextDefaults::PauseTime;
   bool FFirstStepQueued = false;       // a first step waits on the event loop
+  bool FFirstStepPosted = false;       // the call that takes it is posted
   KinetextProperties FUnreported = 0;  // changed, and the host not yet told
   bool FReportQueued = false;          // a ReportChanges waits on the event loop
   TFont FFontReported;                 // the font as last reported

@@ -65,6 +65,35 @@ class TestHookChanges : public QObject {
     QCOMPARE(k.deepest, 1);
     k.SetEnabled(false);
   }
+
+  // A line hook and a step handler that both restart the display: each
+  // turn of the event loop takes a bounded number of steps, not more each
+  // turn than the turn before.
+  void restartsFromHookAndStepStayBounded() {
+    NestingProbe k(nullptr);
+    k.SetQtItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    const auto restart = [&] {
+      k.SetEnabled(false);
+      k.SetEnabled(true);
+    };
+    int steps = 0;
+    k.SetOnStep([&](TObject*) {
+      ++steps;
+      restart();
+    });
+    k.SetOnDrawTextLine([&](TObject*, QString&, TFont*, TTextStyle, int, double) { restart(); });
+    k.SetEnabled(true);
+    for (int turn = 0; turn < 12; ++turn) {
+      steps = 0;
+      QCoreApplication::processEvents();
+      QVERIFY2(steps <= 8, qPrintable(QStringLiteral("%1 steps in turn %2").arg(steps).arg(turn)));
+    }
+    k.SetOnStep({});
+    k.SetOnDrawTextLine({});
+    k.SetEnabled(false);
+  }
 };
 
 QTEST_MAIN(TestHookChanges)
