@@ -207,6 +207,21 @@ class TestQuickParts : public QObject {
     QTRY_VERIFY(deleter.Item.isNull());
   }
 
+  // A PNG picture wider than a bitmap may be is refused with a warning.
+  void glyphBeyondTheLimitsIsRefused() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("wide.png"));
+    QImage wide(16385, 1, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QVERIFY(wide.save(file));
+    KinetextItem item;
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("cannot read the glyph .*wide\\.png: .*16385")));
+    item.setGlyphSource(QUrl::fromLocalFile(file));
+    QVERIFY(item.Engine()->Glyph()->Empty());
+  }
+
   void deletedByTheGlyphHook() {
     QQuickWindow window;
     window.resize(300, 200);
