@@ -42,23 +42,7 @@ void InstallKinetextAccessibility() {
   QAccessible::installFactory(KinetextFactory);
 }
 
-void LinesAnnouncer::LinesChanged() {
-  if (!QAccessible::isActive()) {
-    FAnnounced.reset();
-    return;
-  }
-  if (FPending) return;
-  FPending = true;
-  // Queued on the display: it is dropped if the display goes first.
-  QMetaObject::invokeMethod(
-      FDisplay, [this] { Announce(); }, Qt::QueuedConnection);
-}
-
-void LinesAnnouncer::Announce() {
-  FPending = false;
-  const QString spoken = SpokenLines(*FDisplay->Items());
-  if (FAnnounced == spoken) return;
-  FAnnounced = spoken;
-  QAccessibleEvent event(FDisplay, QAccessible::NameChanged);
+void AnnounceLines(TCustomKinetext* Display) {
+  QAccessibleEvent event(Display, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }

@@ -1,5 +1,6 @@
 #include "tcustomkinetext.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPointer>
 
@@ -20,16 +21,21 @@ TCustomKinetext::TCustomKinetext(TComponent* AOwner, QWidget* AParent)
   KinetextHost& host = *this;
   FEngine = std::make_unique<KinetextEngine>(host, FTimer);
   FComposer = std::make_unique<KinetextComposer>(*FEngine, host);
+  FFrame = std::make_unique<KinetextFrame>(*FEngine, *FComposer);
+  // Composed at the first Paint, whatever the key.
 }
 
 TCustomKinetext::~TCustomKinetext() {
+  FFrame.reset();
   FComposer.reset();
   FEngine.reset();
   delete FTimer;  // leaves the owner's list by itself
   FTimer = nullptr;
 }
 
-void TCustomKinetext::TimerTick(TObject*) { FEngine->TimerTick(); }
+void TCustomKinetext::TimerTick(TObject*) {
+  FEngine->TimerTick();
+}
 
 void TCustomKinetext::ContentChanged() {
   MeasureContent();
@@ -40,28 +46,30 @@ int TCustomKinetext::LineLeft(int TextWidth, int Left) const {
   return KinetextGeometry::LineLeft(FComposer->Measured().Placement(*FEngine), TextWidth, Left);
 }
 
-void TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas,
-                                const Alive&) {
-  (void)FComposer->PaintLine(Left, Top, LineIndex, Canvas);
+bool TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas, const Alive&) {
+  return FComposer->PaintLine(Left, Top, LineIndex, Canvas);
+}
+
+void TCustomKinetext::DoChanged(KinetextProperty) {}
+
+void TCustomKinetext::LinesChanged() {
+  // What a reader heard while nobody listened is not known.
+  if (!QAccessible::isActive()) return FAnnouncer.Forget();
+  FAnnouncer.LinesChanged(*Items());
+}
+
+void TCustomKinetext::ShowStepNow() {
+  // A step taken by a drawing hook shows in the next frame: a frame never
+  // composes inside another.
+  if (FFrame->Composing()) return Invalidate();
+  Paint();
 }
 
 // --- Composing and showing frames -------------------------------------------
 
 void TCustomKinetext::Paint() {
   if (!Visible()) return;
-  // Taken before the hooks run: a hook that changes the display leaves the
-  // frame stale again.
-  FFrameKey = KeyNow();
-  FFrameStale = false;
-  const Alive alive(this);
-  try {
-    if (!FComposer->Compose(size(), FFrameKey.Part, devicePixelRatioF()) || !alive) return;
-  } catch (...) {
-    // A hook broke the frame off: it is not the step's frame, and the next
-    // paint composes it again.
-    if (alive) FFrameStale = true;
-    throw;
-  }
+  if (!FFrame->Compose(KeyNow())) return;
   // The screen differs from this frame only where either drew on.
   const Surface& surface = FComposer->FrameSurface();
   const TRect ink = FComposer->Ink();
@@ -85,9 +93,10 @@ bool TCustomKinetext::ScreenHolds() const {
   static bool warned = false;
   if (!warned) {
     warned = true;
-    qWarning("Kinetext: a window of %d x %d at a device pixel ratio of %g is larger than a "
-             "screen image can be; displays in it show no frames",
-             window()->width(), window()->height(), devicePixelRatioF());
+    qWarning(
+        "Kinetext: a window of %d x %d at a device pixel ratio of %g is larger than a "
+        "screen image can be; displays in it show no frames",
+        window()->width(), window()->height(), devicePixelRatioF());
   }
   return false;
 }
@@ -130,13 +139,12 @@ void TCustomKinetext::ShowFrame(const TRect& Area) {
 // a Paint queued on the event loop when the frame goes out of date. Inside
 // Qt's paint the last frame is copied.
 
-TCustomKinetext::FrameKey TCustomKinetext::KeyNow() const {
-  return {CurrentStep(), Steps(),           ScrollDirection(), Width(),
-          Height(),      devicePixelRatioF(), FramePart()};
+KinetextFrameKey TCustomKinetext::KeyNow() const {
+  return FFrame->KeyFor(size(), FramePart(), devicePixelRatioF());
 }
 
 void TCustomKinetext::Invalidate() {
-  FFrameStale = true;
+  FFrame->MarkStale();
   if (isVisible()) ComposeSoon();
 }
 
@@ -159,11 +167,13 @@ void TCustomKinetext::PaintRequested() {
   if (!FrameCurrent()) ComposeSoon();
   // Until then the last frame stands in, where it still fits.
   const TRect area = Canvas()->ClipRect();
-  const FrameKey now = KeyNow();
-  const bool fits = FFrameKey.Width == now.Width && FFrameKey.Height == now.Height &&
-                    FFrameKey.Ratio == now.Ratio;
-  if (fits) ShowFrame(area);
-  else ShowBackground(area);
+  const KinetextFrameKey now = KeyNow();
+  const KinetextFrameKey& last = FFrame->Key();
+  const bool fits = last.Size == now.Size && last.Ratio == now.Ratio;
+  if (fits)
+    ShowFrame(area);
+  else
+    ShowBackground(area);
   // What the screen now shows besides the background.
   const Surface& buffer = FComposer->FrameSurface();
   if (fits && FScreenSurface == buffer && buffer.Background == ToQRgb(Color()))
@@ -175,14 +185,15 @@ void TCustomKinetext::PaintRequested() {
 bool TCustomKinetext::event(QEvent* Event) {
   switch (Event->type()) {
     case QEvent::PaletteChange:  // system colours may have changed
-      FFrameStale = true;
+      FFrame->MarkStale();
       [[fallthrough]];
     case QEvent::Show:
     case QEvent::Resize:
       // Composed ahead: the paint that Qt sends next finds the frame ready.
       if (isVisible() && !FrameCurrent()) ComposeSoon();
       break;
-    default: break;
+    default:
+      break;
   }
   return TGraphicControl::event(Event);
 }

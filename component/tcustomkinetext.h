@@ -11,8 +11,10 @@
 #include <Kinetext/Platform/tgraphiccontrol.h>
 #include <Kinetext/Platform/tstringlist.h>
 #include "kinetextaccessibility.h"
+#include "kinetextannouncer.h"
 #include "kinetextcomposer.h"
 #include "kinetextengine.h"
+#include "kinetextframe.h"
 #include "kinetextgeometry.h"
 #include "kinetexthost.h"
 #include "kinetexttypes.h"
@@ -235,23 +237,32 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   virtual void DoDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle,
                               int LineIndex, double PercentDone);
 
+  /// A published value changed (after the change, once per change); the
+  /// default does nothing. A handler may destroy the display.
+  virtual void DoChanged(KinetextProperty Property);
+
   /// The lines, font or glyph changed: measures again and repaints.
   void ContentChanged();
+
+  // The steps of a frame for a subclass that composes in its own way. Those
+  // that raise a drawing hook return false when a hook destroyed the
+  // display: the caller then returns at once, touching nothing of it.
+
   /// Draws the lines on Canvas, in a block whose top left corner is
   /// (Left, Top).
-  void PaintLines(int Left, int Top, TCanvas* Canvas) {
-    (void)FComposer->PaintLines(Left, Top, Canvas);
+  bool PaintLines(int Left, int Top, TCanvas* Canvas) {
+    return FComposer->PaintLines(Left, Top, Canvas);
   }
-  /// Alive is the caller's guard on this display: one guard serves every
-  /// line of a frame.
-  void PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas,
-                 const QPointer<TCustomKinetext>& Alive);
+  /// One line of that block. Alive, the caller's guard on this display, is
+  /// no longer needed and stays for the callers that pass it.
+  bool PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas,
+                 const QPointer<TCustomKinetext>& Alive = {});
   /// Left edge of a line TextWidth wide in a block whose text starts at
   /// Left, as TextAlignment places it.
   int LineLeft(int TextWidth, int Left) const;
   /// Draws the frame's copy of the glyph, after the drawing event, where
   /// GlyphLayout puts it in a block whose top left corner is (Left, Top).
-  void PaintGlyph(int Left, int Top) { (void)FComposer->PaintGlyph(Left, Top); }
+  bool PaintGlyph(int Left, int Top) { return FComposer->PaintGlyph(Left, Top); }
   /// Draws a measured line on Canvas, from a kept picture where one pays.
   void DrawLine(TCanvas* Canvas, int Left, int Top, int Width, const QString& Text,
                 TTextStyle Style) {
@@ -266,38 +277,27 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
  private:
   // Screen readers read the lines and whether the display runs.
   friend class AccessibleKinetext;
-  friend class LinesAnnouncer;
 
   // What the engine and composer ask of this widget.
   bool DesignState() const override { return Designing(); }
-  void ShowStepNow() override { Paint(); }
+  void ShowStepNow() override;
   void FrameOutOfDate() override { Invalidate(); }
   void ContentOutOfDate() override { ContentChanged(); }
-  void LinesChanged() override { FAnnouncer.LinesChanged(); }
+  void LinesChanged() override;
+  void PropertyChanged(KinetextProperty Property) override { DoChanged(Property); }
   void RaiseBeforeFirstStep() override { DoBeforeFirstStep(); }
   void RaiseStep() override { DoStep(); }
   void RaiseAfterLastStep() override { DoAfterLastStep(); }
   void RaiseDrawGlyph(TBitmap* Glyph, double PercentDone) override {
     DoDrawGlyph(Glyph, PercentDone);
   }
-  void RaiseDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle,
-                         int LineIndex, double PercentDone) override {
+  void RaiseDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle TextStyle, int LineIndex,
+                         double PercentDone) override {
     DoDrawTextLine(LineText, LineFont, TextStyle, LineIndex, PercentDone);
   }
 
-  /// What a composed frame was composed for, besides the content that
-  /// Invalidate reports.
-  struct FrameKey {
-    int Step = -1;
-    int Steps = -1;
-    TScrollDirection Direction = sdStatic;
-    int Width = -1;
-    int Height = -1;
-    qreal Ratio = 0;
-    QRect Part;  // the part of the display the frame holds
-    bool operator==(const FrameKey&) const = default;
-  };
-  FrameKey KeyNow() const;
+  /// The key of a frame composed now.
+  KinetextFrameKey KeyNow() const;
   using Surface = KinetextComposer::Surface;
   /// The part of the display a frame composed now holds: what can appear,
   /// its left and top edges on multiples of 8 pixels.
@@ -312,13 +312,14 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   /// Fills Area of the screen with the display's colour.
   void ShowBackground(const TRect& Area);
   /// The last composed frame is what Paint would compose now.
-  bool FrameCurrent() const { return !FFrameStale && FFrameKey == KeyNow(); }
+  bool FrameCurrent() const { return FFrame->Current(KeyNow()); }
   /// Queues one Paint on the event loop, outside any paint of Qt's.
   void ComposeSoon();
 
   TTimer* FTimer = nullptr;  // owned as a component
   std::unique_ptr<KinetextEngine> FEngine;
   std::unique_ptr<KinetextComposer> FComposer;
+  std::unique_ptr<KinetextFrame> FFrame;  // the frame in the buffer
   // Of the screen, as the last frame shown at once left it: besides the
   // background it shows only what lies in FScreenInk. An empty Part: not
   // known, the next frame is shown whole.
@@ -327,9 +328,7 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   TNotifyEvent FOnBeforeFirstStep;
   TNotifyEvent FOnStep;
   TNotifyEvent FOnAfterLastStep;
-  FrameKey FFrameKey;           // of the frame in the buffer
-  bool FFrameStale = false;     // its content changed since
   bool FComposeQueued = false;  // a ComposeSoon call waits on the event loop
   bool FFramesWhole = false;
-  LinesAnnouncer FAnnouncer{this};
+  KinetextAnnouncer FAnnouncer{this, [this](const QString&) { AnnounceLines(this); }};
 };

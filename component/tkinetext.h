@@ -27,27 +27,33 @@ concept PlainQtWidget = std::derived_from<W, QWidget> && !std::derived_from<W, T
 /// \image html general.gif "A display with a glyph and raised text, passing from right to left"
 class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   Q_OBJECT
+  Q_PROPERTY(Kinetext::TScrollDirection ScrollDirection READ ScrollDirection WRITE
+                 SetQtScrollDirection NOTIFY scrollDirectionChanged)
+  Q_PROPERTY(Kinetext::TTextAlignment TextAlignment READ TextAlignment WRITE SetQtTextAlignment
+                 NOTIFY textAlignmentChanged)
+  Q_PROPERTY(QPixmap Glyph READ QtGlyph WRITE SetQtGlyph NOTIFY glyphChanged)
+  Q_PROPERTY(Kinetext::TGlyphLayout GlyphLayout READ GlyphLayout WRITE SetQtGlyphLayout NOTIFY
+                 glyphLayoutChanged)
   Q_PROPERTY(
-      Kinetext::TScrollDirection ScrollDirection READ ScrollDirection WRITE SetQtScrollDirection)
-  Q_PROPERTY(Kinetext::TTextAlignment TextAlignment READ TextAlignment WRITE SetQtTextAlignment)
-  Q_PROPERTY(QPixmap Glyph READ QtGlyph WRITE SetQtGlyph)
-  Q_PROPERTY(Kinetext::TGlyphLayout GlyphLayout READ GlyphLayout WRITE SetQtGlyphLayout)
-  Q_PROPERTY(Kinetext::TTextStyle TextStyle READ TextStyle WRITE SetQtTextStyle)
-  Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing)
-  Q_PROPERTY(int Steps READ Steps WRITE SetSteps)
-  Q_PROPERTY(Kinetext::TTopObject TopObject READ TopObject WRITE SetQtTopObject)
-  Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
-  Q_PROPERTY(QColor Color READ QtColor WRITE SetQtColor)
-  Q_PROPERTY(bool Continuous READ Continuous WRITE SetContinuous)
-  Q_PROPERTY(bool GlyphTransparent READ GlyphTransparent WRITE SetGlyphTransparent)
-  Q_PROPERTY(QFont Font READ QtFont WRITE SetQtFont)
-  Q_PROPERTY(QColor FontColor READ QtFontColor WRITE SetQtFontColor)
-  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-  Q_PROPERTY(int CurrentStep READ CurrentStep WRITE SetCurrentStep)
-  Q_PROPERTY(int Depth READ Depth WRITE SetDepth)
-  Q_PROPERTY(QStringList Items READ QtItems WRITE SetQtItems)
-  Q_PROPERTY(int PausePosition READ PausePosition WRITE SetPausePosition)
-  Q_PROPERTY(int PauseTime READ PauseTime WRITE SetPauseTime)
+      Kinetext::TTextStyle TextStyle READ TextStyle WRITE SetQtTextStyle NOTIFY textStyleChanged)
+  Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing NOTIFY spacingChanged)
+  Q_PROPERTY(int Steps READ Steps WRITE SetSteps NOTIFY stepsChanged)
+  Q_PROPERTY(
+      Kinetext::TTopObject TopObject READ TopObject WRITE SetQtTopObject NOTIFY topObjectChanged)
+  Q_PROPERTY(int Interval READ Interval WRITE SetInterval NOTIFY intervalChanged)
+  Q_PROPERTY(QColor Color READ QtColor WRITE SetQtColor NOTIFY colorChanged)
+  Q_PROPERTY(bool Continuous READ Continuous WRITE SetContinuous NOTIFY continuousChanged)
+  Q_PROPERTY(bool GlyphTransparent READ GlyphTransparent WRITE SetGlyphTransparent NOTIFY
+                 glyphTransparentChanged)
+  Q_PROPERTY(QFont Font READ QtFont WRITE SetQtFont NOTIFY fontChanged)
+  Q_PROPERTY(QColor FontColor READ QtFontColor WRITE SetQtFontColor NOTIFY fontColorChanged)
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled NOTIFY enabledChanged)
+  Q_PROPERTY(int CurrentStep READ CurrentStep WRITE SetCurrentStep NOTIFY currentStepChanged)
+  Q_PROPERTY(int Depth READ Depth WRITE SetDepth NOTIFY depthChanged)
+  Q_PROPERTY(QStringList Items READ QtItems WRITE SetQtItems NOTIFY itemsChanged)
+  Q_PROPERTY(
+      int PausePosition READ PausePosition WRITE SetPausePosition NOTIFY pausePositionChanged)
+  Q_PROPERTY(int PauseTime READ PauseTime WRITE SetPauseTime NOTIFY pauseTimeChanged)
 
  public:
   /// A stopped display with no lines, owned by AOwner (which frees it) and
@@ -154,6 +160,31 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   /// Raised with OnAfterLastStep, after its handler (the timer is off).
   void afterLastStep();
 
+  /// @{
+  /// The Qt property of the same name changed, set from code, by a form or
+  /// by stepping; raised once the change is complete.
+  void scrollDirectionChanged();
+  void textAlignmentChanged();
+  void glyphChanged();
+  void glyphLayoutChanged();
+  void textStyleChanged();
+  void spacingChanged();
+  void stepsChanged();
+  void topObjectChanged();
+  void intervalChanged();
+  void colorChanged();
+  void continuousChanged();
+  void glyphTransparentChanged();
+  void fontChanged();
+  void fontColorChanged();
+  void enabledChanged();
+  void currentStepChanged();
+  void depthChanged();
+  void itemsChanged();
+  void pausePositionChanged();
+  void pauseTimeChanged();
+  /// @}
+
  protected:
   /// The class's name in form descriptions and error messages.
   const char* ClassName() const override { return "TKinetext"; }
@@ -163,6 +194,8 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   void DoStep() override;
   void DoAfterLastStep() override;
   /// @}
+  /// Raises the Qt property's change signal.
+  void DoChanged(KinetextProperty Property) override;
   /// Raises OnDrawGlyph.
   void DoDrawGlyph(TBitmap* Glyph, double PercentDone) override;
   /// Raises OnDrawTextLine.

@@ -3,39 +3,41 @@
 // enumerations' identifiers come from their Qt registration, which the Qt
 // properties use too.
 
+#include "kinetextdefaults.h"
 #include "tcontrolproperties.h"
 #include "tkinetext.h"
 
 namespace {
 
 using K = TKinetext;
+namespace D = KinetextDefaults;
 using namespace PropInfo;
 
 TPropList MakeProperties() {
   TPropList list = ControlProperties::Leading();
   list.push_back(MetaEnumeration<K, TScrollDirection>("ScrollDirection", &K::ScrollDirection,
-                                                      &K::SetScrollDirection, sdRightToLeft));
+                                                      &K::SetScrollDirection, D::ScrollDirection));
   list.push_back(
       MetaEnumeration<K, TTextAlignment>("TextAlignment", &K::TextAlignment, &K::SetTextAlignment));
   list.push_back(Object<K>("Glyph", &K::Glyph));
   list.push_back(MetaEnumeration<K, TGlyphLayout>("GlyphLayout", &K::GlyphLayout,
-                                                  &K::SetGlyphLayout, glGlyphLeft));
+                                                  &K::SetGlyphLayout, D::GlyphLayout));
   list.push_back(
-      MetaEnumeration<K, TTextStyle>("TextStyle", &K::TextStyle, &K::SetTextStyle, tsNormal));
-  list.push_back(Integer<K>("Spacing", &K::Spacing, &K::SetSpacing, 4));
-  // Steps and Interval are stored against the values construction sets, so
-  // that every other value survives a write and a read.
-  list.push_back(Integer<K>("Steps", &K::Steps, &K::SetSteps, 80));
+      MetaEnumeration<K, TTextStyle>("TextStyle", &K::TextStyle, &K::SetTextStyle, D::TextStyle));
+  list.push_back(Integer<K>("Spacing", &K::Spacing, &K::SetSpacing, D::Spacing));
+  // Steps and Interval are stored against the values a new display starts
+  // with, so that every other value survives a write and a read.
+  list.push_back(Integer<K>("Steps", &K::Steps, &K::SetSteps, D::Steps));
   list.push_back(MetaEnumeration<K, TTopObject>("TopObject", &K::TopObject, &K::SetTopObject));
-  list.push_back(Integer<K>("Interval", &K::Interval, &K::SetInterval, 100));
-  list.push_back(Color<K>("Color", &K::Color, &K::SetColor, clBtnFace));
+  list.push_back(Integer<K>("Interval", &K::Interval, &K::SetInterval, D::Interval));
+  list.push_back(Color<K>("Color", &K::Color, &K::SetColor, D::Color));
   list.push_back(Boolean<K>("Continuous", &K::Continuous, &K::SetContinuous));
   list.push_back(Boolean<K>("GlyphTransparent", &K::GlyphTransparent, &K::SetGlyphTransparent));
   list.push_back(Object<K>("Font", &K::Font));
   list.push_back(Boolean<K>("Enabled", &K::Enabled, &K::SetEnabled));
   list.push_back(ControlProperties::Align());
   list.push_back(Integer<K>("CurrentStep", &K::CurrentStep, &K::SetCurrentStep));
-  list.push_back(Integer<K>("Depth", &K::Depth, &K::SetDepth, 1));
+  list.push_back(Integer<K>("Depth", &K::Depth, &K::SetDepth, D::Depth));
   list.push_back(Object<K>("Items", &K::Items));
   list.push_back(ControlProperties::ParentShowHint());
   list.push_back(Integer<K>("PausePosition", &K::PausePosition, &K::SetPausePosition));

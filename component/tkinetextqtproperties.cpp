@@ -15,18 +15,44 @@ bool IsEnumerated(E value, const char* property, E current) {
   return KinetextQtValues::IsEnumerated(value, "TKinetext", property, current);
 }
 
-// Runs Change, a write of Property; a value out of a limit's range is
-// reported with the limit's own words and changes nothing.
 template <class F>
 void WithinLimits(const char* Property, F&& Change) {
-  try {
-    Change();
-  } catch (const ERangeError& e) {
-    qWarning("TKinetext: %s: %s; %s stays as it was", Property, qPrintable(e.Message()), Property);
-  }
+  (void)KinetextQtValues::WithinLimits("TKinetext", Property, Change);
 }
 
+using P = KinetextProperty;
+using K = TKinetext;
+
+constexpr KinetextSignals<K> kChangeSignals = [] {
+  KinetextSignals<K> table{};
+  table[int(P::Items)] = &K::itemsChanged;
+  table[int(P::ScrollDirection)] = &K::scrollDirectionChanged;
+  table[int(P::TextAlignment)] = &K::textAlignmentChanged;
+  table[int(P::Glyph)] = &K::glyphChanged;
+  table[int(P::GlyphLayout)] = &K::glyphLayoutChanged;
+  table[int(P::TextStyle)] = &K::textStyleChanged;
+  table[int(P::Depth)] = &K::depthChanged;
+  table[int(P::Spacing)] = &K::spacingChanged;
+  table[int(P::Steps)] = &K::stepsChanged;
+  table[int(P::Interval)] = &K::intervalChanged;
+  table[int(P::Color)] = &K::colorChanged;
+  table[int(P::Font)] = &K::fontChanged;
+  table[int(P::FontColor)] = &K::fontColorChanged;
+  table[int(P::Continuous)] = &K::continuousChanged;
+  table[int(P::GlyphTransparent)] = &K::glyphTransparentChanged;
+  table[int(P::PausePosition)] = &K::pausePositionChanged;
+  table[int(P::PauseTime)] = &K::pauseTimeChanged;
+  table[int(P::TopObject)] = &K::topObjectChanged;
+  table[int(P::CurrentStep)] = &K::currentStepChanged;
+  table[int(P::Enabled)] = &K::enabledChanged;
+  return table;
+}();
+
 }  // namespace
+
+void TKinetext::DoChanged(KinetextProperty Property) {
+  RaiseChanged(*this, kChangeSignals, Property);
+}
 
 void TKinetext::SetQtScrollDirection(TScrollDirection Value) {
   if (IsEnumerated(Value, "ScrollDirection", ScrollDirection())) SetScrollDirection(Value);
@@ -70,8 +96,7 @@ QColor TKinetext::QtColor() const {
 }
 
 void TKinetext::SetQtColor(const QColor& Value) {
-  if (!Value.isValid()) return;
-  SetColor(FromQColor(Value));
+  WriteQtColor(*Engine(), Value);
 }
 
 QFont TKinetext::QtFont() const {
@@ -81,12 +106,7 @@ QFont TKinetext::QtFont() const {
 void TKinetext::SetQtFont(const QFont& Value) {
   // Only what the QFont sets is taken over (a .ui file may give just a
   // size); colour and pitch are not part of a QFont and stay.
-  WithinLimits("Font", [&] {
-    TFont font;
-    font.Assign(Font());
-    ApplyQFont(font, Value);
-    SetFont(&font);
-  });
+  WithinLimits("Font", [&] { WriteQtFont(*Engine(), Value); });
 }
 
 QColor TKinetext::QtFontColor() const {
@@ -94,11 +114,7 @@ QColor TKinetext::QtFontColor() const {
 }
 
 void TKinetext::SetQtFontColor(const QColor& Value) {
-  if (!Value.isValid()) return;
-  TFont font;
-  font.Assign(Font());
-  font.SetColor(FromQColor(Value));
-  SetFont(&font);
+  WriteQtFontColor(*Engine(), Value);
 }
 
 QStringList TKinetext::QtItems() const {

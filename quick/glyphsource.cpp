@@ -59,6 +59,10 @@ QString LoadGlyph(const QUrl& Url, TBitmap& Glyph) {
   auto image = std::make_unique<QImage>();
   const QString refused = ReadPng(data, *image);
   if (!refused.isEmpty()) return refused;
-  Glyph.SetHandle(std::move(image));
+  try {
+    Glyph.SetHandle(std::move(image));  // refuses a picture beyond the limits
+  } catch (const Exception& error) {
+    return error.Message();
+  }
   return {};
 }

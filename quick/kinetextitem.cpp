@@ -5,9 +5,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGRectangleNode>
-#include <cstring>
 
 #include "errorhandler.h"
 #include "glyphsource.h"
@@ -15,19 +12,13 @@
 #include "kinetextcomposer.h"
 #include "kinetextengine.h"
 #include "kinetextline.h"
+#include "kinetextnode.h"
 #include "kinetextqtvalues.h"
 #include "kinetextspokenlines.h"
 #include "tbitmap.h"
 #include "ttimer.h"
 
 using namespace KinetextQtValues;
-
-// The QML enumerations carry the display's values unchanged.
-static_assert(int(KinetextItem::ScrollDirection::BottomToTop) == sdBottomToTop);
-static_assert(int(KinetextItem::TextAlignment::RightJustify) == taRightJustify);
-static_assert(int(KinetextItem::GlyphLayout::GlyphBottom) == glGlyphBottom);
-static_assert(int(KinetextItem::TextStyle::Shaddow) == tsShaddow);
-static_assert(int(KinetextItem::TopObject::Text) == tsText);
 
 // A handler may destroy the item (a C++ one at once; QML's destroy() waits
 // for the event loop): after every call that can raise one, a method checks
@@ -36,138 +27,70 @@ using Alive = QPointer<KinetextItem>;
 
 namespace {
 
-// A font as QML reads it: with nothing marked as set, so that what QML code
-// then sets (font.pixelSize, font.bold) is all that a write carries back,
-// and setting a pixel size over the point size raises no warning.
-QFont QmlFont(const TFont& Font) {
-  QFont font = ToQFont(Font);
-  font.setResolveMask(0);
-  return font;
-}
+using P = KinetextProperty;
+using K = KinetextItem;
 
-// Whether Part of Frame holds exactly the pixels of Picture.
-bool HoldsPicture(const QImage& Frame, const QRect& Part, const QImage& Picture) {
-  if (Part.isEmpty() || Picture.size() != Part.size() || Picture.format() != Frame.format() ||
-      Picture.devicePixelRatio() != Frame.devicePixelRatio() || Frame.depth() % 8 != 0 ||
-      !Frame.rect().contains(Part))
-    return false;
-  const qsizetype pixelBytes = Frame.depth() / 8;
-  const qsizetype rowBytes = Part.width() * pixelBytes;
-  for (int y = 0; y < Part.height(); ++y) {
-    const uchar* inFrame = Frame.constScanLine(Part.top() + y) + Part.left() * pixelBytes;
-    if (std::memcmp(inFrame, Picture.constScanLine(y), rowBytes) != 0) return false;
-  }
-  return true;
-}
+// The change signal of each published value. The glyph has none: QML sets
+// it through glyphSource, which the item signals itself.
+constexpr KinetextSignals<K> kChangeSignals = [] {
+  KinetextSignals<K> table{};
+  table[int(P::Items)] = &K::itemsChanged;
+  table[int(P::ScrollDirection)] = &K::scrollDirectionChanged;
+  table[int(P::TextAlignment)] = &K::textAlignmentChanged;
+  table[int(P::GlyphLayout)] = &K::glyphLayoutChanged;
+  table[int(P::TextStyle)] = &K::textStyleChanged;
+  table[int(P::Depth)] = &K::depthChanged;
+  table[int(P::Spacing)] = &K::spacingChanged;
+  table[int(P::Steps)] = &K::stepsChanged;
+  table[int(P::Interval)] = &K::intervalChanged;
+  table[int(P::Color)] = &K::colorChanged;
+  table[int(P::Font)] = &K::fontChanged;
+  table[int(P::FontColor)] = &K::fontColorChanged;
+  table[int(P::Continuous)] = &K::continuousChanged;
+  table[int(P::GlyphTransparent)] = &K::glyphTransparentChanged;
+  table[int(P::PausePosition)] = &K::pausePositionChanged;
+  table[int(P::PauseTime)] = &K::pauseTimeChanged;
+  table[int(P::TopObject)] = &K::topObjectChanged;
+  table[int(P::CurrentStep)] = &K::currentStepChanged;
+  table[int(P::Enabled)] = &K::runningChanged;
+  return table;
+}();
 
 }  // namespace
 
-struct KinetextItem::Published {
-  QStringList Items;
-  TScrollDirection ScrollDirection = sdStatic;
-  TTextAlignment TextAlignment = taCenter;
-  TGlyphLayout GlyphLayout = glGlyphLeft;
-  TTextStyle TextStyle = tsNormal;
-  int Depth = 0;
-  int Spacing = 0;
-  int Steps = 0;
-  int Interval = 0;
-  TColor Color = 0;
-  QFont Font;
-  TColor FontColor = 0;
-  bool Continuous = false;
-  bool GlyphTransparent = false;
-  int PausePosition = 0;
-  int PauseTime = 0;
-  TTopObject TopObject = taGlyph;
-  int CurrentStep = 0;
-  bool Running = false;
-};
-
 KinetextItem::KinetextItem(QQuickItem* Parent)
-    : QQuickItem(Parent), FTimer(std::make_unique<TTimer>(nullptr)) {
+    : QQuickItem(Parent),
+      FTimer(std::make_unique<TTimer>(nullptr)),
+      FAnnouncer(this,
+                 [this](const QString& Spoken) { NameAnimation(this, Spoken, FAccessibleName); }) {
   setFlag(ItemHasContents);
   KinetextHost& host = *this;
   FEngine = std::make_unique<KinetextEngine>(host, FTimer.get());
   FComposer = std::make_unique<KinetextComposer>(*FEngine, host);
-  // The ticks come here first, so that QML hears of the steps they take.
+  FFrame = std::make_unique<KinetextFrame>(*FEngine, *FComposer);
+  // The ticks come here first, so that an error of a handler goes to the
+  // application's error handler.
   FTimer->SetOnTimer([this](TObject*) { TimerTick(); });
-  FPublished = std::make_unique<Published>(PublishedNow());
   FLine = new KinetextLine(this);
   // The widget's size when nothing sets one.
   setImplicitSize(300, 200);
 }
 
 KinetextItem::~KinetextItem() {
+  FFrame.reset();
   FComposer.reset();
   FEngine.reset();
 }
 
+void KinetextItem::PropertyChanged(KinetextProperty Property) {
+  RaiseChanged(*this, kChangeSignals, Property);
+}
+
 // --- Published values --------------------------------------------------------
-
-KinetextItem::Published KinetextItem::PublishedNow() const {
-  const KinetextEngine& e = *FEngine;
-  return {e.Items()->ToStringList(),
-          e.ScrollDirection(),
-          e.TextAlignment(),
-          e.GlyphLayout(),
-          e.TextStyle(),
-          e.Depth(),
-          e.Spacing(),
-          e.Steps(),
-          e.Interval(),
-          e.Color(),
-          QmlFont(*e.Font()),
-          e.Font()->Color(),
-          e.Continuous(),
-          e.GlyphTransparent(),
-          e.PausePosition(),
-          e.PauseTime(),
-          e.TopObject(),
-          e.CurrentStep(),
-          e.Enabled()};
-}
-
-bool KinetextItem::NotifyChanges() {
-  // Taken whole before any handler runs: a handler that changes the item
-  // again is told of that change by its own setter.
-  const Published was = *FPublished;
-  *FPublished = PublishedNow();
-  const Published& now = *FPublished;
-  const Alive alive(this);
-  const auto tell = [&](bool changed, void (KinetextItem::*signal)()) {
-    if (changed && alive) (this->*signal)();
-  };
-  tell(was.Items != now.Items, &KinetextItem::itemsChanged);
-  tell(was.ScrollDirection != now.ScrollDirection, &KinetextItem::scrollDirectionChanged);
-  tell(was.TextAlignment != now.TextAlignment, &KinetextItem::textAlignmentChanged);
-  tell(was.GlyphLayout != now.GlyphLayout, &KinetextItem::glyphLayoutChanged);
-  tell(was.TextStyle != now.TextStyle, &KinetextItem::textStyleChanged);
-  tell(was.Depth != now.Depth, &KinetextItem::depthChanged);
-  tell(was.Spacing != now.Spacing, &KinetextItem::spacingChanged);
-  tell(was.Steps != now.Steps, &KinetextItem::stepsChanged);
-  tell(was.Interval != now.Interval, &KinetextItem::intervalChanged);
-  tell(was.Color != now.Color, &KinetextItem::colorChanged);
-  tell(was.Font != now.Font, &KinetextItem::fontChanged);
-  tell(was.FontColor != now.FontColor, &KinetextItem::fontColorChanged);
-  tell(was.Continuous != now.Continuous, &KinetextItem::continuousChanged);
-  tell(was.GlyphTransparent != now.GlyphTransparent, &KinetextItem::glyphTransparentChanged);
-  tell(was.PausePosition != now.PausePosition, &KinetextItem::pausePositionChanged);
-  tell(was.PauseTime != now.PauseTime, &KinetextItem::pauseTimeChanged);
-  tell(was.TopObject != now.TopObject, &KinetextItem::topObjectChanged);
-  tell(was.CurrentStep != now.CurrentStep, &KinetextItem::currentStepChanged);
-  tell(was.Running != now.Running, &KinetextItem::runningChanged);
-  return !alive.isNull();
-}
-
-template <class Change>
-void KinetextItem::Changing(Change&& Apply) {
-  const Alive alive(this);
-  // Entered from QML or the timer: an error of a C++ hook goes to the
-  // application's error handler, never into Qt.
-  CallGuarded(std::forward<Change>(Apply));
-  if (alive) NotifyChanges();
-}
+//
+// Entered from QML or the timer: each change runs guarded, so that an error
+// of a C++ hook or handler goes to the application's error handler, never
+// into Qt. The engine reports what changed; PropertyChanged signals it.
 
 QStringList KinetextItem::items() const {
   return FEngine->Items()->ToStringList();
@@ -177,7 +100,7 @@ void KinetextItem::setItems(const QStringList& Value) {
   if (Value == items()) return;  // the list would raise its change all the same
   TStringList lines;
   for (const QString& line : Value) lines.Add(line);
-  Changing([&] { FEngine->SetItems(&lines); });
+  CallGuarded([&] { WithinLimits("Kinetext", "items", [&] { FEngine->SetItems(&lines); }); });
 }
 
 KinetextItem::ScrollDirection KinetextItem::scrollDirection() const {
@@ -187,7 +110,7 @@ KinetextItem::ScrollDirection KinetextItem::scrollDirection() const {
 void KinetextItem::setScrollDirection(ScrollDirection Value) {
   const auto value = TScrollDirection(Value);
   if (IsEnumerated(value, "Kinetext", "scrollDirection", FEngine->ScrollDirection()))
-    Changing([&] { FEngine->SetScrollDirection(value); });
+    CallGuarded([&] { FEngine->SetScrollDirection(value); });
 }
 
 KinetextItem::TextAlignment KinetextItem::textAlignment() const {
@@ -197,7 +120,7 @@ KinetextItem::TextAlignment KinetextItem::textAlignment() const {
 void KinetextItem::setTextAlignment(TextAlignment Value) {
   const auto value = TTextAlignment(Value);
   if (IsEnumerated(value, "Kinetext", "textAlignment", FEngine->TextAlignment()))
-    Changing([&] { FEngine->SetTextAlignment(value); });
+    CallGuarded([&] { FEngine->SetTextAlignment(value); });
 }
 
 void KinetextItem::setGlyphSource(const QUrl& Value) {
@@ -216,7 +139,7 @@ void KinetextItem::setGlyphSource(const QUrl& Value) {
   }
   FGlyphSource = Value;
   const Alive alive(this);
-  Changing([&] { FEngine->SetGlyph(&glyph); });
+  CallGuarded([&] { FEngine->SetGlyph(&glyph); });
   if (alive) Q_EMIT glyphSourceChanged();
 }
 
@@ -227,7 +150,7 @@ KinetextItem::GlyphLayout KinetextItem::glyphLayout() const {
 void KinetextItem::setGlyphLayout(GlyphLayout Value) {
   const auto value = TGlyphLayout(Value);
   if (IsEnumerated(value, "Kinetext", "glyphLayout", FEngine->GlyphLayout()))
-    Changing([&] { FEngine->SetGlyphLayout(value); });
+    CallGuarded([&] { FEngine->SetGlyphLayout(value); });
 }
 
 KinetextItem::TextStyle KinetextItem::textStyle() const {
@@ -237,7 +160,7 @@ KinetextItem::TextStyle KinetextItem::textStyle() const {
 void KinetextItem::setTextStyle(TextStyle Value) {
   const auto value = TTextStyle(Value);
   if (IsEnumerated(value, "Kinetext", "textStyle", FEngine->TextStyle()))
-    Changing([&] { FEngine->SetTextStyle(value); });
+    CallGuarded([&] { FEngine->SetTextStyle(value); });
 }
 
 int KinetextItem::depth() const {
@@ -245,7 +168,7 @@ int KinetextItem::depth() const {
 }
 
 void KinetextItem::setDepth(int Value) {
-  Changing([&] { FEngine->SetDepth(Value); });
+  CallGuarded([&] { FEngine->SetDepth(Value); });
 }
 
 int KinetextItem::spacing() const {
@@ -253,7 +176,7 @@ int KinetextItem::spacing() const {
 }
 
 void KinetextItem::setSpacing(int Value) {
-  Changing([&] { FEngine->SetSpacing(Value); });
+  CallGuarded([&] { FEngine->SetSpacing(Value); });
 }
 
 int KinetextItem::steps() const {
@@ -261,7 +184,7 @@ int KinetextItem::steps() const {
 }
 
 void KinetextItem::setSteps(int Value) {
-  Changing([&] { FEngine->SetSteps(Value); });
+  CallGuarded([&] { FEngine->SetSteps(Value); });
 }
 
 int KinetextItem::interval() const {
@@ -269,7 +192,7 @@ int KinetextItem::interval() const {
 }
 
 void KinetextItem::setInterval(int Value) {
-  Changing([&] { FEngine->SetInterval(Value); });
+  CallGuarded([&] { FEngine->SetInterval(Value); });
 }
 
 QColor KinetextItem::color() const {
@@ -277,8 +200,7 @@ QColor KinetextItem::color() const {
 }
 
 void KinetextItem::setColor(const QColor& Value) {
-  if (!Value.isValid()) return;
-  Changing([&] { FEngine->SetColor(FromQColor(Value)); });
+  CallGuarded([&] { WriteQtColor(*FEngine, Value); });
 }
 
 QFont KinetextItem::font() const {
@@ -286,11 +208,7 @@ QFont KinetextItem::font() const {
 }
 
 void KinetextItem::setFont(const QFont& Value) {
-  TFont font;
-  font.Assign(FEngine->Font());
-  ApplyQFont(font, Value);
-  if (font.SameAs(*FEngine->Font())) return;
-  Changing([&] { FEngine->SetFont(&font); });
+  CallGuarded([&] { WithinLimits("Kinetext", "font", [&] { WriteQtFont(*FEngine, Value); }); });
 }
 
 QColor KinetextItem::fontColor() const {
@@ -298,12 +216,7 @@ QColor KinetextItem::fontColor() const {
 }
 
 void KinetextItem::setFontColor(const QColor& Value) {
-  if (!Value.isValid()) return;
-  TFont font;
-  font.Assign(FEngine->Font());
-  font.SetColor(FromQColor(Value));
-  if (font.SameAs(*FEngine->Font())) return;
-  Changing([&] { FEngine->SetFont(&font); });
+  CallGuarded([&] { WriteQtFontColor(*FEngine, Value); });
 }
 
 bool KinetextItem::continuous() const {
@@ -311,7 +224,7 @@ bool KinetextItem::continuous() const {
 }
 
 void KinetextItem::setContinuous(bool Value) {
-  Changing([&] { FEngine->SetContinuous(Value); });
+  CallGuarded([&] { FEngine->SetContinuous(Value); });
 }
 
 bool KinetextItem::glyphTransparent() const {
@@ -319,7 +232,7 @@ bool KinetextItem::glyphTransparent() const {
 }
 
 void KinetextItem::setGlyphTransparent(bool Value) {
-  Changing([&] { FEngine->SetGlyphTransparent(Value); });
+  CallGuarded([&] { FEngine->SetGlyphTransparent(Value); });
 }
 
 int KinetextItem::pausePosition() const {
@@ -327,7 +240,7 @@ int KinetextItem::pausePosition() const {
 }
 
 void KinetextItem::setPausePosition(int Value) {
-  Changing([&] { FEngine->SetPausePosition(Value); });
+  CallGuarded([&] { FEngine->SetPausePosition(Value); });
 }
 
 int KinetextItem::pauseTime() const {
@@ -335,7 +248,7 @@ int KinetextItem::pauseTime() const {
 }
 
 void KinetextItem::setPauseTime(int Value) {
-  Changing([&] { FEngine->SetPauseTime(Value); });
+  CallGuarded([&] { FEngine->SetPauseTime(Value); });
 }
 
 KinetextItem::TopObject KinetextItem::topObject() const {
@@ -345,7 +258,7 @@ KinetextItem::TopObject KinetextItem::topObject() const {
 void KinetextItem::setTopObject(TopObject Value) {
   const auto value = TTopObject(Value);
   if (IsEnumerated(value, "Kinetext", "topObject", FEngine->TopObject()))
-    Changing([&] { FEngine->SetTopObject(value); });
+    CallGuarded([&] { FEngine->SetTopObject(value); });
 }
 
 int KinetextItem::currentStep() const {
@@ -353,7 +266,7 @@ int KinetextItem::currentStep() const {
 }
 
 void KinetextItem::setCurrentStep(int Value) {
-  Changing([&] { FEngine->SetCurrentStep(Value); });
+  CallGuarded([&] { FEngine->SetCurrentStep(Value); });
 }
 
 bool KinetextItem::running() const {
@@ -361,31 +274,29 @@ bool KinetextItem::running() const {
 }
 
 void KinetextItem::setRunning(bool Value) {
-  Changing([&] { FEngine->SetEnabled(Value); });
+  CallGuarded([&] { FEngine->SetEnabled(Value); });
 }
 
 void KinetextItem::reverse() {
-  Changing([&] { FEngine->Reverse(); });
-  // Reverse moves the block without telling the host.
-  FrameOutOfDate();
+  CallGuarded([&] { FEngine->Reverse(); });
 }
 
 void KinetextItem::TimerTick() {
-  Changing([&] { FEngine->TimerTick(); });
+  CallGuarded([&] { FEngine->TimerTick(); });
 }
 
 // --- Events and hooks --------------------------------------------------------
 
 void KinetextItem::RaiseBeforeFirstStep() {
-  if (NotifyChanges()) Q_EMIT beforeFirstStep();
+  Q_EMIT beforeFirstStep();
 }
 
 void KinetextItem::RaiseStep() {
-  if (NotifyChanges()) Q_EMIT stepped();
+  Q_EMIT stepped();
 }
 
 void KinetextItem::RaiseAfterLastStep() {
-  if (NotifyChanges()) Q_EMIT afterLastStep();
+  Q_EMIT afterLastStep();
 }
 
 void KinetextItem::doDrawGlyph(TBitmap*, double) {}
@@ -394,16 +305,16 @@ void KinetextItem::doDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle
                                   int LineIndex, double PercentDone) {
   // A line object costs conversions: only for a handler that listens.
   if (!isSignalConnected(QMetaMethod::fromSignal(&KinetextItem::drawTextLine))) return;
-  const QFont font = QmlFont(*LineFont);
-  const QColor color = ToQColor(LineFont->Color());
-  FLine->Reset(LineText, font, color, TextStyle(Style), LineIndex, PercentDone);
+  FLine->Begin(LineText, *LineFont, TextStyle(Style), LineIndex, PercentDone);
   const Alive alive(this);
   Q_EMIT drawTextLine(FLine);
   if (!alive) return;
-  LineText = FLine->text();
-  if (FLine->font() != font || FLine->font().resolveMask() != font.resolveMask())
-    ApplyQFont(*LineFont, FLine->font());
-  if (FLine->color() != color) LineFont->SetColor(FromQColor(FLine->color()));
+  const QString refused = FLine->End(LineText, *LineFont);
+  // A handler that sets too large a font does so for every line of every
+  // frame: said once, the line is drawn in the display's font.
+  if (refused.isEmpty() || FLineFontWarned) return;
+  FLineFontWarned = true;
+  qmlWarning(this) << "drawTextLine: " << refused << "; the line keeps the display's font";
 }
 
 // --- Composing and showing frames ------------------------------------------
@@ -413,16 +324,15 @@ void KinetextItem::doDrawTextLine(QString& LineText, TFont* LineFont, TTextStyle
 // change. updatePaintNode only hands the composed pixels to a texture.
 
 void KinetextItem::ShowStepNow() {
-  if (!CanShow()) {
-    FFrameStale = true;
-    return;
-  }
+  // A step taken inside a compose (a hook restarted the display) shows in
+  // the next frame: a frame never composes inside another.
+  if (!CanShow() || FFrame->Composing()) return FrameOutOfDate();
   (void)Compose();
 }
 
 void KinetextItem::FrameOutOfDate() {
-  FFrameStale = true;
-  polish();
+  FFrame->MarkStale();
+  PolishSoon();
 }
 
 void KinetextItem::ContentOutOfDate() {
@@ -431,22 +341,28 @@ void KinetextItem::ContentOutOfDate() {
 }
 
 void KinetextItem::LinesChanged() {
-  // Gathered until the event loop runs, as the widget announces its lines.
-  if (FNamePending) return;
-  FNamePending = true;
+  FAnnouncer.LinesChanged(*FEngine->Items());
+}
+
+void KinetextItem::PolishSoon() {
+  if (!FPolishing) return polish();
+  // Asked for by a hook or a handler of this polish: Qt would polish again
+  // at once, and again, without drawing a frame between.
+  if (FPolishQueued) return;
+  FPolishQueued = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
-        FNamePending = false;
-        NameAnimation(this, SpokenLines(*FEngine->Items()), FAccessibleName);
+        FPolishQueued = false;
+        polish();
       },
       Qt::QueuedConnection);
 }
 
-KinetextItem::FrameKey KinetextItem::KeyNow() const {
+KinetextFrameKey KinetextItem::KeyNow() const {
   const QSize size(qRound(width()), qRound(height()));
   const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-  return {FEngine->CurrentStep(), FEngine->Steps(), FEngine->ScrollDirection(), size, ratio};
+  return FFrame->KeyFor(size, QRect(QPoint(0, 0), size), ratio);
 }
 
 bool KinetextItem::CanShow() const {
@@ -454,38 +370,16 @@ bool KinetextItem::CanShow() const {
 }
 
 bool KinetextItem::Compose() {
-  // Taken before the hooks run: a hook that changes the display leaves the
-  // frame stale again.
-  FFrameKey = KeyNow();
-  FFrameStale = false;
   const Alive alive(this);
   try {
-    if (!FComposer->Compose(FFrameKey.Size, QRect(QPoint(0, 0), FFrameKey.Size), FFrameKey.Ratio) ||
-        !alive)
-      return false;
+    if (!FFrame->Compose(KeyNow())) return false;
   } catch (...) {
     // A hook broke the frame off: the next polish composes it again.
-    if (alive) FrameOutOfDate();
+    if (alive) PolishSoon();
     throw;
   }
-  // Outside its ink the frame is its background: the scene graph gets the
-  // two apart, the ink as a copy of just those pixels (at a fractional
-  // ratio, of the device pixels it touches).
-  const QImage& frame = FComposer->Buffer()->Image();
-  const qreal ratio = frame.devicePixelRatio();
-  const QRect whole(QPoint(0, 0), frame.size());
-  const QRect ink = FComposer->Ink().ToQRect();
-  const QRect inkPixels =
-      QRectF(QPointF(ink.topLeft()) * ratio, QSizeF(ink.size()) * ratio).toAlignedRect() & whole;
-  FShownSize = frame.deviceIndependentSize();
-  FShownBackground = QColor(FComposer->FrameSurface().Background);
-  FInkRect = QRectF(QPointF(inkPixels.topLeft()) / ratio, QSizeF(inkPixels.size()) / ratio);
-  // A block that only moved inks the same pixels elsewhere: the texture
-  // stays and only its place changes, with nothing copied or uploaded.
-  if (!HoldsPicture(frame, inkPixels, FInkImage)) {
-    FInkImage = inkPixels.isEmpty() ? QImage() : frame.copy(inkPixels);
-    ++FInkSerial;
-  }
+  FInk.Take(FComposer->Buffer()->Image(), FComposer->Ink(),
+            QColor(FComposer->FrameSurface().Background));
   update();
   return true;
 }
@@ -497,50 +391,25 @@ QImage KinetextItem::Frame() const {
 void KinetextItem::updatePolish() {
   // Changes made in place (the engine's lines or font from C++) reach QML
   // here at the latest.
-  if (!NotifyChanges()) return;
-  if (!CanShow() || (!FFrameStale && FFrameKey == KeyNow())) return;
+  if (!FEngine->ReportChanges()) return;
+  if (!CanShow() || FFrame->Current(KeyNow())) return;
+  const Alive alive(this);
+  FPolishing = true;
   CallGuarded([this] { (void)Compose(); });
+  if (alive) FPolishing = false;
 }
 
 QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
-  // The GUI thread waits while this runs. The background is a rectangle
-  // node; the ink an image node above it, its texture made afresh only for
-  // a new frame.
-  auto* background = static_cast<QSGRectangleNode*>(Old);
-  if (FShownSize.isEmpty() || !CanShow()) {
-    delete background;
+  // The GUI thread waits while this runs; no hook runs here.
+  auto* node = static_cast<KinetextNode*>(Old);
+  if (FInk.Size().isEmpty() || !CanShow()) {
+    delete node;
     return nullptr;
   }
-  if (!background) background = window()->createRectangleNode();
-  // Set only when they change: each set marks the node dirty, and the
-  // renderer then builds its batch again.
-  const QRectF area(QPointF(0, 0), FShownSize);
-  if (background->rect() != area) background->setRect(area);
-  if (background->color() != FShownBackground) background->setColor(FShownBackground);
-  auto* ink = static_cast<QSGImageNode*>(background->firstChild());
-  if (FInkImage.isNull()) {
-    delete ink;
-    return background;
-  }
-  const bool added = !ink;
-  if (added) {
-    ink = window()->createImageNode();
-    ink->setOwnsTexture(true);
-    ink->setFiltering(QSGTexture::Nearest);
-  }
-  if (added || FTextureSerial != FInkSerial) {
-    // Opaque: nothing under it is painted. A small ink goes into Qt's atlas
-    // of textures, an upload into a texture that already exists.
-    ink->setTexture(window()->createTextureFromImage(
-        FInkImage, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureIsOpaque |
-                                                      QQuickWindow::TextureCanUseAtlas)));
-    FTextureSerial = FInkSerial;
-  }
-  ink->setRect(FInkRect);
-  // Added only once it has its texture: a renderer looks at a node as soon
-  // as it joins the tree.
-  if (added) background->appendChildNode(ink);
-  return background;
+  if (!node) node = new KinetextNode(window());
+  node->SetBackground(QRectF(QPointF(0, 0), FInk.Size()), FInk.Background());
+  node->SetInk(FInk.Picture(), FInk.Serial(), FInk.Rect());
+  return node;
 }
 
 void KinetextItem::componentComplete() {
@@ -550,7 +419,7 @@ void KinetextItem::componentComplete() {
 
 void KinetextItem::geometryChange(const QRectF& NewGeometry, const QRectF& OldGeometry) {
   QQuickItem::geometryChange(NewGeometry, OldGeometry);
-  if (NewGeometry.size() != OldGeometry.size()) polish();
+  if (NewGeometry.size() != OldGeometry.size()) PolishSoon();
 }
 
 void KinetextItem::itemChange(ItemChange Change, const ItemChangeData& Value) {
@@ -559,7 +428,7 @@ void KinetextItem::itemChange(ItemChange Change, const ItemChangeData& Value) {
     case ItemSceneChange:
     case ItemVisibleHasChanged:
     case ItemDevicePixelRatioHasChanged:
-      polish();
+      PolishSoon();
       break;
     default:
       break;

@@ -11,6 +11,9 @@
 #include <QUrl>
 #include <memory>
 
+#include "frameink.h"
+#include "kinetextannouncer.h"
+#include "kinetextframe.h"
 #include "kinetexthost.h"
 #include "kinetexttypes.h"
 
@@ -175,7 +178,8 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   /// @}
   /// @{
   /// Face, size and style of the text; what a font value sets is taken
-  /// over, the rest stays. Sizes beyond 16,384 pixels are refused.
+  /// over, the rest stays. Sizes beyond 16,384 pixels are refused with a
+  /// warning, and the font stays as it was.
   QFont font() const;
   void setFont(const QFont& Value);
   /// @}
@@ -269,7 +273,9 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   /// After the last step of a pass (the timer is off while it runs).
   void afterLastStep();
   /// Before each line of a frame is drawn; what a handler sets in line is
-  /// drawn for that frame only.
+  /// drawn for that frame only (a font beyond the limits is refused, and
+  /// said so once). What a handler changes of the item itself shows in the
+  /// next frame.
   void drawTextLine(KinetextLine* line);
 
  protected:
@@ -313,27 +319,13 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
     doDrawTextLine(LineText, LineFont, Style, LineIndex, PercentDone);
   }
 
-  /// The published values as QML last heard of them.
-  struct Published;
-  Published PublishedNow() const;
-  /// Raises the change signal of every published value that differs from
-  /// what QML last heard. Returns false when a handler destroyed the item.
-  bool NotifyChanges();
-  /// Runs a change of the engine's state, then tells QML what changed.
-  template <class Change>
-  void Changing(Change&& Apply);
-
-  /// What a composed frame was composed for, besides the content that
-  /// FrameOutOfDate reports.
-  struct FrameKey {
-    int Step = -1;
-    int Steps = -1;
-    TScrollDirection Direction = sdStatic;
-    QSize Size;
-    qreal Ratio = 0;
-    bool operator==(const FrameKey&) const = default;
-  };
-  FrameKey KeyNow() const;
+  /// Raises the change signal of what the engine reports changed.
+  void PropertyChanged(KinetextProperty Property) override;
+  /// polish(), or, from inside updatePolish, a polish from the event loop:
+  /// a change made while a frame is composed shows in the next frame.
+  void PolishSoon();
+  /// The key of a frame composed now.
+  KinetextFrameKey KeyNow() const;
   bool CanShow() const;
   /// Composes the current step's frame, hooks included. Returns false when
   /// a hook destroyed the item.
@@ -342,21 +334,13 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   std::unique_ptr<TTimer> FTimer;
   std::unique_ptr<KinetextEngine> FEngine;
   std::unique_ptr<KinetextComposer> FComposer;
-  std::unique_ptr<Published> FPublished;
-  KinetextLine* FLine = nullptr;  // the handlers' line, a child of the item
+  std::unique_ptr<KinetextFrame> FFrame;  // the last composed frame
+  FrameInk FInk;                          // what the scene graph shows of it
+  KinetextLine* FLine = nullptr;          // the handlers' line, a child of the item
   QUrl FGlyphSource;
-  // What the scene graph shows of the last composed frame: its size and
-  // background, and the part that holds more than the background (the ink)
-  // as a picture. Only the ink changes from frame to frame, so only it is
-  // copied, uploaded and repainted.
-  QSizeF FShownSize;
-  QColor FShownBackground;
-  QRectF FInkRect;             // logical pixels
-  QImage FInkImage;            // device pixels
-  FrameKey FFrameKey;          // of the last composed frame
-  bool FFrameStale = true;     // the content changed since
-  quint64 FInkSerial = 0;      // counts changes of FInkImage's pixels
-  quint64 FTextureSerial = 0;  // of the ink in the texture (render thread)
-  QString FAccessibleName;     // the name this item last gave itself
-  bool FNamePending = false;
+  bool FPolishing = false;       // inside updatePolish
+  bool FPolishQueued = false;    // a polish waits on the event loop
+  bool FLineFontWarned = false;  // a hook's font was refused, and said so
+  QString FAccessibleName;       // the name this item last gave itself
+  KinetextAnnouncer FAnnouncer;
 };

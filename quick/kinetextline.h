@@ -10,6 +10,14 @@
 
 #include "kinetextitem.h"
 
+class TFont;
+
+/// A display's font as QML reads it: with nothing marked as set, so that
+/// what QML code then sets (font.pixelSize, font.bold) is all that a write
+/// carries back, and setting a pixel size over the point size raises no
+/// warning.
+QFont QmlFont(const TFont& Font);
+
 /// One line of a frame, as a drawTextLine handler sees it just before the
 /// line is drawn: what the handler leaves in text, font and color is drawn
 /// for this frame only; the display's items and font stay as they are. The
@@ -51,9 +59,13 @@ class KINETEXT_QUICK_EXPORT KinetextLine : public QObject {
   /// How far the pass has come, as the display computes it for lines.
   double percentDone() const { return FPercentDone; }
 
-  /// Makes this object the line about to be drawn.
-  void Reset(const QString& Text, const QFont& Font, const QColor& Color,
-             KinetextItem::TextStyle Style, int Index, double PercentDone);
+  /// Makes this object the line about to be drawn, in Font.
+  void Begin(const QString& Text, const TFont& Font, KinetextItem::TextStyle Style, int Index,
+             double PercentDone);
+  /// Hands back what the handler left: the text into Text, and a changed
+  /// font or colour into Font. A font beyond the limits is refused: Font
+  /// stays as it was, and the limit's words are returned.
+  QString End(QString& Text, TFont& Font) const;
 
  Q_SIGNALS:
   /// @{
@@ -67,6 +79,8 @@ class KINETEXT_QUICK_EXPORT KinetextLine : public QObject {
   QString FText;
   QFont FFont;
   QColor FColor;
+  QFont FBeganFont;  // as Begin gave them
+  QColor FBeganColor;
   KinetextItem::TextStyle FStyle = KinetextItem::TextStyle::Normal;
   int FIndex = 0;
   double FPercentDone = 0;

@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <bit>
 
+#include "errorhandler.h"
 #include "exceptions.h"
 #include "kinetextgeometry.h"
 #include "kinetextlimits.h"
@@ -37,37 +39,44 @@ class StepUnderWay {
 
 }  // namespace
 
-KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer) : FHost(Host), FTimer(Timer) {
-  FItems = std::make_unique<TStringList>();
-  FItems->Add(QStringLiteral("Kinetext"));
+namespace {
+
+std::unique_ptr<TStringList> DefaultItems() {
+  auto items = std::make_unique<TStringList>();
+  items->Add(KinetextDefaults::Line());
+  return items;
+}
+
+std::unique_ptr<TFont> DefaultFont() {
+  auto font = std::make_unique<TFont>();
+  font->SetName(KinetextDefaults::FontName());
+  font->SetSize(KinetextDefaults::FontSize);
+  font->SetColor(KinetextDefaults::FontColor);
+  return font;
+}
+
+}  // namespace
+
+KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer)
+    : FHost(Host),
+      FTimer(Timer),
+      FItems(DefaultItems()),
+      FFont(DefaultFont()),
+      FGlyph(std::make_unique<TBitmap>()),
+      FCurrentStep(KinetextDefaults::RestingStep(Host.DesignState(), FSteps)) {
   FItems->SetOnChange([this](TObject*) {
     FHost.ContentOutOfDate();
     FHost.LinesChanged();
+    ChangedInPlace(KinetextProperty::Items);
   });
-  FTopObject = tsText;
-  FGlyphTransparent = true;
-  FColor = clBtnFace;
-  FSteps = 80;
-  FCurrentStep = FHost.DesignState() ? FSteps / 2 : 0;
-  FPausePosition = FSteps / 2;
-  FDepth = 1;
-  FContinuous = true;
-  FTextStyle = tsNormal;
-  FTextAlignment = taCenter;
-  FGlyphLayout = glGlyphLeft;
-  FSpacing = 4;
-  FFont = std::make_unique<TFont>();
-  FFont->SetName(QStringLiteral("Arial"));
-  FFont->SetSize(10);
-  FFont->SetColor(clBlack);
-  FFont->SetOnChange([this](TObject*) { FHost.ContentOutOfDate(); });
-  FInterval = 100;
+  FFontReported.Assign(FFont.get());
+  FFont->SetOnChange([this](TObject*) {
+    FHost.ContentOutOfDate();
+    FontChanged();
+  });
   FTimer->SetEnabled(false);
   FTimer->SetOnTimer([this](TObject*) { TimerTick(); });
   FTimer->SetInterval(FInterval);
-  FGlyph = std::make_unique<TBitmap>();
-  FScrollDirection = sdRightToLeft;
-  FEnabled = false;
 }
 
 KinetextEngine::~KinetextEngine() {
@@ -78,68 +87,95 @@ KinetextEngine::~KinetextEngine() {
 
 // --- Setters -------------------------------------------------------------
 
-void KinetextEngine::SetScrollDirection(TScrollDirection Value) { FScrollDirection = Value; }
+void KinetextEngine::SetScrollDirection(TScrollDirection Value) {
+  if (Value == FScrollDirection) return;
+  FScrollDirection = Value;
+  Changed(KinetextProperty::ScrollDirection);
+}
 
 void KinetextEngine::SetTextAlignment(TTextAlignment Value) {
   if (Value == FTextAlignment) return;
   FTextAlignment = Value;
   FHost.FrameOutOfDate();
+  Changed(KinetextProperty::TextAlignment);
 }
 
 void KinetextEngine::SetGlyph(const TBitmap* Value) {
+  const QImage was = FGlyph->Image();  // shared, not copied
   FHost.FrameOutOfDate();
   FGlyph->Assign(Value);
+  if (FGlyph->Image() != was) Changed(KinetextProperty::Glyph);
 }
 
 void KinetextEngine::SetGlyphLayout(TGlyphLayout Value) {
   if (Value == FGlyphLayout) return;
   FGlyphLayout = Value;
   FHost.ContentOutOfDate();
+  Changed(KinetextProperty::GlyphLayout);
 }
 
 void KinetextEngine::SetTextStyle(TTextStyle Value) {
   if (Value == FTextStyle) return;
   FTextStyle = Value;
   FHost.ContentOutOfDate();
+  Changed(KinetextProperty::TextStyle);
 }
 
 void KinetextEngine::SetSpacing(int Value) {
   if (Value == FSpacing) return;
   FSpacing = Value;
   FHost.ContentOutOfDate();
+  Changed(KinetextProperty::Spacing);
 }
 
 void KinetextEngine::SetSteps(int Value) {
   if (Value == FSteps) return;
   FSteps = Value;
-  if (FHost.DesignState() && !FEnabled) FCurrentStep = FSteps / 2;
-  FPausePosition = FSteps / 2;
+  Mark(KinetextProperty::Steps);
+  if (FHost.DesignState() && !FEnabled && FCurrentStep != FSteps / 2) {
+    FCurrentStep = FSteps / 2;
+    Mark(KinetextProperty::CurrentStep);
+  }
+  if (FPausePosition != FSteps / 2) {
+    FPausePosition = FSteps / 2;
+    Mark(KinetextProperty::PausePosition);
+  }
+  (void)ReportChanges();
 }
 
 void KinetextEngine::SetTopObject(TTopObject Value) {
   if (Value == FTopObject) return;
   FTopObject = Value;
   FHost.ContentOutOfDate();
+  Changed(KinetextProperty::TopObject);
 }
 
 void KinetextEngine::SetInterval(int Value) {
   if (Value == FInterval) return;
+  const int was = FInterval;
   FInterval = std::clamp(Value, 1, 5000);
   FTimer->SetInterval(FInterval);
+  if (FInterval != was) Changed(KinetextProperty::Interval);
 }
 
 void KinetextEngine::SetColor(TColor Value) {
   if (Value == FColor) return;
   FColor = Value;
   FHost.FrameOutOfDate();
+  Changed(KinetextProperty::Color);
 }
 
-void KinetextEngine::SetContinuous(bool Value) { FContinuous = Value; }
+void KinetextEngine::SetContinuous(bool Value) {
+  if (Value == FContinuous) return;
+  FContinuous = Value;
+  Changed(KinetextProperty::Continuous);
+}
 
 void KinetextEngine::SetGlyphTransparent(bool Value) {
   if (Value == FGlyphTransparent) return;
   FGlyphTransparent = Value;
   FHost.FrameOutOfDate();
+  Changed(KinetextProperty::GlyphTransparent);
 }
 
 void KinetextEngine::SetFont(const TFont* Value) {
@@ -147,25 +183,37 @@ void KinetextEngine::SetFont(const TFont* Value) {
   if (!Value) throw EConvertError(QStringLiteral("Cannot assign nil to Font"));
   FFont->Assign(Value);
   FHost.ContentOutOfDate();
+  (void)ReportChanges();
 }
 
 void KinetextEngine::SetDepth(int Value) {
   if (Value == FDepth || Value < 0 || Value > 10) return;
   FDepth = Value;
   FHost.ContentOutOfDate();
+  Changed(KinetextProperty::Depth);
 }
 
 void KinetextEngine::SetItems(const TStringList* Value) {
   if (Value == FItems.get()) return;
   if (!Value) throw EConvertError(QStringLiteral("Cannot assign nil to Items"));
   KinetextLimits::CheckItems(Value->ToStringList());
+  const bool same = Value->ToStringList() == FItems->ToStringList();
   FItems->Assign(Value);
+  if (same) FUnreported &= ~Bit(KinetextProperty::Items);
   FHost.ContentOutOfDate();
+  (void)ReportChanges();
 }
 
 void KinetextEngine::SetPausePosition(int Value) {
   if (Value == FPausePosition || Value <= 0 || Value >= FSteps) return;
   FPausePosition = Value;
+  Changed(KinetextProperty::PausePosition);
+}
+
+void KinetextEngine::SetPauseTime(int Value) {
+  if (Value == FPauseTime) return;
+  FPauseTime = Value;
+  Changed(KinetextProperty::PauseTime);
 }
 
 // --- Stepping --------------------------------------------------------------
@@ -173,13 +221,17 @@ void KinetextEngine::SetPausePosition(int Value) {
 void KinetextEngine::SetCurrentStep(int Value) {
   if (Value == FCurrentStep || Value < 0 || Value > FSteps) return;
   FCurrentStep = Value;
+  Mark(KinetextProperty::CurrentStep);
+  const Alive alive(this);
   FHost.ShowStepNow();
+  if (alive) (void)ReportChanges();
 }
 
 void KinetextEngine::SetEnabled(bool Value) {
   if (Value == FEnabled) return;
   const Alive alive(this);
   FEnabled = Value;
+  Mark(KinetextProperty::Enabled);
   FTimer->SetEnabled(Value);
   FFirstStepWaits = false;
   if (FEnabled) {
@@ -194,17 +246,24 @@ void KinetextEngine::SetEnabled(bool Value) {
   }
   if (!FEnabled) FHost.FrameOutOfDate();
   if (FHost.DesignState() && !FEnabled) SetCurrentStep(FSteps / 2);
+  if (alive) (void)ReportChanges();
 }
 
 void KinetextEngine::FirstStep() {
   // The immediate first step: the next frame shows at once.
   const StepUnderWay first(true);
   const Alive alive(this);
-  if (FCurrentStep == FSteps)
+  if (FCurrentStep == FSteps) {
     FCurrentStep = 0;
-  else if (FCurrentStep < FSteps)  // a step past Steps is refused anyway
+    Mark(KinetextProperty::CurrentStep);
+  } else if (FCurrentStep < FSteps)  // a step past Steps is refused anyway
     SetCurrentStep(FCurrentStep + 1);
   if (!alive) return;
+  RaiseStep();
+}
+
+void KinetextEngine::RaiseStep() {
+  if (!ReportChanges()) return;
   FHost.RaiseStep();
 }
 
@@ -218,7 +277,7 @@ void KinetextEngine::TimerTick() {
   // Whatever a handler of this tick starts takes its first step at once.
   const StepUnderWay tick(false);
   const Alive alive(this);
-  if (FCurrentStep == 0) FHost.RaiseBeforeFirstStep();
+  if (FCurrentStep == 0 && ReportChanges()) FHost.RaiseBeforeFirstStep();
   if (!alive) return;
   if (FCurrentStep > 0 && FPauseCount < FPauseTime && FCurrentStep == FPausePosition) {
     ++FPauseCount;
@@ -227,23 +286,28 @@ void KinetextEngine::TimerTick() {
   if (FCurrentStep < FSteps) SetCurrentStep(FCurrentStep + 1);
   if (!alive) return;
   FPauseCount = 0;
-  FHost.RaiseStep();
+  RaiseStep();
   if (!alive || FCurrentStep < FSteps) return;
   // End of the pass: the timer is off while OnAfterLastStep runs, and
   // whatever the handler changed is read afresh afterwards.
   FTimer->SetEnabled(false);
-  FHost.RaiseAfterLastStep();
+  if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
   FTimer->SetEnabled(FContinuous);
   SetEnabled(FContinuous);
   if (!alive) return;
+  const int was = FCurrentStep;
   FCurrentStep = 0;
   if (FHost.DesignState() && !FEnabled) FCurrentStep = FSteps / 2;
+  if (FCurrentStep != was) Mark(KinetextProperty::CurrentStep);
+  (void)ReportChanges();
 }
 
 void KinetextEngine::Reverse() {
   if (FScrollDirection == sdStatic) return;
+  const int was = FCurrentStep;
   FCurrentStep = Wrap(static_cast<std::int64_t>(FSteps) - FCurrentStep);
+  if (FCurrentStep != was) Mark(KinetextProperty::CurrentStep);
   switch (FScrollDirection) {
     case sdRightToLeft:
       FScrollDirection = sdLeftToRight;
@@ -260,4 +324,52 @@ void KinetextEngine::Reverse() {
     case sdStatic:
       break;
   }
+  Mark(KinetextProperty::ScrollDirection);
+  // The block now stands elsewhere: shown as after any other change.
+  FHost.FrameOutOfDate();
+  (void)ReportChanges();
+}
+
+// --- Reporting changes -------------------------------------------------------
+
+void KinetextEngine::Changed(KinetextProperty Property) {
+  Mark(Property);
+  (void)ReportChanges();
+}
+
+bool KinetextEngine::ReportChanges() {
+  const Alive alive(this);
+  // Taken one at a time: a handler that changes the display again marks
+  // and reports its own change, and is told of each change once.
+  while (FUnreported != 0) {
+    const int next = std::countr_zero(FUnreported);
+    FUnreported &= ~(KinetextProperties(1) << next);
+    FHost.PropertyChanged(static_cast<KinetextProperty>(next));
+    if (!alive) return false;
+  }
+  return true;
+}
+
+void KinetextEngine::ChangedInPlace(KinetextProperty Property) {
+  Mark(Property);
+  if (FReportQueued) return;
+  FReportQueued = true;
+  // Queued on the engine: Qt drops the call if the engine goes first.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FReportQueued = false;
+        CallGuarded([this] { (void)ReportChanges(); });
+      },
+      Qt::QueuedConnection);
+}
+
+void KinetextEngine::FontChanged() {
+  const TFont& now = *FFont;
+  TFont face;  // the reported font with the new colour: what else differs
+  face.Assign(&FFontReported);
+  face.SetColor(now.Color());
+  if (!face.SameAs(now)) ChangedInPlace(KinetextProperty::Font);
+  if (FFontReported.Color() != now.Color()) ChangedInPlace(KinetextProperty::FontColor);
+  FFontReported.Assign(&now);
 }

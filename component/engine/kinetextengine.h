@@ -9,6 +9,7 @@
 #include <Kinetext/Platform/tcolor.h>
 #include <Kinetext/Platform/tfont.h>
 #include <Kinetext/Platform/tstringlist.h>
+#include "kinetextdefaults.h"
 #include "kinetexthost.h"
 #include "kinetexttypes.h"
 
@@ -19,7 +20,9 @@ class TTimer;
 /// tells its host what follows from each change (a frame out of date, the
 /// content to measure again, a step to show now) and raises its events
 /// through the host. Every setter keeps the guards and the consequences
-/// that the display's published property has.
+/// that the display's published property has, and tells the host which
+/// published values it changed once the change is complete; stepping and
+/// Reverse do the same, before the events that follow them.
 class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
  public:
   /// Timer, which the host owns and which outlives the engine, steps the
@@ -122,7 +125,7 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// @{
   /// Extra ticks a pass holds at PausePosition.
   int PauseTime() const { return FPauseTime; }
-  void SetPauseTime(int Value) { FPauseTime = Value; }
+  void SetPauseTime(int Value);
   /// @}
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
@@ -135,31 +138,49 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// The timer that steps the display (the host's).
   TTimer* Timer() const { return FTimer; }
 
+  /// Tells the host of every change not yet reported, now. Returns false
+  /// when a handler destroyed the host (and so this engine).
+  [[nodiscard]] bool ReportChanges();
+
  private:
   /// The step that starting takes, and its OnStep.
   void FirstStep();
+  /// Tells the host of what changed, then raises OnStep.
+  void RaiseStep();
+  /// A published value changed; Changed also reports it at once (the
+  /// caller touches nothing of the engine afterwards).
+  void Mark(KinetextProperty Property) { FUnreported |= Bit(Property); }
+  void Changed(KinetextProperty Property);
+  /// A change made in place, inside the lines' or font's own code: it is
+  /// reported from the event loop.
+  void ChangedInPlace(KinetextProperty Property);
+  /// What of the font changed since the font was last reported.
+  void FontChanged();
 
   KinetextHost& FHost;
   TTimer* FTimer;
-  TTextAlignment FTextAlignment = taCenter;
-  TTextStyle FTextStyle = tsNormal;
-  TScrollDirection FScrollDirection = sdStatic;
+  TTextAlignment FTextAlignment = KinetextDefaults::TextAlignment;
+  TTextStyle FTextStyle = KinetextDefaults::TextStyle;
+  TScrollDirection FScrollDirection = KinetextDefaults::ScrollDirection;
   std::unique_ptr<TStringList> FItems;
-  TColor FColor = 0;
-  TGlyphLayout FGlyphLayout = glGlyphLeft;
-  bool FEnabled = false;
-  bool FContinuous = false;
-  bool FGlyphTransparent = false;
+  TColor FColor = KinetextDefaults::Color;
+  TGlyphLayout FGlyphLayout = KinetextDefaults::GlyphLayout;
+  bool FEnabled = KinetextDefaults::Enabled;
+  bool FContinuous = KinetextDefaults::Continuous;
+  bool FGlyphTransparent = KinetextDefaults::GlyphTransparent;
   std::unique_ptr<TFont> FFont;
   std::unique_ptr<TBitmap> FGlyph;
-  TTopObject FTopObject = taGlyph;
-  int FSteps = 0;
-  int FInterval = 0;
-  int FDepth = 0;
-  int FCurrentStep = 0;
-  int FSpacing = 0;
+  TTopObject FTopObject = KinetextDefaults::TopObject;
+  int FSteps = KinetextDefaults::Steps;
+  int FInterval = KinetextDefaults::Interval;
+  int FDepth = KinetextDefaults::Depth;
+  int FCurrentStep;  // rests where the host's design state puts it
+  int FSpacing = KinetextDefaults::Spacing;
   int FPauseCount = 0;
-  int FPausePosition = 0;
-  int FPauseTime = 0;
-  bool FFirstStepWaits = false;  // for the next tick to take it
+  int FPausePosition = KinetextDefaults::Steps / 2;
+  int FPauseTime = KinetextDefaults::PauseTime;
+  bool FFirstStepWaits = false;        // for the next tick to take it
+  KinetextProperties FUnreported = 0;  // changed, and the host not yet told
+  bool FReportQueued = false;          // a ReportChanges waits on the event loop
+  TFont FFontReported;                 // the font as last reported
 };

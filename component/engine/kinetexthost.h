@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "kinetextproperty.h"
 #include "kinetexttypes.h"
 
 class TBitmap;
@@ -35,6 +36,11 @@ class KINETEXT_ENGINE_EXPORT KinetextHost {
   /// The lines changed (for screen readers); the content is already out of
   /// date.
   virtual void LinesChanged() {}
+  /// A published value changed. Reported after the change is complete, once
+  /// per change, never for a write that left the value as it was; a change
+  /// made in place (the lines or font edited directly) is reported from the
+  /// event loop, or sooner when the engine next reports.
+  virtual void PropertyChanged(KinetextProperty Property) { (void)Property; }
 
   /// @{
   /// The three stepping events: before the first step of a pass, on every

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphicslimits.h"
+#include "kinetextengine.h"
+
 namespace KinetextQtValues {
 
 namespace {
@@ -59,6 +62,36 @@ void ApplyQFont(TFont& Font, const QFont& Value) {
   if (set & (QFont::FamilyResolved | QFont::FamiliesResolved)) Font.SetName(Value.family());
   if (set & QFont::SizeResolved) Font.SetHeight(HeightFor(Value, Font.Height()));
   Font.SetStyle(StylesOf(Value, set, Font.Style()));
+}
+
+void WriteQtFont(KinetextEngine& Engine, const QFont& Value) {
+  TFont font;
+  font.Assign(Engine.Font());
+  ApplyQFont(font, Value);
+  if (!font.SameAs(*Engine.Font())) Engine.SetFont(&font);
+}
+
+void WriteQtFontColor(KinetextEngine& Engine, const QColor& Value) {
+  if (!Value.isValid()) return;
+  TFont font;
+  font.Assign(Engine.Font());
+  font.SetColor(FromQColor(Value));
+  if (!font.SameAs(*Engine.Font())) Engine.SetFont(&font);
+}
+
+void WriteQtColor(KinetextEngine& Engine, const QColor& Value) {
+  if (Value.isValid()) Engine.SetColor(FromQColor(Value));
+}
+
+bool WithinLimits(const char* Display, const char* Property, const std::function<void()>& Change) {
+  try {
+    Change();
+  } catch (const ERangeError& e) {
+    qWarning("%s: %s: %s; %s stays as it was", Display, Property, qPrintable(e.Message()),
+             Property);
+    return false;
+  }
+  return true;
 }
 
 QString Identifiers(const QMetaEnum& Meta) {

@@ -65,6 +65,22 @@ struct HeldDisplay {
   }
 };
 
+// A display class that draws with the protected steps of a frame, as a
+// class of its own that composes in its own way would.
+class OwnFrames : public TKinetext {
+ public:
+  using TKinetext::TKinetext;
+  // Whether the display still exists after each step; the display is gone
+  // once one says false, and nothing of it is touched.
+  static bool DrawsLines(OwnFrames* Display) {
+    return Display->PaintLines(0, 0, Display->Buffer()->Canvas());
+  }
+  static bool DrawsLine(OwnFrames* Display) {
+    return Display->PaintLine(0, 0, 0, Display->Buffer()->Canvas());
+  }
+  static bool DrawsGlyph(OwnFrames* Display) { return Display->PaintGlyph(0, 0); }
+};
+
 // The ways a paint of the display starts inside Qt rather than in the
 // display's own code.
 enum class QtPaint { Show, Resize, DeferredRepaint, Update, Grab };
@@ -80,6 +96,8 @@ class TestDeleteInHandler : public QObject {
   void deletedFromInsideAHookOfAPaintQtStarted_data();
   void deletedFromInsideAHookOfAPaintQtStarted();
   void deletedWhileAFrameWaits();
+  void drawingStepsSayWhetherTheDisplayIsLeft_data();
+  void drawingStepsSayWhetherTheDisplayIsLeft();
 };
 
 void TestDeleteInHandler::deletedFromInsideAHandler_data() {
@@ -204,6 +222,31 @@ void TestDeleteInHandler::deletedWhileAFrameWaits() {
   QCoreApplication::processEvents();
   QCOMPARE(hooks, 0);
   QCOMPARE(errors.Messages, QStringList());
+}
+
+using DrawingStep = bool (*)(OwnFrames*);
+Q_DECLARE_METATYPE(DrawingStep)
+
+void TestDeleteInHandler::drawingStepsSayWhetherTheDisplayIsLeft_data() {
+  QTest::addColumn<DrawingStep>("step");
+  QTest::addColumn<Event>("hook");
+  QTest::newRow("lines") << DrawingStep(&OwnFrames::DrawsLines) << Event::DrawTextLine;
+  QTest::newRow("one line") << DrawingStep(&OwnFrames::DrawsLine) << Event::DrawTextLine;
+  QTest::newRow("glyph") << DrawingStep(&OwnFrames::DrawsGlyph) << Event::DrawGlyph;
+}
+
+void TestDeleteInHandler::drawingStepsSayWhetherTheDisplayIsLeft() {
+  QFETCH(DrawingStep, step);
+  QFETCH(Event, hook);
+  QPointer<OwnFrames> display = new OwnFrames(nullptr);
+  TBitmap glyph;
+  glyph.SetWidth(4);
+  glyph.SetHeight(4);
+  display->SetGlyph(&glyph);
+  QVERIFY(step(display));  // a hook that leaves the display
+  Bind(*display, hook, [&] { delete display.data(); });
+  QVERIFY(!step(display));
+  QVERIFY(display.isNull());
 }
 
 QTEST_MAIN(TestDeleteInHandler)

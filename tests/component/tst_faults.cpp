@@ -6,7 +6,7 @@
 
 #include "errorlog.h"
 #include "loadbitmap.h"
-#include "tapplication.h"
+#include "errorhandler.h"
 #include "tkinetext.h"
 #include "ttimer.h"
 

@@ -11,7 +11,7 @@
 
 #include "framepixels.h"
 #include "probekinetext.h"
-#include "tapplication.h"
+#include "errorhandler.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "kinetextlimits.h"
 #include "probekinetext.h"
@@ -61,6 +63,9 @@ class TestKinetextQtProperties : public QObject {
   void limitsRefuseInTheirOwnWords();
   void itemsAreLines();
   void enabledThroughPropertyStartsStepping();
+  void changesAreSignalled_data();
+  void changesAreSignalled();
+  void steppingAndReverseAreSignalled();
   void eventsAreAlsoSignals();
   void qtParentConstructor();
 };
@@ -366,6 +371,102 @@ void TestKinetextQtProperties::itemsAreLines() {
   QCOMPARE(k.ContentHeight(), 3 * oneLine);  // the setter measured afresh
   QVERIFY(k.setProperty("Items", QStringList{}));
   QCOMPARE(k.Items()->Count(), 0);
+}
+
+void TestKinetextQtProperties::changesAreSignalled_data() {
+  QTest::addColumn<QString>("property");
+  QTest::addColumn<QVariant>("value");
+  QTest::addColumn<QStringList>("signalled");  // the properties whose change signal comes, once
+  const auto row = [](const char* name, const char* property, QVariant value,
+                      QStringList signalled) {
+    QTest::newRow(name) << property << value << signalled;
+  };
+  QFont larger(QStringLiteral("Arial"));
+  larger.setPixelSize(30);
+  QFont same;
+  same.setFamily(QStringLiteral("Arial"));
+  row("interval clamped", "Interval", 6000, {"Interval"});
+  row("interval unchanged", "Interval", 100, {});
+  row("depth out of range", "Depth", 11, {});
+  row("depth", "Depth", 3, {"Depth"});
+  row("steps move the pause position", "Steps", 9, {"Steps", "PausePosition"});
+  row("steps unchanged", "Steps", 80, {});
+  row("current step", "CurrentStep", 12, {"CurrentStep"});
+  row("current step beyond steps", "CurrentStep", 81, {});
+  row("direction", "ScrollDirection", QVariant::fromValue(sdStatic), {"ScrollDirection"});
+  row("direction unchanged", "ScrollDirection", QVariant::fromValue(sdRightToLeft), {});
+  row("colour", "Color", QColor(Qt::red), {"Color"});
+  row("font", "Font", larger, {"Font"});
+  row("the same font", "Font", same, {});
+  row("font colour", "FontColor", QColor(Qt::red), {"FontColor"});
+  row("items", "Items", QStringList{"One", "Two"}, {"Items"});
+  row("the same items", "Items", QStringList{"Kinetext"}, {});
+  QPixmap glyph(8, 8);
+  glyph.fill(Qt::red);
+  row("glyph", "Glyph", glyph, {"Glyph"});
+  row("continuous unchanged", "Continuous", true, {});
+  row("continuous", "Continuous", false, {"Continuous"});
+  row("pause time", "PauseTime", 3, {"PauseTime"});
+  row("started", "Enabled", true, {"Enabled", "CurrentStep"});
+}
+
+// Every Qt property says when it changed, and only then, as a Binding or a
+// property editor that follows a display needs.
+void TestKinetextQtProperties::changesAreSignalled() {
+  QFETCH(QString, property);
+  QFETCH(QVariant, value);
+  QFETCH(QStringList, signalled);
+  ProbeKinetext k(nullptr);
+  std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+  const QMetaObject* meta = k.metaObject();
+  for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+    const QMetaProperty p = meta->property(i);
+    QVERIFY2(p.hasNotifySignal(), p.name());
+    const QByteArray name = p.name();
+    // A signal that names its property, as QML and Designer expect.
+    QCOMPARE(p.notifySignal().name(), name.left(1).toLower() + name.mid(1) + "Changed");
+    spies.emplace_back(QString::fromLatin1(name),
+                       std::make_unique<QSignalSpy>(&k, p.notifySignal()));
+  }
+  QVERIFY(k.setProperty(qPrintable(property), value));
+  QStringList heard;
+  for (const auto& [name, spy] : spies) {
+    QVERIFY2(spy->count() <= 1, qPrintable(name));
+    if (spy->count() == 1) heard << name;
+  }
+  QCOMPARE(heard, signalled);
+}
+
+// Stepping and Reverse say what they change, and Reverse shows its frame as
+// any other change does: composed again from the event loop.
+void TestKinetextQtProperties::steppingAndReverseAreSignalled() {
+  ProbeKinetext k(nullptr);
+  k.SetSteps(2);
+  k.SetContinuous(false);
+  QSignalSpy step(&k, &TKinetext::currentStepChanged);
+  QSignalSpy running(&k, &TKinetext::enabledChanged);
+  QSignalSpy direction(&k, &TKinetext::scrollDirectionChanged);
+  k.SetEnabled(true);
+  QCOMPARE(step.count(), 1);
+  QCOMPARE(running.count(), 1);
+  k.TimerTick(nullptr);  // the last step ends the pass and stops the display
+  QVERIFY(!k.Enabled());
+  QCOMPARE(k.CurrentStep(), 0);
+  QCOMPARE(step.count(), 3);  // to 2, and back to 0
+  QCOMPARE(running.count(), 2);
+
+  k.SetSteps(4);
+  k.SetCurrentStep(1);
+  k.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&k));
+  QTRY_VERIFY(k.log.contains(QStringLiteral("P1")));
+  k.log.clear();
+  step.clear();
+  k.Reverse();
+  QCOMPARE(k.CurrentStep(), 3);
+  QCOMPARE(step.count(), 1);
+  QCOMPARE(direction.count(), 1);
+  QTRY_VERIFY(k.log.contains(QStringLiteral("P3")));
 }
 
 void TestKinetextQtProperties::enabledThroughPropertyStartsStepping() {

@@ -39,7 +39,6 @@ class OneCopy : public QObject {
   void initTestCase();
   void pluginResolvesToTheProgramsCopy_data();
   void pluginResolvesToTheProgramsCopy();
-  void pluginErrorsReachTheProgramsHandler();
 
  private:
   std::unique_ptr<QQmlEngine> FEngine;
@@ -80,18 +79,6 @@ void OneCopy::pluginResolvesToTheProgramsCopy() {
   // In a library of Kinetext's, neither in the program nor in the plugin.
   QVERIFY2(ObjectHolding(programs).startsWith(QStringLiteral("libKinetextPlatform")),
            qPrintable(ObjectHolding(programs)));
-}
-
-// The item refuses too many lines with an error that goes to the
-// program's error handler: the one the program set.
-void OneCopy::pluginErrorsReachTheProgramsHandler() {
-  QStringList errors;
-  ErrorHandler()->SetOnException([&](const QString& Message) { errors << Message; });
-  FItem->setProperty("items", QStringList(6000, QStringLiteral("line")));
-  ErrorHandler()->SetOnException({});
-  QCOMPARE(errors.size(), 1);
-  QVERIFY2(errors.front().contains(QStringLiteral("5000")), qPrintable(errors.front()));
-  QVERIFY(FindClass(QStringLiteral("TKinetext")));
 }
 
 QTEST_MAIN(OneCopy)

@@ -1,0 +1,41 @@
+#include "kinetextnode.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+
+KinetextNode::KinetextNode(QQuickWindow* Window)
+    : FWindow(Window), FBackground(Window->createRectangleNode()) {
+  appendChildNode(FBackground);
+}
+
+void KinetextNode::SetBackground(const QRectF& Area, const QColor& Color) {
+  if (FBackground->rect() != Area) FBackground->setRect(Area);
+  if (FBackground->color() != Color) FBackground->setColor(Color);
+}
+
+void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect) {
+  if (Picture.isNull()) {
+    delete FInk;  // leaves the tree by itself
+    FInk = nullptr;
+    return;
+  }
+  const bool added = !FInk;
+  if (added) {
+    FInk = FWindow->createImageNode();
+    FInk->setOwnsTexture(true);
+    FInk->setFiltering(QSGTexture::Nearest);
+  }
+  if (added || FSerial != Serial) {
+    // Opaque: nothing under it is painted. A small ink goes into Qt's atlas
+    // of textures, an upload into a texture that already exists.
+    FInk->setTexture(FWindow->createTextureFromImage(
+        Picture, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureIsOpaque |
+                                                    QQuickWindow::TextureCanUseAtlas)));
+    FSerial = Serial;
+  }
+  if (FInk->rect() != Rect) FInk->setRect(Rect);
+  // Added only once it has its texture: a renderer looks at a node as soon
+  // as it joins the tree.
+  if (added) appendChildNode(FInk);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSGNode>
+
+class QQuickWindow;
+class QSGImageNode;
+class QSGRectangleNode;
+
+/// The scene-graph node of a display: its background as a rectangle, its
+/// ink as a texture above it. Each setter marks the node dirty only for
+/// what changed, so that the renderer builds its batch again only then.
+/// Used on the render thread while the GUI thread waits.
+class KinetextNode : public QSGNode {
+ public:
+  explicit KinetextNode(QQuickWindow* Window);
+
+  void SetBackground(const QRectF& Area, const QColor& Color);
+  /// Picture at Rect (logical pixels); a null picture shows no ink. The
+  /// texture is made afresh only for a new Serial.
+  void SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect);
+
+ private:
+  QQuickWindow* FWindow;
+  QSGRectangleNode* FBackground;
+  QSGImageNode* FInk = nullptr;
+  quint64 FSerial = 0;  // of the picture in the texture
+};
