@@ -27,9 +27,13 @@ KinetextComposer::KinetextComposer(KinetextEngine& Engine, KinetextHost& Host)
 
 KinetextComposer::~KinetextComposer() = default;
 
-void KinetextComposer::Measure() { FMeasure.Measure(FEngine, *FBuffer->Canvas()); }
+void KinetextComposer::Measure() {
+  FMeasure.Measure(FEngine, *FBuffer->Canvas());
+}
 
-TRect KinetextComposer::Ink() const { return FFrameCover->Bounds(); }
+TRect KinetextComposer::Ink() const {
+  return FFrameCover->Bounds();
+}
 
 std::size_t KinetextComposer::CachedBytes() const {
   return FLineImages->Bytes() + FBuffer->Canvas()->CachedBytes();
@@ -53,17 +57,16 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   // needs the background again.
   const Surface surface{Part, FBuffer->DevicePixelRatio(), ToQRgb(FEngine.Color())};
   const QRect frame = buffer->ClipRect().ToQRect();
-  const QRect stale =
-      surface == FBufferSurface ? GrownWithin(FFrameCover->Bounds(), frame) : frame;
+  const QRect stale = surface == FBufferSurface ? GrownWithin(FFrameCover->Bounds(), frame) : frame;
   if (!stale.isEmpty()) buffer->FillRect(TRect::FromQRect(stale));
   FBufferSurface = surface;
   FFrameCover->Reset();
   const int width = Size.width(), height = Size.height();
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
-  const Point origin = BlockOrigin(FEngine.ScrollDirection(), FEngine.CurrentStep(),
-                                   FEngine.Steps(), width, height, FMeasure.ContentWidth(),
-                                   FMeasure.ContentHeight());
+  const Point origin =
+      BlockOrigin(FEngine.ScrollDirection(), FEngine.CurrentStep(), FEngine.Steps(), width, height,
+                  FMeasure.ContentWidth(), FMeasure.ContentHeight());
   if (FEngine.TopObject() == taGlyph)
     return PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y);
   return PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
@@ -95,13 +98,15 @@ bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canv
   TFont lineFont;
   lineFont.Assign(FEngine.Font());
   const Alive alive(&FEngine);
-  FHost.RaiseDrawTextLine(lineText, &lineFont, style, LineIndex, percentDone);
+  {
+    const KinetextEngine::FirstStepsWait wait;
+    FHost.RaiseDrawTextLine(lineText, &lineFont, style, LineIndex, percentDone);
+  }
   if (!alive) return false;
   Canvas->SetFont(&lineFont);
   // A line whose every copy stands a cell's height or more above or below
   // the frame shows nothing: most lines of a long list leave here.
-  const std::int64_t height = Canvas->TextHeight(),
-                     depth = style == tsNormal ? 0 : FEngine.Depth();
+  const std::int64_t height = Canvas->TextHeight(), depth = style == tsNormal ? 0 : FEngine.Depth();
   const TRect frame = Canvas->ClipRect();
   if (top + depth + 2 * height <= frame.Top || top - depth - height >= frame.Bottom) return true;
   width = Canvas->TextWidth(lineText);
@@ -111,8 +116,8 @@ bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canv
   return true;
 }
 
-void KinetextComposer::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
-                                const QString& Text, TTextStyle Style) {
+void KinetextComposer::DrawLine(TCanvas* Canvas, int Left, int Top, int Width, const QString& Text,
+                                TTextStyle Style) {
   Canvas->Brush()->SetStyle(bsClear);
   const int depth = Style == tsNormal ? 0 : FEngine.Depth();
   auto draw = [&](TCanvas* c, int x, int y) { DrawTextCopies(c, x, y, Text, Style, depth); };
@@ -164,12 +169,12 @@ void KinetextComposer::DrawLine(TCanvas* Canvas, int Left, int Top, int Width,
   // glyphs say otherwise (marks stacked high), its copies by their depth.
   const std::int64_t margin = height + depth;
   const TRect& i = textInk();
-  FFrameCover->Add(Hull(
-      Rect(Wrap(Left - margin), Wrap(Top - margin), Wrap(std::int64_t(Left) + Width + margin),
-           Wrap(Top + height + margin)),
-      Rect(Wrap(std::int64_t(Left) + i.Left - depth), Wrap(std::int64_t(Top) + i.Top - depth),
-           Wrap(std::int64_t(Left) + i.Right + depth),
-           Wrap(std::int64_t(Top) + i.Bottom + depth))));
+  FFrameCover->Add(
+      Hull(Rect(Wrap(Left - margin), Wrap(Top - margin), Wrap(std::int64_t(Left) + Width + margin),
+                Wrap(Top + height + margin)),
+           Rect(Wrap(std::int64_t(Left) + i.Left - depth), Wrap(std::int64_t(Top) + i.Top - depth),
+                Wrap(std::int64_t(Left) + i.Right + depth),
+                Wrap(std::int64_t(Top) + i.Bottom + depth))));
   draw(Canvas, Left, Top);
 }
 
@@ -193,8 +198,11 @@ void KinetextComposer::DrawTextCopies(TCanvas* Canvas, int Left, int Top, const 
         copyAt(clBtnShadow, -k);
         copyAt(clBtnHighlight, k);
         break;
-      case tsShaddow: copyAt(clBtnShadow, k); break;
-      case tsNormal: break;
+      case tsShaddow:
+        copyAt(clBtnShadow, k);
+        break;
+      case tsNormal:
+        break;
     }
   }
   font->SetColor(face);
@@ -206,9 +214,8 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   const int gw = glyph->Width();
   const int gh = glyph->Height();
   if (gw == 0 || gh == 0) return true;
-  const Point at = GlyphPosition(FEngine.GlyphLayout(), Left, Top, gw, gh,
-                                 FMeasure.ContentWidth(), FMeasure.ContentHeight(),
-                                 FEngine.Spacing());
+  const Point at = GlyphPosition(FEngine.GlyphLayout(), Left, Top, gw, gh, FMeasure.ContentWidth(),
+                                 FMeasure.ContentHeight(), FEngine.Spacing());
   const TRect dest = Rect(at.X, at.Y, Wrap(static_cast<std::int64_t>(at.X) + gw),
                           Wrap(static_cast<std::int64_t>(at.Y) + gh));
 
@@ -218,7 +225,10 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   const double percentDone = GlyphPercentDone(FEngine.ScrollDirection(), at.X, at.Y, gw, gh,
                                               FSize.width(), FSize.height());
   const Alive alive(&FEngine);
-  FHost.RaiseDrawGlyph(copy.get(), percentDone);
+  {
+    const KinetextEngine::FirstStepsWait wait;
+    FHost.RaiseDrawGlyph(copy.get(), percentDone);
+  }
   if (!alive) return false;
   TCanvas* buffer = FBuffer->Canvas();
   const qreal ratio = FBuffer->DevicePixelRatio();

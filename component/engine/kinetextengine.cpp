@@ -20,8 +20,9 @@ using Alive = QPointer<KinetextEngine>;
 namespace {
 
 // Whether a first step, of any display, is being taken on this thread and
-// is the innermost step under way: a display started then would nest a
-// first step in a first step, as deep as its handlers restart it.
+// is the innermost step under way, or a drawing hook runs: a display started
+// then would nest a first step in a first step, as deep as its handlers
+// restart it, or a frame in a frame.
 thread_local bool tInFirstStep = false;
 
 // Names the step under way on this thread for a scope, and puts back the
@@ -38,6 +39,14 @@ class StepUnderWay {
 };
 
 }  // namespace
+
+KinetextEngine::FirstStepsWait::FirstStepsWait() : FOuter(tInFirstStep) {
+  tInFirstStep = true;
+}
+
+KinetextEngine::FirstStepsWait::~FirstStepsWait() {
+  tInFirstStep = FOuter;
+}
 
 namespace {
 

@@ -135,6 +135,21 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   void Reverse();
   /// One tick of the stepping timer.
   void TimerTick();
+
+  /// While one lives on this thread, a display that is started takes its
+  /// first step at its next tick, one Interval later, instead of at once:
+  /// the drawing hooks hold steps so, because a step taken at once would
+  /// compose a frame inside the frame that raised the hook.
+  class KINETEXT_ENGINE_EXPORT FirstStepsWait {
+   public:
+    FirstStepsWait();
+    ~FirstStepsWait();
+    FirstStepsWait(const FirstStepsWait&) = delete;
+    FirstStepsWait& operator=(const FirstStepsWait&) = delete;
+
+   private:
+    bool FOuter;
+  };
   /// The timer that steps the display (the host's).
   TTimer* Timer() const { return FTimer; }
 

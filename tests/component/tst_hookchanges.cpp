@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <functional>
+#include <utility>
 
 #include "tkinetext.h"
 
@@ -38,7 +39,7 @@ class TestHookChanges : public QObject {
     QTest::newRow("restart") << Change([](NestingProbe& k) {
       k.SetEnabled(false);
       k.SetEnabled(true);
-    }) << 2;
+    }) << 1;  // its first step waits for its next tick
     QTest::newRow("current step") << Change([](NestingProbe& k) { k.SetCurrentStep(5); }) << 5;
     QTest::newRow("reverse") << Change([](NestingProbe& k) { k.Reverse(); }) << 9;
   }
@@ -63,6 +64,32 @@ class TestHookChanges : public QObject {
     // The frame of the new step follows from the event loop.
     QTRY_VERIFY(k.frames > frames);
     QCOMPARE(k.deepest, 1);
+    k.SetEnabled(false);
+  }
+
+  // A display started from a drawing hook steps at its next tick, not
+  // inside the frame: the frame in hand shows the step it was composed for.
+  void restartFromAHookStepsAtTheNextTick() {
+    NestingProbe k(nullptr);
+    k.SetSteps(10);
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    int steps = 0;
+    k.SetOnStep([&](TObject*) { ++steps; });
+    bool once = true;
+    k.SetOnDrawTextLine([&](TObject*, QString&, TFont*, TTextStyle, int, double) {
+      if (!std::exchange(once, false)) return;
+      k.SetEnabled(false);
+      k.SetEnabled(true);
+    });
+    k.SetCurrentStep(3);
+    QCOMPARE(k.CurrentStep(), 3);
+    QCOMPARE(steps, 0);
+    QVERIFY(k.Enabled());
+    k.Engine()->TimerTick();
+    QCOMPARE(k.CurrentStep(), 4);
+    QCOMPARE(steps, 1);
+    k.SetOnStep({});
     k.SetEnabled(false);
   }
 

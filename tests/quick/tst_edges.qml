@@ -115,7 +115,8 @@ Item {
     // keep running.
     function test_hookChangesTheDisplay_data() {
       return [
-        {tag: "restart", hook: (k) => { k.running = false; k.running = true }},
+        // A restart's first step waits for the display's next tick.
+        {tag: "restart", interval: 20, hook: (k) => { k.running = false; k.running = true }},
         {tag: "reverse", hook: (k) => { k.reverse() }},
         {tag: "items", hook: (k) => { k.items = [k.items[0] === "A" ? "B" : "A"] }},
         {tag: "steps", hook: (k) => { k.steps = k.steps === 80 ? 81 : 80 }},
@@ -128,13 +129,14 @@ Item {
 
     function test_hookChangesTheDisplay(data) {
       failOnWarning(/polish\(\) loop/)
-      const k = makeDisplay({interval: 1000, scrollDirection: Kinetext.RightToLeft})
+      const k = makeDisplay({interval: data.interval || 1000,
+                             scrollDirection: Kinetext.RightToLeft})
       let lines = 0
       k.drawTextLine.connect((line) => { ++lines; data.hook(k) })
       const ticker = createTemporaryObject(tickerComponent, testCase)
       k.currentStep = 1
       tryVerify(() => ticker.ticks >= 20)
-      verify(lines > 1)  // frames after the first were composed
+      tryVerify(() => lines > 1)  // frames after the first were composed
       k.running = false
     }
 
