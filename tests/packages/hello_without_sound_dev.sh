@@ -11,6 +11,13 @@ work=$3
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# A mount namespace and the white-outs need root; elsewhere sudo gives it,
+# when it asks no password.
+if [ "$(id -u)" != 0 ]; then
+  sudo -n true 2>/dev/null || fail "hiding files from a build needs root or sudo without a password"
+  exec sudo -n --preserve-env=PATH,QT_QPA_PLATFORM bash "$0" "$@"
+fi
+
 rm -rf "$work"
 mkdir -p "$work/upper" "$work/overlay-work"
 hidden=0
