@@ -114,6 +114,15 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   /// Copies Value into the font; nullptr is refused with EConvertError.
   void SetFont(const TFont* Value) { FEngine->SetFont(Value); }
 
+  /// @{
+  /// Logical pixels per second that the block moves at, as KinetextEngine
+  /// maps it onto the steps and the pause; 0 (the default) steps it by
+  /// Steps and Interval. NaN and negative values are ignored, values above
+  /// 10,000 kept at 10,000.
+  double Speed() const { return FEngine->Speed(); }
+  void SetSpeed(double Value) { FEngine->SetSpeed(Value); }
+  /// @}
+
   /// Turns the pass around where it stands: mirrors the step and swaps the
   /// direction. Does nothing for sdStatic.
   void Reverse() { FEngine->Reverse(); }
@@ -283,6 +292,8 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   void ShowStepNow() override;
   void FrameOutOfDate() override { Invalidate(); }
   void ContentOutOfDate() override { ContentChanged(); }
+  KinetextTrack Track() const override;
+  int FrameInterval() const override;
   void LinesChanged() override;
   void PropertyChanged(KinetextProperty Property) override { DoChanged(Property); }
   void RaiseBeforeFirstStep() override { DoBeforeFirstStep(); }

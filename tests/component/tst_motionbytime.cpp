@@ -1,0 +1,261 @@
+// A display moving by Speed, driven by a clock the test owns and by calling
+// the tick handler: which frames and events each frame brings, where the
+// block stands, and that changes while it moves leave its leading edge in
+// place. Nothing here reads the real clock.
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+#include "kinetextgeometry.h"
+#include "probekinetext.h"
+#include "ttimer.h"
+
+namespace {
+
+// Time as the test says it is, in nanoseconds.
+struct TestClock {
+  std::int64_t Now = 1'000'000'000;
+  void Advance(double Ms) { Now += static_cast<std::int64_t>(Ms * 1e6); }
+};
+
+// A display whose clock the test holds, its block measured.
+struct Moving {
+  explicit Moving(TestClock& Clock) {
+    k.Engine()->SetClock([&Clock] { return Clock.Now; });
+    k.resize(300, 40);
+    k.MeasureContent();
+  }
+  // The pass's length across the display, logical pixels.
+  double PassLength() const { return 300.0 + k.ContentWidth(); }
+  // Where the leading edge stands.
+  double Edge() {
+    k.MeasureContent();
+    return KinetextGeometry::LeadingEdge(k.ScrollDirection(), k.Engine()->Progress(), k.width(),
+                                         k.height(), k.ContentWidth(), k.ContentHeight());
+  }
+  ProbeKinetext k{nullptr};
+};
+
+// Runs one frame Ms after the last and returns its log.
+QString Frame(TestClock& clock, ProbeKinetext& k, double Ms) {
+  clock.Advance(Ms);
+  k.TimerTick(nullptr);
+  return k.TakeLog();
+}
+
+}  // namespace
+
+class TestMotionByTime : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void passFrameByFrame();
+  void edgeFollowsTheClock_data();
+  void edgeFollowsTheClock();
+  void changesWhileMovingKeepTheLeadingEdge_data();
+  void changesWhileMovingKeepTheLeadingEdge();
+  void speedTakesOverFromTheStepShown();
+  void backToSteppingKeepsTheStepReached();
+  void timerTicksAtTheFrameRate();
+  void badSpeeds_data();
+  void badSpeeds();
+  void handlerThatStopsTheDisplayEndsTheFrame();
+};
+
+void TestMotionByTime::passFrameByFrame() {
+  // A pass of 1 s in 4 steps, holding 100 ms half way; a frame each 100 ms.
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetSteps(4);
+  k.SetPauseTime(1);
+  k.SetInterval(100);
+  k.SetSpeed(m.PassLength());
+  k.LogSteppingEvents();
+  k.SetEnabled(true);
+  QCOMPARE(k.TakeLog(), QString());  // starting takes no step
+  QStringList frames;
+  for (int i = 0; i < 12; ++i) frames << Frame(clock, k, 100);
+  QCOMPARE(frames.join(QStringLiteral(" | ")),
+           QStringLiteral("B P0 | P0 | S P1 | P1 | S P2 | P2 | P2 | P2 | S P3 | P3 | S P4 A | "
+                          "B P0"));
+  // The next pass began where the last one's time ended: 0 ms over.
+  QCOMPARE(k.Engine()->Progress(), 0.1);
+  QVERIFY(k.Timer()->Enabled());
+}
+
+void TestMotionByTime::edgeFollowsTheClock_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<double>("speed");
+  QTest::newRow("right to left at 60 px/s") << int(sdRightToLeft) << 60.0;
+  QTest::newRow("left to right at 250 px/s") << int(sdLeftToRight) << 250.0;
+  QTest::newRow("top to bottom at 33.3 px/s") << int(sdTopToBottom) << 33.3;
+  QTest::newRow("bottom to top at 10,000 px/s") << int(sdBottomToTop) << 10000.0;
+}
+
+void TestMotionByTime::edgeFollowsTheClock() {
+  QFETCH(int, direction);
+  QFETCH(double, speed);
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.resize(300, 300);
+  k.SetScrollDirection(TScrollDirection(direction));
+  k.SetSpeed(speed);
+  k.SetEnabled(true);
+  const double start = m.Edge();
+  const bool toward = direction == sdLeftToRight || direction == sdTopToBottom;
+  const double travel = KinetextGeometry::PassLength(
+      TScrollDirection(direction), k.width(), k.height(), k.ContentWidth(), k.ContentHeight());
+  // Uneven frames, as a loaded machine gives them; within one pass.
+  double ms = 0;
+  for (double frame : {16.7, 3.0, 40.0, 16.6, 100.0}) {
+    if ((ms + frame) / 1000 * speed >= travel) break;
+    ms += frame;
+    (void)Frame(clock, k, frame);
+    const double moved = (toward ? 1 : -1) * (m.Edge() - start);
+    QVERIFY2(std::abs(moved - speed * ms / 1000) < 1e-6,
+             qPrintable(QStringLiteral("%1 px after %2 ms").arg(moved).arg(ms)));
+  }
+  QVERIFY(ms > 0);
+}
+
+void TestMotionByTime::changesWhileMovingKeepTheLeadingEdge_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<QString>("change");
+  for (const auto& [name, d] :
+       {std::pair{"right to left", sdRightToLeft}, std::pair{"left to right", sdLeftToRight},
+        std::pair{"bottom to top", sdBottomToTop}})
+    for (const char* change : {"speed", "wider", "narrower", "taller", "longer text", "font"})
+      QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, change)))
+          << int(d) << QString::fromLatin1(change);
+}
+
+void TestMotionByTime::changesWhileMovingKeepTheLeadingEdge() {
+  QFETCH(int, direction);
+  QFETCH(QString, change);
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.resize(300, 300);
+  k.SetScrollDirection(TScrollDirection(direction));
+  k.SetSpeed(90);
+  k.SetEnabled(true);
+  (void)Frame(clock, k, 1000);
+  const double before = m.Edge();
+  if (change == "speed") {
+    clock.Advance(100);  // at the old speed until the change
+    k.SetSpeed(30);
+    const double caughtUp = m.Edge();
+    QVERIFY(std::abs(std::abs(caughtUp - before) - 9) < 1e-6);
+    (void)Frame(clock, k, 1000);
+    QVERIFY(std::abs(std::abs(m.Edge() - caughtUp) - 30) < 1e-6);
+    return;
+  }
+  if (change == "wider") k.resize(420, 300);
+  if (change == "narrower") k.resize(250, 300);
+  if (change == "taller") k.resize(300, 380);
+  if (change == "longer text")
+    k.Items()->SetStrings(0, QStringLiteral("A much longer line than before"));
+  if (change == "font") k.Font()->SetSize(24);
+  k.Paint();  // the frame after the change
+  QCOMPARE(m.Edge(), before);
+}
+
+void TestMotionByTime::speedTakesOverFromTheStepShown() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetSteps(10);
+  k.SetEnabled(true);
+  k.TimerTick(nullptr);
+  k.TimerTick(nullptr);
+  QCOMPARE(k.CurrentStep(), 3);
+  k.TakeLog();
+  k.SetSpeed(50);
+  QCOMPARE(k.Engine()->Progress(), 0.3);
+  QCOMPARE(k.CurrentStep(), 3);
+  QCOMPARE(k.PauseCount(), 0);
+}
+
+void TestMotionByTime::backToSteppingKeepsTheStepReached() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetSteps(10);
+  k.SetSpeed(m.PassLength());  // a pass a second
+  k.SetEnabled(true);
+  (void)Frame(clock, k, 450);
+  QCOMPARE(k.CurrentStep(), 4);
+  k.SetSpeed(0);
+  QCOMPARE(k.Timer()->Interval(), k.Interval());
+  k.LogSteppingEvents();
+  QCOMPARE(Frame(clock, k, 0), QStringLiteral("P5 S"));
+}
+
+void TestMotionByTime::timerTicksAtTheFrameRate() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetInterval(250);
+  k.SetSpeed(40);
+  QVERIFY(k.Timer()->Interval() < 250);
+  QVERIFY(k.Timer()->Interval() >= 1);
+  // Interval now times the pause; the frames keep their period.
+  const int frame = k.Timer()->Interval();
+  k.SetInterval(500);
+  QCOMPARE(k.Timer()->Interval(), frame);
+}
+
+void TestMotionByTime::badSpeeds_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<double>("kept");
+  const double inf = std::numeric_limits<double>::infinity();
+  QTest::newRow("NaN is ignored") << std::numeric_limits<double>::quiet_NaN() << 20.0;
+  QTest::newRow("negative is ignored") << -5.0 << 20.0;
+  QTest::newRow("minus infinity is ignored") << -inf << 20.0;
+  QTest::newRow("above 10,000 is kept at 10,000") << 1e9 << 10000.0;
+  QTest::newRow("infinity is kept at 10,000") << inf << 10000.0;
+  QTest::newRow("0 steps again") << 0.0 << 0.0;
+  QTest::newRow("a fraction is kept") << 0.5 << 0.5;
+}
+
+void TestMotionByTime::badSpeeds() {
+  QFETCH(double, value);
+  QFETCH(double, kept);
+  // Through the C++ setter and through the Qt property alike.
+  for (const bool qt : {false, true}) {
+    TKinetext k(nullptr);
+    k.SetSpeed(20);
+    QSignalSpy changed(&k, &TKinetext::speedChanged);
+    if (qt)
+      k.setProperty("Speed", value);
+    else
+      k.SetSpeed(value);
+    QCOMPARE(k.Speed(), kept);
+    QCOMPARE(changed.count(), kept == 20.0 ? 0 : 1);
+  }
+}
+
+void TestMotionByTime::handlerThatStopsTheDisplayEndsTheFrame() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetSteps(10);
+  k.SetSpeed(m.PassLength());
+  k.SetOnStep([&k](TObject*) {
+    k.log << QStringLiteral("S%1").arg(k.CurrentStep());
+    if (k.CurrentStep() == 2) k.SetEnabled(false);
+  });
+  k.SetEnabled(true);
+  // A frame that reaches four steps at once: stopped at the second, the
+  // rest are not raised.
+  QCOMPARE(Frame(clock, k, 450), QStringLiteral("S1 S2"));
+  QVERIFY(!k.Timer()->Enabled());
+  QCOMPARE(k.CurrentStep(), 2);
+}
+
+QTEST_MAIN(TestMotionByTime)
+#include "tst_motionbytime.moc"
