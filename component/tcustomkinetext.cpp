@@ -200,6 +200,10 @@ void TCustomKinetext::PaintRequested() {
 
 bool TCustomKinetext::event(QEvent* Event) {
   switch (Event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+      FEngine->SetHovered(Event->type() == QEvent::Enter);
+      break;
     case QEvent::PaletteChange:  // system colours may have changed
       FFrame->MarkStale();
       [[fallthrough]];

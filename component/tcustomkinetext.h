@@ -122,6 +122,17 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   double Speed() const { return FEngine->Speed(); }
   void SetSpeed(double Value) { FEngine->SetSpeed(Value); }
   /// @}
+  /// @{
+  /// Holds the block where it stands while the display stays Enabled;
+  /// cleared, it goes on from there with no extra step.
+  bool Paused() const { return FEngine->Paused(); }
+  void SetPaused(bool Value) { FEngine->SetPaused(Value); }
+  /// @}
+  /// @{
+  /// Holds the block as Paused does while the pointer is over the display.
+  bool PauseOnHover() const { return FEngine->PauseOnHover(); }
+  void SetPauseOnHover(bool Value) { FEngine->SetPauseOnHover(Value); }
+  /// @}
 
   /// Turns the pass around where it stands: mirrors the step and swaps the
   /// direction. Does nothing for sdStatic.

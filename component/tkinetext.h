@@ -55,6 +55,8 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
       int PausePosition READ PausePosition WRITE SetPausePosition NOTIFY pausePositionChanged)
   Q_PROPERTY(int PauseTime READ PauseTime WRITE SetPauseTime NOTIFY pauseTimeChanged)
   Q_PROPERTY(double Speed READ Speed WRITE SetSpeed NOTIFY speedChanged)
+  Q_PROPERTY(bool Paused READ Paused WRITE SetPaused NOTIFY pausedChanged)
+  Q_PROPERTY(bool PauseOnHover READ PauseOnHover WRITE SetPauseOnHover NOTIFY pauseOnHoverChanged)
 
  public:
   /// A stopped display with no lines, owned by AOwner (which frees it) and
@@ -185,6 +187,8 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   void pausePositionChanged();
   void pauseTimeChanged();
   void speedChanged();
+  void pausedChanged();
+  void pauseOnHoverChanged();
   /// @}
 
  protected:

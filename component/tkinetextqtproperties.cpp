@@ -46,6 +46,8 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::CurrentStep)] = &K::currentStepChanged;
   table[int(P::Enabled)] = &K::enabledChanged;
   table[int(P::Speed)] = &K::speedChanged;
+  table[int(P::Paused)] = &K::pausedChanged;
+  table[int(P::PauseOnHover)] = &K::pauseOnHoverChanged;
   return table;
 }();
 

@@ -359,6 +359,11 @@ void KinetextItem::PolishSoon() {
       Qt::QueuedConnection);
 }
 
+KinetextTrack KinetextItem::Track() const {
+  const KinetextMeasure& m = FComposer->Measured();
+  return {qRound(width()), qRound(height()), m.ContentWidth(), m.ContentHeight()};
+}
+
 KinetextFrameKey KinetextItem::KeyNow() const {
   const QSize size(qRound(width()), qRound(height()));
   const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
@@ -371,6 +376,7 @@ bool KinetextItem::CanShow() const {
 
 bool KinetextItem::Compose() {
   const Alive alive(this);
+  FEngine->FollowTrack();
   try {
     if (!FFrame->Compose(KeyNow())) return false;
   } catch (...) {

@@ -307,6 +307,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void ShowStepNow() override;
   void FrameOutOfDate() override;
   void ContentOutOfDate() override;
+  KinetextTrack Track() const override;
   void LinesChanged() override;
   void RaiseBeforeFirstStep() override;
   void RaiseStep() override;

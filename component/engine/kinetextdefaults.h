@@ -29,6 +29,8 @@ inline constexpr bool Enabled = false;
 inline constexpr double Speed = 0;
 /// The most logical pixels per second a display moves at.
 inline constexpr double MaxSpeed = 10000;
+inline constexpr bool Paused = false;
+inline constexpr bool PauseOnHover = false;
 /// The one line a new display shows.
 inline QString Line() {
   return QStringLiteral("Kinetext");

@@ -259,9 +259,13 @@ void KinetextEngine::SetEnabled(bool Value) {
   const Alive alive(this);
   FEnabled = Value;
   Mark(KinetextProperty::Enabled);
-  FTimer->SetEnabled(Value);
+  FTimer->SetEnabled(Value && !Held());
   FFirstStepWaits = false;
-  if (FEnabled && MovesByTime()) {
+  if (FEnabled && Held() && !MovesByTime()) {
+    // Started while held: the first tick after the hold ends takes the
+    // first step.
+    FFirstStepWaits = true;
+  } else if (FEnabled && MovesByTime()) {
     // Motion by time goes on from where the block stands, at the next frame.
     FLastReading = FClock();
     FTrack = FHost.Track();
@@ -325,7 +329,7 @@ void KinetextEngine::TimerTick() {
   FTimer->SetEnabled(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
-  FTimer->SetEnabled(FContinuous);
+  FTimer->SetEnabled(FContinuous && !Held());
   SetEnabled(FContinuous);
   if (!alive) return;
   const int was = FCurrentStep;
@@ -420,7 +424,7 @@ void KinetextEngine::SetSpeed(double Value) {
   Value = std::min(Value, KinetextDefaults::MaxSpeed);
   if (Value == FSpeed) return;
   const bool was = MovesByTime();
-  if (was && FEnabled) CatchUp();  // the time so far at the old speed
+  if (was && FEnabled && !Held()) CatchUp();  // the time so far at the old speed
   FSpeed = Value;
   if (!was && MovesByTime()) {
     // From stepping: the block goes on from the step it shows.
@@ -433,6 +437,40 @@ void KinetextEngine::SetSpeed(double Value) {
   ApplyTimerInterval();
   FHost.FrameOutOfDate();
   Changed(KinetextProperty::Speed);
+}
+
+void KinetextEngine::SetPaused(bool Value) {
+  if (Value == FPaused) return;
+  const bool was = Held();
+  FPaused = Value;
+  HoldChanged(was);
+  Changed(KinetextProperty::Paused);
+}
+
+void KinetextEngine::SetPauseOnHover(bool Value) {
+  if (Value == FPauseOnHover) return;
+  const bool was = Held();
+  FPauseOnHover = Value;
+  HoldChanged(was);
+  Changed(KinetextProperty::PauseOnHover);
+}
+
+void KinetextEngine::SetHovered(bool Value) {
+  if (Value == FHovered) return;
+  const bool was = Held();
+  FHovered = Value;
+  HoldChanged(was);
+}
+
+void KinetextEngine::HoldChanged(bool Was) {
+  if (Held() == Was || !FEnabled) return;
+  // Held, the timer is off and the block stands as last shown; let go, it
+  // goes on from there, the next tick a whole period away.
+  if (!Held() && MovesByTime()) {
+    FLastReading = FClock();
+    FTrack = FHost.Track();
+  }
+  FTimer->SetEnabled(!Held());
 }
 
 void KinetextEngine::SetClock(Clock Value) {
@@ -488,10 +526,15 @@ void KinetextEngine::MotionTick() {
   const StepUnderWay tick(false);
   const Alive alive(this);
   FollowTrack();
-  if (FMotion.Progress() <= 0 && FCurrentStep == 0 && ReportChanges()) FHost.RaiseBeforeFirstStep();
+  if (FMotion.Progress() <= 0 && FCurrentStep == 0 && !FPassBegun) {
+    // Once a pass, also when the block cannot move (a pass of no length).
+    FPassBegun = true;
+    if (ReportChanges()) FHost.RaiseBeforeFirstStep();
+  }
   if (!alive || !FEnabled || !MovesByTime()) return;
   const double ms = TakeElapsedMs();
   const std::optional<double> left = FMotion.Advance(ms, Plan());
+  if (FMotion.Progress() > 0) FPassBegun = false;  // back at the start, a pass begins again
   // One OnStep per step reached, each with CurrentStep at that step.
   while (FCurrentStep < FMotion.StepReached(FSteps)) {
     ++FCurrentStep;
@@ -507,7 +550,7 @@ void KinetextEngine::MotionTick() {
   FTimer->SetEnabled(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
-  FTimer->SetEnabled(FContinuous);
+  FTimer->SetEnabled(FContinuous && !Held());
   SetEnabled(FContinuous);
   if (!alive) return;
   FMotion.Restart();

@@ -156,6 +156,25 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   double Speed() const { return FSpeed; }
   void SetSpeed(double Value);
   /// @}
+  /// @{
+  /// Holds the block where it stands, the display still Enabled: no tick
+  /// comes and no event is raised. Cleared, the display goes on from where
+  /// the block stands, with no extra step: moving by time at the next
+  /// frame, stepping a whole Interval later. A display started while held
+  /// takes its first step at its first tick after the hold.
+  bool Paused() const { return FPaused; }
+  void SetPaused(bool Value);
+  /// @}
+  /// @{
+  /// Holds the block as Paused does while the pointer is over the display.
+  bool PauseOnHover() const { return FPauseOnHover; }
+  void SetPauseOnHover(bool Value);
+  /// @}
+  /// The host says whether the pointer is over the display.
+  void SetHovered(bool Value);
+  /// The block is held: Paused, or the pointer over a display that pauses
+  /// on hover.
+  bool Held() const { return FPaused || (FPauseOnHover && FHovered); }
   /// The block moves by time: Speed is above 0.
   bool MovesByTime() const { return FSpeed > 0; }
   /// The fraction of its pass that the block has covered, 0 to 1, while it
@@ -219,6 +238,8 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   double TakeElapsedMs();
   /// Applies the elapsed time at the current speed without raising events.
   void CatchUp();
+  /// Starts or stops the timer when being held changed from Was.
+  void HoldChanged(bool Was);
   /// The timer's period for the way the display moves.
   void ApplyTimerInterval();
 
@@ -249,6 +270,10 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   bool FReportQueued = false;          // a ReportChanges waits on the event loop
   TFont FFontReported;                 // the font as last reported
   double FSpeed = KinetextDefaults::Speed;
+  bool FPaused = KinetextDefaults::Paused;
+  bool FPauseOnHover = KinetextDefaults::PauseOnHover;
+  bool FHovered = false;    // the pointer is over the display
+  bool FPassBegun = false;  // OnBeforeFirstStep came for the block at the start
   KinetextMotion FMotion;
   Clock FClock;
   std::int64_t FLastReading = 0;  // of the clock, at the last frame of motion by time

@@ -52,6 +52,7 @@ class TestMotionByTime : public QObject {
 
  private slots:
   void passFrameByFrame();
+  void aPassThatCannotMoveBeginsOnce();
   void edgeFollowsTheClock_data();
   void edgeFollowsTheClock();
   void changesWhileMovingKeepTheLeadingEdge_data();
@@ -62,6 +63,11 @@ class TestMotionByTime : public QObject {
   void badSpeeds_data();
   void badSpeeds();
   void handlerThatStopsTheDisplayEndsTheFrame();
+  void holdKeepsThePlace_data();
+  void holdKeepsThePlace();
+  void startedWhileHeldStepsAfterTheHold();
+  void pausedAtTheEndOfAPassStaysOff();
+  void hoverWithoutPauseOnHoverHoldsNothing();
 };
 
 void TestMotionByTime::passFrameByFrame() {
@@ -84,6 +90,19 @@ void TestMotionByTime::passFrameByFrame() {
   // The next pass began where the last one's time ended: 0 ms over.
   QCOMPARE(k.Engine()->Progress(), 0.1);
   QVERIFY(k.Timer()->Enabled());
+}
+
+void TestMotionByTime::aPassThatCannotMoveBeginsOnce() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetScrollDirection(sdStatic);
+  k.SetSpeed(80);
+  k.LogSteppingEvents();
+  k.SetEnabled(true);
+  QStringList frames;
+  for (int i = 0; i < 3; ++i) frames << Frame(clock, k, 100);
+  QCOMPARE(frames.join(QStringLiteral(" | ")), QStringLiteral("B P0 | P0 | P0"));
 }
 
 void TestMotionByTime::edgeFollowsTheClock_data() {
@@ -255,6 +274,106 @@ void TestMotionByTime::handlerThatStopsTheDisplayEndsTheFrame() {
   QCOMPARE(Frame(clock, k, 450), QStringLiteral("S1 S2"));
   QVERIFY(!k.Timer()->Enabled());
   QCOMPARE(k.CurrentStep(), 2);
+}
+
+void TestMotionByTime::holdKeepsThePlace_data() {
+  QTest::addColumn<double>("speed");
+  QTest::addColumn<QString>("hold");
+  for (const double speed : {0.0, 120.0})
+    for (const char* hold : {"Paused", "pointer over"})
+      QTest::newRow(
+          qPrintable(QStringLiteral("%1, %2").arg(speed > 0 ? "by time" : "stepping", hold)))
+          << speed << QString::fromLatin1(hold);
+}
+
+void TestMotionByTime::holdKeepsThePlace() {
+  QFETCH(double, speed);
+  QFETCH(QString, hold);
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetSteps(100);
+  k.SetSpeed(speed);
+  const bool byPause = hold == "Paused";
+  auto holdIt = [&](bool On) {
+    if (byPause) return k.SetPaused(On);
+    QEvent event(On ? QEvent::Enter : QEvent::Leave);
+    QCoreApplication::sendEvent(&k, &event);
+  };
+  k.SetPauseOnHover(!byPause);
+  k.SetEnabled(true);
+  (void)Frame(clock, k, 200);
+  (void)Frame(clock, k, 200);
+  const int step = k.CurrentStep();
+  const double progress = k.Engine()->Progress();
+  k.LogSteppingEvents();
+  holdIt(true);
+  QVERIFY(!k.Timer()->Enabled());
+  QVERIFY(k.Enabled());
+  // A tick queued before the hold, and time going by, move nothing.
+  QCOMPARE(Frame(clock, k, 5000), QString());
+  if (speed > 0) {
+    // Nor does a change of speed while held.
+    k.SetSpeed(speed * 2);
+    k.SetSpeed(speed);
+  }
+  holdIt(false);
+  QCOMPARE(k.TakeLog(), QString());  // no extra step on letting go
+  QVERIFY(k.Timer()->Enabled());
+  QCOMPARE(k.CurrentStep(), step);
+  QCOMPARE(k.Engine()->Progress(), progress);
+  const QString next = Frame(clock, k, 100);
+  if (speed > 0) {
+    const double travelled = (k.Engine()->Progress() - progress) * m.PassLength();
+    QVERIFY2(std::abs(travelled - speed * 0.1) < 1e-6, qPrintable(QString::number(travelled)));
+  } else {
+    QCOMPARE(next, QStringLiteral("P%1 S").arg(step + 1));
+  }
+}
+
+void TestMotionByTime::startedWhileHeldStepsAfterTheHold() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.LogSteppingEvents();
+  k.SetPaused(true);
+  k.SetEnabled(true);
+  QCOMPARE(k.TakeLog(), QString());
+  QVERIFY(!k.Timer()->Enabled());
+  k.SetPaused(false);
+  QCOMPARE(k.TakeLog(), QString());
+  QCOMPARE(Frame(clock, k, 100), QStringLiteral("P1 S"));
+  QCOMPARE(Frame(clock, k, 100), QStringLiteral("P2 S"));
+}
+
+void TestMotionByTime::pausedAtTheEndOfAPassStaysOff() {
+  for (const double speed : {0.0, 500.0}) {
+    TestClock clock;
+    Moving m(clock);
+    ProbeKinetext& k = m.k;
+    k.SetSteps(2);
+    k.SetSpeed(speed);
+    k.SetOnAfterLastStep([&k](TObject*) { k.SetPaused(true); });
+    k.SetEnabled(true);
+    for (int i = 0; i < 4 && k.CurrentStep() < 2; ++i) (void)Frame(clock, k, 1000);
+    QVERIFY(k.Paused());
+    QVERIFY(k.Enabled());
+    QVERIFY2(!k.Timer()->Enabled(), speed > 0 ? "by time" : "stepping");
+  }
+}
+
+void TestMotionByTime::hoverWithoutPauseOnHoverHoldsNothing() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetEnabled(true);
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(&k, &enter);
+  QVERIFY(k.Timer()->Enabled());
+  // Turned on with the pointer already over the display, it holds at once.
+  k.SetPauseOnHover(true);
+  QVERIFY(!k.Timer()->Enabled());
+  QVERIFY(!k.Paused());
 }
 
 QTEST_MAIN(TestMotionByTime)
