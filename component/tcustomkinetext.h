@@ -133,6 +133,15 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   bool PauseOnHover() const { return FEngine->PauseOnHover(); }
   void SetPauseOnHover(bool Value) { FEngine->SetPauseOnHover(Value); }
   /// @}
+  /// @{
+  /// Moves only while the block does not fit along its direction;
+  /// otherwise shows it where sdStatic puts it, with no timer running.
+  bool OverflowOnly() const { return FEngine->OverflowOnly(); }
+  void SetOverflowOnly(bool Value) { FEngine->SetOverflowOnly(Value); }
+  /// @}
+  /// The block does not fit along the direction of motion, as of the last
+  /// frame.
+  bool Overflowing() const { return FEngine->Overflowing(); }
 
   /// Turns the pass around where it stands: mirrors the step and swaps the
   /// direction. Does nothing for sdStatic.

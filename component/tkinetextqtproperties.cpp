@@ -48,6 +48,8 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::Speed)] = &K::speedChanged;
   table[int(P::Paused)] = &K::pausedChanged;
   table[int(P::PauseOnHover)] = &K::pauseOnHoverChanged;
+  table[int(P::OverflowOnly)] = &K::overflowOnlyChanged;
+  table[int(P::Overflowing)] = &K::overflowingChanged;
   return table;
 }();
 

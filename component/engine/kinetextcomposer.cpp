@@ -73,12 +73,12 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
 Point KinetextComposer::Origin(int Width, int Height, qreal Ratio) const {
   const int cw = FMeasure.ContentWidth(), ch = FMeasure.ContentHeight();
   if (!FEngine.MovesByTime())
-    return BlockOrigin(FEngine.ScrollDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width,
+    return BlockOrigin(FEngine.PlacedDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width,
                        Height, cw, ch);
   // Lines and glyph are drawn at whole logical pixels: the device pixel the
   // block's place rounds to is taken to the nearest of them.
   const PointF at =
-      BlockOriginAt(FEngine.ScrollDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
+      BlockOriginAt(FEngine.PlacedDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
   return {Nearest(at.X), Nearest(at.Y)};
 }
 

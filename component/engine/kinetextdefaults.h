@@ -31,6 +31,7 @@ inline constexpr double Speed = 0;
 inline constexpr double MaxSpeed = 10000;
 inline constexpr bool Paused = false;
 inline constexpr bool PauseOnHover = false;
+inline constexpr bool OverflowOnly = false;
 /// The one line a new display shows.
 inline QString Line() {
   return QStringLiteral("Kinetext");

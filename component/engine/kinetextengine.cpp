@@ -259,11 +259,10 @@ void KinetextEngine::SetEnabled(bool Value) {
   const Alive alive(this);
   FEnabled = Value;
   Mark(KinetextProperty::Enabled);
-  FTimer->SetEnabled(Value && !Held());
+  FTimer->SetEnabled(Value && !Still());
   FFirstStepWaits = false;
-  if (FEnabled && Held() && !MovesByTime()) {
-    // Started while held: the first tick after the hold ends takes the
-    // first step.
+  if (FEnabled && Still() && !MovesByTime()) {
+    // Started while still: the first tick after that takes the first step.
     FFirstStepWaits = true;
   } else if (FEnabled && MovesByTime()) {
     // Motion by time goes on from where the block stands, at the next frame.
@@ -329,7 +328,7 @@ void KinetextEngine::TimerTick() {
   FTimer->SetEnabled(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
-  FTimer->SetEnabled(FContinuous && !Held());
+  FTimer->SetEnabled(FContinuous && !Still());
   SetEnabled(FContinuous);
   if (!alive) return;
   const int was = FCurrentStep;
@@ -424,7 +423,7 @@ void KinetextEngine::SetSpeed(double Value) {
   Value = std::min(Value, KinetextDefaults::MaxSpeed);
   if (Value == FSpeed) return;
   const bool was = MovesByTime();
-  if (was && FEnabled && !Held()) CatchUp();  // the time so far at the old speed
+  if (was && FEnabled && !Still()) CatchUp();  // the time so far at the old speed
   FSpeed = Value;
   if (!was && MovesByTime()) {
     // From stepping: the block goes on from the step it shows.
@@ -441,7 +440,7 @@ void KinetextEngine::SetSpeed(double Value) {
 
 void KinetextEngine::SetPaused(bool Value) {
   if (Value == FPaused) return;
-  const bool was = Held();
+  const bool was = Still();
   FPaused = Value;
   HoldChanged(was);
   Changed(KinetextProperty::Paused);
@@ -449,7 +448,7 @@ void KinetextEngine::SetPaused(bool Value) {
 
 void KinetextEngine::SetPauseOnHover(bool Value) {
   if (Value == FPauseOnHover) return;
-  const bool was = Held();
+  const bool was = Still();
   FPauseOnHover = Value;
   HoldChanged(was);
   Changed(KinetextProperty::PauseOnHover);
@@ -457,20 +456,26 @@ void KinetextEngine::SetPauseOnHover(bool Value) {
 
 void KinetextEngine::SetHovered(bool Value) {
   if (Value == FHovered) return;
-  const bool was = Held();
+  const bool was = Still();
   FHovered = Value;
   HoldChanged(was);
 }
 
+void KinetextEngine::SetOverflowOnly(bool Value) {
+  if (Value == FOverflowOnly) return;
+  const bool was = Still();
+  FOverflowOnly = Value;
+  HoldChanged(was);
+  FHost.FrameOutOfDate();
+  Changed(KinetextProperty::OverflowOnly);
+}
+
 void KinetextEngine::HoldChanged(bool Was) {
-  if (Held() == Was || !FEnabled) return;
-  // Held, the timer is off and the block stands as last shown; let go, it
-  // goes on from there, the next tick a whole period away.
-  if (!Held() && MovesByTime()) {
-    FLastReading = FClock();
-    FTrack = FHost.Track();
-  }
-  FTimer->SetEnabled(!Held());
+  if (Still() == Was || !FEnabled) return;
+  // Still, the timer is off and the block stands as last shown; moving
+  // again, it goes on from there, the next tick a whole period away.
+  if (!Still() && MovesByTime()) FLastReading = FClock();
+  FTimer->SetEnabled(!Still());
 }
 
 void KinetextEngine::SetClock(Clock Value) {
@@ -497,7 +502,17 @@ KinetextMotionPlan KinetextEngine::Plan() const {
 }
 
 void KinetextEngine::FollowTrack() {
+  using KinetextGeometry::Overflows;
   const KinetextTrack now = FHost.Track();
+  const bool over =
+      Overflows(FScrollDirection, now.Width, now.Height, now.ContentWidth, now.ContentHeight);
+  if (over != FOverflowing) {
+    const bool was = Still();
+    FOverflowing = over;
+    HoldChanged(was);
+    // Found while a frame is about to be composed: told from the event loop.
+    ChangedInPlace(KinetextProperty::Overflowing);
+  }
   if (now == FTrack) return;
   const KinetextTrack was = FTrack;
   FTrack = now;
@@ -550,7 +565,7 @@ void KinetextEngine::MotionTick() {
   FTimer->SetEnabled(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
-  FTimer->SetEnabled(FContinuous && !Held());
+  FTimer->SetEnabled(FContinuous && !Still());
   SetEnabled(FContinuous);
   if (!alive) return;
   FMotion.Restart();

@@ -170,11 +170,28 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   bool PauseOnHover() const { return FPauseOnHover; }
   void SetPauseOnHover(bool Value);
   /// @}
+  /// @{
+  /// Moves only while the block does not fit inside the display along its
+  /// direction; otherwise the block stands where sdStatic puts it and no
+  /// timer runs. The display starts and stops by itself as the lines, the
+  /// font or the size change.
+  bool OverflowOnly() const { return FOverflowOnly; }
+  void SetOverflowOnly(bool Value);
+  /// @}
+  /// The block does not fit along the direction of motion, as of the last
+  /// frame composed.
+  bool Overflowing() const { return FOverflowing; }
+  /// The block stands still because it fits.
+  bool Fits() const { return FOverflowOnly && !FOverflowing; }
+  /// The path the block is placed on: sdStatic while it fits.
+  TScrollDirection PlacedDirection() const { return Fits() ? sdStatic : FScrollDirection; }
   /// The host says whether the pointer is over the display.
   void SetHovered(bool Value);
   /// The block is held: Paused, or the pointer over a display that pauses
   /// on hover.
   bool Held() const { return FPaused || (FPauseOnHover && FHovered); }
+  /// No tick comes: held, or still because the block fits.
+  bool Still() const { return Held() || Fits(); }
   /// The block moves by time: Speed is above 0.
   bool MovesByTime() const { return FSpeed > 0; }
   /// The fraction of its pass that the block has covered, 0 to 1, while it
@@ -186,7 +203,8 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// back the steady clock.
   void SetClock(Clock Value);
   /// Puts the block where its leading edge stood before the display's or
-  /// the content's size changed; the host calls it before it composes.
+  /// the content's size changed, and finds whether it overflows; the host
+  /// calls it before it composes.
   void FollowTrack();
 
   /// Turns the pass around where it stands: mirrors the step and swaps the
@@ -238,7 +256,7 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   double TakeElapsedMs();
   /// Applies the elapsed time at the current speed without raising events.
   void CatchUp();
-  /// Starts or stops the timer when being held changed from Was.
+  /// Starts or stops the timer when being still changed from Was.
   void HoldChanged(bool Was);
   /// The timer's period for the way the display moves.
   void ApplyTimerInterval();
@@ -272,7 +290,9 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   double FSpeed = KinetextDefaults::Speed;
   bool FPaused = KinetextDefaults::Paused;
   bool FPauseOnHover = KinetextDefaults::PauseOnHover;
-  bool FHovered = false;    // the pointer is over the display
+  bool FHovered = false;  // the pointer is over the display
+  bool FOverflowOnly = KinetextDefaults::OverflowOnly;
+  bool FOverflowing = false;
   bool FPassBegun = false;  // OnBeforeFirstStep came for the block at the start
   KinetextMotion FMotion;
   Clock FClock;

@@ -8,7 +8,7 @@
 KinetextFrameKey KinetextFrame::KeyFor(QSize Size, const QRect& Part, qreal Ratio) const {
   return {FEngine.CurrentStep(),
           FEngine.Steps(),
-          FEngine.ScrollDirection(),
+          FEngine.PlacedDirection(),
           Size,
           Ratio,
           Part,

@@ -90,6 +90,12 @@ double Unit(double Progress) {
 
 }  // namespace
 
+bool Overflows(TScrollDirection Direction, int Width, int Height, int ContentWidth,
+               int ContentHeight) {
+  if (Direction == sdStatic) return false;
+  return Horizontal(Direction) ? ContentWidth > Width : ContentHeight > Height;
+}
+
 double PassLength(TScrollDirection Direction, int Width, int Height, int ContentWidth,
                   int ContentHeight) {
   if (Direction == sdStatic) return 0;

@@ -87,6 +87,11 @@ KINETEXT_ENGINE_EXPORT double ProgressAtLeadingEdge(TScrollDirection Direction, 
                                                     int Width, int Height, int ContentWidth,
                                                     int ContentHeight);
 
+/// The block does not fit inside the display along Direction's axis, and
+/// so must move to be read; never for sdStatic.
+KINETEXT_ENGINE_EXPORT bool Overflows(TScrollDirection Direction, int Width, int Height,
+                                      int ContentWidth, int ContentHeight);
+
 /// Inputs to placing the text box inside the block.
 struct KINETEXT_ENGINE_EXPORT TextPlacement {
   bool GlyphPresent = false;

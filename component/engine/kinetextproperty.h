@@ -30,10 +30,12 @@ enum class KinetextProperty : unsigned char {
   Speed,
   Paused,
   PauseOnHover,
+  OverflowOnly,
+  Overflowing,
 };
 
 /// How many published values there are.
-inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::PauseOnHover) + 1;
+inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::Overflowing) + 1;
 
 /// A set of published values, one bit each.
 using KinetextProperties = std::uint32_t;

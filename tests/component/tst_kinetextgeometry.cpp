@@ -27,6 +27,8 @@ class TestKinetextGeometry : public QObject {
   void blockOriginAtAStepsFraction();
   void blockOriginAt_data();
   void blockOriginAt();
+  void overflows_data();
+  void overflows();
   void leadingEdge_data();
   void leadingEdge();
   void lineLeft_data();
@@ -213,6 +215,28 @@ void TestKinetextGeometry::blockOriginAt() {
   const PointF at = BlockOriginAt(TScrollDirection(direction), progress, 300, 200, 100, 64, ratio);
   QCOMPARE(at.X, x);
   QCOMPARE(at.Y, y);
+}
+
+void TestKinetextGeometry::overflows_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("cw");
+  QTest::addColumn<int>("ch");
+  QTest::addColumn<bool>("expected");
+  // A display of 300 x 200.
+  QTest::newRow("across, wider than the display") << int(sdRightToLeft) << 301 << 10 << true;
+  QTest::newRow("across, exactly as wide") << int(sdLeftToRight) << 300 << 10 << false;
+  QTest::newRow("across, taller but narrow") << int(sdRightToLeft) << 50 << 900 << false;
+  QTest::newRow("down, taller than the display") << int(sdTopToBottom) << 10 << 201 << true;
+  QTest::newRow("up, wider but short") << int(sdBottomToTop) << 900 << 50 << false;
+  QTest::newRow("static never") << int(sdStatic) << 900 << 900 << false;
+}
+
+void TestKinetextGeometry::overflows() {
+  QFETCH(int, direction);
+  QFETCH(int, cw);
+  QFETCH(int, ch);
+  QFETCH(bool, expected);
+  QCOMPARE(Overflows(TScrollDirection(direction), 300, 200, cw, ch), expected);
 }
 
 void TestKinetextGeometry::leadingEdge_data() {

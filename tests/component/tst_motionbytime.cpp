@@ -68,6 +68,9 @@ class TestMotionByTime : public QObject {
   void startedWhileHeldStepsAfterTheHold();
   void pausedAtTheEndOfAPassStaysOff();
   void hoverWithoutPauseOnHoverHoldsNothing();
+  void overflowOnly_data();
+  void overflowOnly();
+  void overflowStartsAndStopsByItself();
 };
 
 void TestMotionByTime::passFrameByFrame() {
@@ -374,6 +377,76 @@ void TestMotionByTime::hoverWithoutPauseOnHoverHoldsNothing() {
   k.SetPauseOnHover(true);
   QVERIFY(!k.Timer()->Enabled());
   QVERIFY(!k.Paused());
+}
+
+void TestMotionByTime::overflowOnly_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<double>("speed");
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<bool>("overflowing");
+  const QString shortLine = QStringLiteral("Short");
+  const QString longLine(80, QLatin1Char('W'));
+  for (const double speed : {0.0, 70.0}) {
+    const QString how = speed > 0 ? QStringLiteral("by time") : QStringLiteral("stepping");
+    QTest::newRow(qPrintable(how + ", across, fits"))
+        << int(sdRightToLeft) << speed << shortLine << false;
+    QTest::newRow(qPrintable(how + ", across, too long"))
+        << int(sdLeftToRight) << speed << longLine << true;
+    QTest::newRow(qPrintable(how + ", down, a long line fits"))
+        << int(sdTopToBottom) << speed << longLine << false;
+  }
+}
+
+void TestMotionByTime::overflowOnly() {
+  QFETCH(int, direction);
+  QFETCH(double, speed);
+  QFETCH(QString, line);
+  QFETCH(bool, overflowing);
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.resize(300, 60);
+  k.SetScrollDirection(TScrollDirection(direction));
+  k.SetSpeed(speed);
+  k.Items()->SetStrings(0, line);
+  k.SetOverflowOnly(true);
+  k.SetEnabled(true);
+  (void)Frame(clock, k, 300);
+  (void)Frame(clock, k, 300);
+  k.Paint();
+  QCOMPARE(k.Overflowing(), overflowing);
+  QCOMPARE(k.Timer()->Enabled(), overflowing);
+  if (overflowing) return;
+  // Still, it shows the frame a display held by sdStatic shows.
+  TKinetext still(nullptr);
+  still.resize(k.size());
+  still.SetScrollDirection(sdStatic);
+  still.Items()->SetStrings(0, line);
+  still.Paint();
+  QCOMPARE(k.Buffer()->Image(), still.Buffer()->Image());
+}
+
+void TestMotionByTime::overflowStartsAndStopsByItself() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetSpeed(50);
+  k.SetOverflowOnly(true);
+  k.SetEnabled(true);
+  k.Paint();
+  QVERIFY(!k.Overflowing());
+  QVERIFY(!k.Timer()->Enabled());
+  QSignalSpy changed(&k, &TKinetext::overflowingChanged);
+  k.Items()->SetStrings(0, QString(80, QLatin1Char('W')));
+  k.Paint();
+  QVERIFY(k.Overflowing());
+  QVERIFY(k.Timer()->Enabled());
+  QTRY_COMPARE(changed.count(), 1);
+  k.resize(4000, 40);
+  k.Paint();
+  QVERIFY(!k.Overflowing());
+  QVERIFY(!k.Timer()->Enabled());
+  QTRY_COMPARE(changed.count(), 2);
 }
 
 QTEST_MAIN(TestMotionByTime)
