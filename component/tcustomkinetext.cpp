@@ -60,7 +60,8 @@ void TCustomKinetext::LinesChanged() {
   FAnnouncer.LinesChanged(*Items());
 }
 
-KinetextTrack TCustomKinetext::Track() const {
+KinetextTrack TCustomKinetext::Track() {
+  FComposer->Measure();
   const KinetextMeasure& m = FComposer->Measured();
   return {width(), height(), m.ContentWidth(), m.ContentHeight()};
 }

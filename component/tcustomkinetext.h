@@ -312,7 +312,7 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   void ShowStepNow() override;
   void FrameOutOfDate() override { Invalidate(); }
   void ContentOutOfDate() override { ContentChanged(); }
-  KinetextTrack Track() const override;
+  KinetextTrack Track() override;
   int FrameInterval() const override;
   void LinesChanged() override;
   void PropertyChanged(KinetextProperty Property) override { DoChanged(Property); }

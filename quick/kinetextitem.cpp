@@ -412,7 +412,8 @@ void KinetextItem::PolishSoon() {
       Qt::QueuedConnection);
 }
 
-KinetextTrack KinetextItem::Track() const {
+KinetextTrack KinetextItem::Track() {
+  FComposer->Measure();
   const KinetextMeasure& m = FComposer->Measured();
   return {qRound(width()), qRound(height()), m.ContentWidth(), m.ContentHeight()};
 }

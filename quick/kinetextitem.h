@@ -346,7 +346,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void ShowStepNow() override;
   void FrameOutOfDate() override;
   void ContentOutOfDate() override;
-  KinetextTrack Track() const override;
+  KinetextTrack Track() override;
   void LinesChanged() override;
   void RaiseBeforeFirstStep() override;
   void RaiseStep() override;

@@ -41,10 +41,11 @@ class KINETEXT_ENGINE_EXPORT KinetextHost {
   virtual void ShowStepNow() = 0;
   /// What the display shows changed: the frame is composed again soon.
   virtual void FrameOutOfDate() = 0;
-  /// The display's size and its content's as last measured, for a display
-  /// that moves by time; a host that shows no motion by time keeps the
-  /// default, which does not move.
-  virtual KinetextTrack Track() const { return {}; }
+  /// The display's size and its content's, measured now (a glyph changes
+  /// the content's size without a report), for a display that moves by
+  /// time; a host that shows no motion by time keeps the default, which
+  /// does not move.
+  virtual KinetextTrack Track() { return {}; }
   /// Milliseconds between the frames of a display that moves by time.
   virtual int FrameInterval() const { return 16; }
   /// The content's size may have changed: it is measured again, and the
