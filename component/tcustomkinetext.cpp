@@ -205,10 +205,15 @@ bool TCustomKinetext::event(QEvent* Event) {
     case QEvent::Leave:
       FEngine->SetHovered(Event->type() == QEvent::Enter);
       break;
+    case QEvent::Hide:
+      FEngine->SetShown(false);
+      break;
     case QEvent::PaletteChange:  // system colours may have changed
       FFrame->MarkStale();
       [[fallthrough]];
     case QEvent::Show:
+      FEngine->SetShown(true);
+      [[fallthrough]];
     case QEvent::Resize:
       // Composed ahead: the paint that Qt sends next finds the frame ready.
       if (isVisible() && !FrameCurrent()) ComposeSoon();

@@ -485,8 +485,10 @@ void KinetextItem::geometryChange(const QRectF& NewGeometry, const QRectF& OldGe
 void KinetextItem::itemChange(ItemChange Change, const ItemChangeData& Value) {
   QQuickItem::itemChange(Change, Value);
   switch (Change) {
-    case ItemSceneChange:
     case ItemVisibleHasChanged:
+      FEngine->SetShown(Value.boolValue);
+      [[fallthrough]];
+    case ItemSceneChange:
     case ItemDevicePixelRatioHasChanged:
       PolishSoon();
       break;

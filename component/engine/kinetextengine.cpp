@@ -423,6 +423,7 @@ void KinetextEngine::SetSpeed(double Value) {
   Value = std::min(Value, KinetextDefaults::MaxSpeed);
   if (Value == FSpeed) return;
   const bool was = MovesByTime();
+  const bool wasStill = Still();
   if (was && FEnabled && !Still()) CatchUp();  // the time so far at the old speed
   FSpeed = Value;
   if (!was && MovesByTime()) {
@@ -434,6 +435,7 @@ void KinetextEngine::SetSpeed(double Value) {
   FPauseCount = 0;
   FFirstStepWaits = false;
   ApplyTimerInterval();
+  HoldChanged(wasStill);
   FHost.FrameOutOfDate();
   Changed(KinetextProperty::Speed);
 }
@@ -458,6 +460,13 @@ void KinetextEngine::SetHovered(bool Value) {
   if (Value == FHovered) return;
   const bool was = Still();
   FHovered = Value;
+  HoldChanged(was);
+}
+
+void KinetextEngine::SetShown(bool Value) {
+  if (Value == FShown) return;
+  const bool was = Still();
+  FShown = Value;
   HoldChanged(was);
 }
 

@@ -190,8 +190,12 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// The block is held: Paused, or the pointer over a display that pauses
   /// on hover.
   bool Held() const { return FPaused || (FPauseOnHover && FHovered); }
-  /// No tick comes: held, or still because the block fits.
-  bool Still() const { return Held() || Fits(); }
+  /// The host says whether the display is shown; a hidden display that
+  /// moves by time is still until it is shown again.
+  void SetShown(bool Value);
+  /// No tick comes: held, still because the block fits, or hidden while
+  /// moving by time (stepping goes on while hidden).
+  bool Still() const { return Held() || Fits() || (MovesByTime() && !FShown); }
   /// The block moves by time: Speed is above 0.
   bool MovesByTime() const { return FSpeed > 0; }
   /// The fraction of its pass that the block has covered, 0 to 1, while it
@@ -293,6 +297,7 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   bool FHovered = false;  // the pointer is over the display
   bool FOverflowOnly = KinetextDefaults::OverflowOnly;
   bool FOverflowing = false;
+  bool FShown = true;       // not hidden by the host
   bool FPassBegun = false;  // OnBeforeFirstStep came for the block at the start
   KinetextMotion FMotion;
   Clock FClock;

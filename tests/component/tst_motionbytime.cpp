@@ -71,6 +71,7 @@ class TestMotionByTime : public QObject {
   void overflowOnly_data();
   void overflowOnly();
   void overflowStartsAndStopsByItself();
+  void hiddenStandsStillByTimeAndStepsOtherwise();
 };
 
 void TestMotionByTime::passFrameByFrame() {
@@ -447,6 +448,31 @@ void TestMotionByTime::overflowStartsAndStopsByItself() {
   QVERIFY(!k.Overflowing());
   QVERIFY(!k.Timer()->Enabled());
   QTRY_COMPARE(changed.count(), 2);
+}
+
+void TestMotionByTime::hiddenStandsStillByTimeAndStepsOtherwise() {
+  for (const double speed : {0.0, 80.0}) {
+    TestClock clock;
+    Moving m(clock);
+    ProbeKinetext& k = m.k;
+    k.SetSpeed(speed);
+    k.show();
+    k.SetEnabled(true);
+    (void)Frame(clock, k, 100);
+    const double progress = k.Engine()->Progress();
+    k.hide();
+    // Stepping goes on hidden, as ever; moving by time waits to be seen.
+    QCOMPARE(k.Timer()->Enabled(), speed == 0);
+    k.show();
+    QVERIFY(k.Timer()->Enabled());
+    QCOMPARE(k.Engine()->Progress(), progress);
+    k.SetSpeed(0);
+    k.hide();
+    QVERIFY(k.Timer()->Enabled());
+    // Moving by time again while hidden: still.
+    k.SetSpeed(40);
+    QVERIFY(!k.Timer()->Enabled());
+  }
 }
 
 QTEST_MAIN(TestMotionByTime)
