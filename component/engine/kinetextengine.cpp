@@ -519,6 +519,7 @@ void KinetextEngine::FollowTrack() {
     const bool was = Still();
     FOverflowing = over;
     HoldChanged(was);
+    FHost.FrameOutOfDate();  // the block now stands or moves
     // Found while a frame is about to be composed: told from the event loop.
     ChangedInPlace(KinetextProperty::Overflowing);
   }
@@ -566,9 +567,11 @@ void KinetextEngine::MotionTick() {
     RaiseStep();
     if (!alive) return;
     if (!FEnabled || !MovesByTime()) return;
+    // Held by a handler: the steps still to come are raised after the hold.
+    if (Still()) break;
   }
   FHost.ShowStepNow();
-  if (!alive || !left || !FEnabled || !MovesByTime()) return;
+  if (!alive || !left || !FEnabled || !MovesByTime() || Still()) return;
   // End of the pass, as in stepping: the timer is off while OnAfterLastStep
   // runs; the next pass begins where the time of this one ended.
   FTimer->SetEnabled(false);

@@ -72,6 +72,7 @@ class TestMotionByTime : public QObject {
   void overflowOnly();
   void overflowStartsAndStopsByItself();
   void hiddenStandsStillByTimeAndStepsOtherwise();
+  void handlerThatPausesHoldsTheStepsToCome();
 };
 
 void TestMotionByTime::passFrameByFrame() {
@@ -473,6 +474,24 @@ void TestMotionByTime::hiddenStandsStillByTimeAndStepsOtherwise() {
     k.SetSpeed(40);
     QVERIFY(!k.Timer()->Enabled());
   }
+}
+
+void TestMotionByTime::handlerThatPausesHoldsTheStepsToCome() {
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetSteps(10);
+  k.SetSpeed(m.PassLength());
+  k.SetOnStep([&k](TObject*) {
+    k.log << QStringLiteral("S%1").arg(k.CurrentStep());
+    if (k.CurrentStep() == 2) k.SetPaused(true);
+  });
+  k.SetEnabled(true);
+  QCOMPARE(Frame(clock, k, 450), QStringLiteral("S1 S2 P2"));
+  QVERIFY(!k.Timer()->Enabled());
+  k.SetPaused(false);
+  // The steps the block reached while the handler held it come first.
+  QCOMPARE(Frame(clock, k, 50), QStringLiteral("S3 S4 S5 P5"));
 }
 
 QTEST_MAIN(TestMotionByTime)
