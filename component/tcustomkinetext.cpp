@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
+#include <cmath>
 
 #include "errorhandler.h"
 #include "framecover_p.h"
@@ -58,6 +60,20 @@ void TCustomKinetext::LinesChanged() {
   FAnnouncer.LinesChanged(*Items());
 }
 
+KinetextTrack TCustomKinetext::Track() {
+  FComposer->Measure();
+  const KinetextMeasure& m = FComposer->Measured();
+  return {width(), height(), m.ContentWidth(), m.ContentHeight()};
+}
+
+int TCustomKinetext::FrameInterval() const {
+  // A frame for each of the screen's, never faster.
+  const QScreen* shown = screen();
+  const double rate = shown ? shown->refreshRate() : 0;
+  if (!(rate >= 1)) return KinetextHost::FrameInterval();
+  return std::max(1, static_cast<int>(std::ceil(1000.0 / rate)));
+}
+
 void TCustomKinetext::ShowStepNow() {
   // A step taken by a drawing hook shows in the next frame: a frame never
   // composes inside another.
@@ -69,6 +85,7 @@ void TCustomKinetext::ShowStepNow() {
 
 void TCustomKinetext::Paint() {
   if (!Visible()) return;
+  FEngine->FollowTrack();
   if (!FFrame->Compose(KeyNow())) return;
   // The screen differs from this frame only where either drew on.
   const Surface& surface = FComposer->FrameSurface();
@@ -184,10 +201,19 @@ void TCustomKinetext::PaintRequested() {
 
 bool TCustomKinetext::event(QEvent* Event) {
   switch (Event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+      FEngine->SetHovered(Event->type() == QEvent::Enter);
+      break;
+    case QEvent::Hide:
+      FEngine->SetShown(false);
+      break;
     case QEvent::PaletteChange:  // system colours may have changed
       FFrame->MarkStale();
       [[fallthrough]];
     case QEvent::Show:
+      FEngine->SetShown(true);
+      [[fallthrough]];
     case QEvent::Resize:
       // Composed ahead: the paint that Qt sends next finds the frame ready.
       if (isVisible() && !FrameCurrent()) ComposeSoon();

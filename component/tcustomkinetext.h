@@ -114,6 +114,35 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   /// Copies Value into the font; nullptr is refused with EConvertError.
   void SetFont(const TFont* Value) { FEngine->SetFont(Value); }
 
+  /// @{
+  /// Logical pixels per second that the block moves at, as KinetextEngine
+  /// maps it onto the steps and the pause; 0 (the default) steps it by
+  /// Steps and Interval. NaN and negative values are ignored, values above
+  /// 10,000 kept at 10,000.
+  double Speed() const { return FEngine->Speed(); }
+  void SetSpeed(double Value) { FEngine->SetSpeed(Value); }
+  /// @}
+  /// @{
+  /// Holds the block where it stands while the display stays Enabled;
+  /// cleared, it goes on from there with no extra step.
+  bool Paused() const { return FEngine->Paused(); }
+  void SetPaused(bool Value) { FEngine->SetPaused(Value); }
+  /// @}
+  /// @{
+  /// Holds the block as Paused does while the pointer is over the display.
+  bool PauseOnHover() const { return FEngine->PauseOnHover(); }
+  void SetPauseOnHover(bool Value) { FEngine->SetPauseOnHover(Value); }
+  /// @}
+  /// @{
+  /// Moves only while the block does not fit along its direction;
+  /// otherwise shows it where sdStatic puts it, with no timer running.
+  bool OverflowOnly() const { return FEngine->OverflowOnly(); }
+  void SetOverflowOnly(bool Value) { FEngine->SetOverflowOnly(Value); }
+  /// @}
+  /// The block does not fit along the direction of motion, as of the last
+  /// frame.
+  bool Overflowing() const { return FEngine->Overflowing(); }
+
   /// Turns the pass around where it stands: mirrors the step and swaps the
   /// direction. Does nothing for sdStatic.
   void Reverse() { FEngine->Reverse(); }
@@ -283,6 +312,8 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   void ShowStepNow() override;
   void FrameOutOfDate() override { Invalidate(); }
   void ContentOutOfDate() override { ContentChanged(); }
+  KinetextTrack Track() override;
+  int FrameInterval() const override;
   void LinesChanged() override;
   void PropertyChanged(KinetextProperty Property) override { DoChanged(Property); }
   void RaiseBeforeFirstStep() override { DoBeforeFirstStep(); }

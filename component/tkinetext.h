@@ -54,6 +54,11 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   Q_PROPERTY(
       int PausePosition READ PausePosition WRITE SetPausePosition NOTIFY pausePositionChanged)
   Q_PROPERTY(int PauseTime READ PauseTime WRITE SetPauseTime NOTIFY pauseTimeChanged)
+  Q_PROPERTY(double Speed READ Speed WRITE SetSpeed NOTIFY speedChanged)
+  Q_PROPERTY(bool Paused READ Paused WRITE SetPaused NOTIFY pausedChanged)
+  Q_PROPERTY(bool PauseOnHover READ PauseOnHover WRITE SetPauseOnHover NOTIFY pauseOnHoverChanged)
+  Q_PROPERTY(bool OverflowOnly READ OverflowOnly WRITE SetOverflowOnly NOTIFY overflowOnlyChanged)
+  Q_PROPERTY(bool Overflowing READ Overflowing NOTIFY overflowingChanged)
 
  public:
   /// A stopped display with no lines, owned by AOwner (which frees it) and
@@ -183,6 +188,11 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   void itemsChanged();
   void pausePositionChanged();
   void pauseTimeChanged();
+  void speedChanged();
+  void pausedChanged();
+  void pauseOnHoverChanged();
+  void overflowOnlyChanged();
+  void overflowingChanged();
   /// @}
 
  protected:

@@ -45,6 +45,11 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::TopObject)] = &K::topObjectChanged;
   table[int(P::CurrentStep)] = &K::currentStepChanged;
   table[int(P::Enabled)] = &K::enabledChanged;
+  table[int(P::Speed)] = &K::speedChanged;
+  table[int(P::Paused)] = &K::pausedChanged;
+  table[int(P::PauseOnHover)] = &K::pauseOnHoverChanged;
+  table[int(P::OverflowOnly)] = &K::overflowOnlyChanged;
+  table[int(P::Overflowing)] = &K::overflowingChanged;
   return table;
 }();
 

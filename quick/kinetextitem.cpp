@@ -53,6 +53,11 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::TopObject)] = &K::topObjectChanged;
   table[int(P::CurrentStep)] = &K::currentStepChanged;
   table[int(P::Enabled)] = &K::runningChanged;
+  table[int(P::Speed)] = &K::speedChanged;
+  table[int(P::Paused)] = &K::pausedChanged;
+  table[int(P::PauseOnHover)] = &K::pauseOnHoverChanged;
+  table[int(P::OverflowOnly)] = &K::overflowOnlyChanged;
+  table[int(P::Overflowing)] = &K::overflowingChanged;
   return table;
 }();
 
@@ -219,6 +224,54 @@ void KinetextItem::setFontColor(const QColor& Value) {
   CallGuarded([&] { WriteQtFontColor(*FEngine, Value); });
 }
 
+double KinetextItem::speed() const {
+  return FEngine->Speed();
+}
+
+void KinetextItem::setSpeed(double Value) {
+  CallGuarded([&] { FEngine->SetSpeed(Value); });
+}
+
+bool KinetextItem::paused() const {
+  return FEngine->Paused();
+}
+
+void KinetextItem::setPaused(bool Value) {
+  CallGuarded([&] { FEngine->SetPaused(Value); });
+}
+
+bool KinetextItem::pauseOnHover() const {
+  return FEngine->PauseOnHover();
+}
+
+void KinetextItem::setPauseOnHover(bool Value) {
+  // Hover events come only to an item that pauses on them.
+  setAcceptHoverEvents(Value);
+  CallGuarded([&] { FEngine->SetPauseOnHover(Value); });
+}
+
+bool KinetextItem::overflowOnly() const {
+  return FEngine->OverflowOnly();
+}
+
+void KinetextItem::setOverflowOnly(bool Value) {
+  CallGuarded([&] { FEngine->SetOverflowOnly(Value); });
+}
+
+bool KinetextItem::overflowing() const {
+  return FEngine->Overflowing();
+}
+
+void KinetextItem::hoverEnterEvent(QHoverEvent* Event) {
+  FEngine->SetHovered(true);
+  QQuickItem::hoverEnterEvent(Event);
+}
+
+void KinetextItem::hoverLeaveEvent(QHoverEvent* Event) {
+  FEngine->SetHovered(false);
+  QQuickItem::hoverLeaveEvent(Event);
+}
+
 bool KinetextItem::continuous() const {
   return FEngine->Continuous();
 }
@@ -359,6 +412,12 @@ void KinetextItem::PolishSoon() {
       Qt::QueuedConnection);
 }
 
+KinetextTrack KinetextItem::Track() {
+  FComposer->Measure();
+  const KinetextMeasure& m = FComposer->Measured();
+  return {qRound(width()), qRound(height()), m.ContentWidth(), m.ContentHeight()};
+}
+
 KinetextFrameKey KinetextItem::KeyNow() const {
   const QSize size(qRound(width()), qRound(height()));
   const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
@@ -371,6 +430,7 @@ bool KinetextItem::CanShow() const {
 
 bool KinetextItem::Compose() {
   const Alive alive(this);
+  FEngine->FollowTrack();
   try {
     if (!FFrame->Compose(KeyNow())) return false;
   } catch (...) {
@@ -425,8 +485,10 @@ void KinetextItem::geometryChange(const QRectF& NewGeometry, const QRectF& OldGe
 void KinetextItem::itemChange(ItemChange Change, const ItemChangeData& Value) {
   QQuickItem::itemChange(Change, Value);
   switch (Change) {
-    case ItemSceneChange:
     case ItemVisibleHasChanged:
+      FEngine->SetShown(Value.boolValue);
+      [[fallthrough]];
+    case ItemSceneChange:
     case ItemDevicePixelRatioHasChanged:
       PolishSoon();
       break;

@@ -64,6 +64,11 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   Q_PROPERTY(TopObject topObject READ topObject WRITE setTopObject NOTIFY topObjectChanged)
   Q_PROPERTY(int currentStep READ currentStep WRITE setCurrentStep NOTIFY currentStepChanged)
   Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
+  Q_PROPERTY(double speed READ speed WRITE setSpeed NOTIFY speedChanged)
+  Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
+  Q_PROPERTY(bool pauseOnHover READ pauseOnHover WRITE setPauseOnHover NOTIFY pauseOnHoverChanged)
+  Q_PROPERTY(bool overflowOnly READ overflowOnly WRITE setOverflowOnly NOTIFY overflowOnlyChanged)
+  Q_PROPERTY(bool overflowing READ overflowing NOTIFY overflowingChanged)
 
  public:
   // The display's enumerations under QML names: the identifiers without
@@ -194,6 +199,30 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void setContinuous(bool Value);
   /// @}
   /// @{
+  /// Logical pixels per second the block moves at; 0 steps it by steps and
+  /// interval. NaN and negative values are ignored, values above 10,000
+  /// kept at 10,000.
+  double speed() const;
+  void setSpeed(double Value);
+  /// @}
+  /// @{
+  /// Holds the block where it stands; cleared, it goes on from there.
+  bool paused() const;
+  void setPaused(bool Value);
+  /// @}
+  /// @{
+  /// Holds the block while the pointer is over the item.
+  bool pauseOnHover() const;
+  void setPauseOnHover(bool Value);
+  /// @}
+  /// @{
+  /// Moves only while the block does not fit along its direction.
+  bool overflowOnly() const;
+  void setOverflowOnly(bool Value);
+  /// @}
+  /// The block does not fit along its direction, as of the last frame.
+  bool overflowing() const;
+  /// @{
   /// Draw the glyph with its transparent colour shown as the background.
   bool glyphTransparent() const;
   void setGlyphTransparent(bool Value);
@@ -264,6 +293,11 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void topObjectChanged();
   void currentStepChanged();
   void runningChanged();
+  void speedChanged();
+  void pausedChanged();
+  void pauseOnHoverChanged();
+  void overflowOnlyChanged();
+  void overflowingChanged();
   /// @}
 
   /// Before the first step of a pass.
@@ -298,6 +332,11 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   QSGNode* updatePaintNode(QSGNode* Old, UpdatePaintNodeData* Data) override;
   /// A new size composes a new frame.
   void geometryChange(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
+  /// @{
+  /// The pointer over the item, for pauseOnHover.
+  void hoverEnterEvent(QHoverEvent* Event) override;
+  void hoverLeaveEvent(QHoverEvent* Event) override;
+  /// @}
   /// A new window, visibility or device pixel ratio composes a new frame.
   void itemChange(ItemChange Change, const ItemChangeData& Value) override;
 
@@ -307,6 +346,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void ShowStepNow() override;
   void FrameOutOfDate() override;
   void ContentOutOfDate() override;
+  KinetextTrack Track() override;
   void LinesChanged() override;
   void RaiseBeforeFirstStep() override;
   void RaiseStep() override;

@@ -64,12 +64,22 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   const int width = Size.width(), height = Size.height();
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
-  const Point origin =
-      BlockOrigin(FEngine.ScrollDirection(), FEngine.CurrentStep(), FEngine.Steps(), width, height,
-                  FMeasure.ContentWidth(), FMeasure.ContentHeight());
+  const Point origin = Origin(width, height, Ratio);
   if (FEngine.TopObject() == taGlyph)
     return PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y);
   return PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
+}
+
+Point KinetextComposer::Origin(int Width, int Height, qreal Ratio) const {
+  const int cw = FMeasure.ContentWidth(), ch = FMeasure.ContentHeight();
+  if (!FEngine.MovesByTime())
+    return BlockOrigin(FEngine.PlacedDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width,
+                       Height, cw, ch);
+  // Lines and glyph are drawn at whole logical pixels: the device pixel the
+  // block's place rounds to is taken to the nearest of them.
+  const PointF at =
+      BlockOriginAt(FEngine.PlacedDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
+  return {Nearest(at.X), Nearest(at.Y)};
 }
 
 bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <Kinetext/Platform/trect.h>
+#include "kinetextgeometry.h"
 #include "kinetextmeasure.h"
 #include "kinetexttypes.h"
 
@@ -57,9 +58,9 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// What a frame's pixels lie on: outside what the frame drew on, a
   /// surface of this kind shows nothing but the background.
   struct Surface {
-    QRect Part;          ///< of the display
-    qreal Ratio = 0;     ///< device pixels per logical pixel
-    QRgb Background = 0; ///< the display's colour
+    QRect Part;           ///< of the display
+    qreal Ratio = 0;      ///< device pixels per logical pixel
+    QRgb Background = 0;  ///< the display's colour
     /// The same kind of surface.
     bool operator==(const Surface&) const = default;
   };
@@ -94,6 +95,8 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
                              TTextStyle Style, int Depth);
 
  private:
+  /// Top-left corner of the block in a display of Width x Height at Ratio.
+  KinetextGeometry::Point Origin(int Width, int Height, qreal Ratio) const;
   /// Draws the frame's copy of the glyph at Dest on Canvas.
   void DrawGlyphOn(TCanvas* Canvas, const TRect& Dest, TBitmap* Glyph);
   /// The same on the buffer, for a glyph that the buffer's left or top edge

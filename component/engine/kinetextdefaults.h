@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "kinetexttypes.h"
 #include <Kinetext/Platform/tcolor.h>
+#include "kinetexttypes.h"
 
 namespace KinetextDefaults {
 
@@ -25,6 +25,13 @@ inline constexpr TColor Color = clBtnFace;
 inline constexpr bool Continuous = true;
 inline constexpr bool GlyphTransparent = true;
 inline constexpr bool Enabled = false;
+/// Stepping by Steps and Interval, not motion by time.
+inline constexpr double Speed = 0;
+/// The most logical pixels per second a display moves at.
+inline constexpr double MaxSpeed = 10000;
+inline constexpr bool Paused = false;
+inline constexpr bool PauseOnHover = false;
+inline constexpr bool OverflowOnly = false;
 /// The one line a new display shows.
 inline QString Line() {
   return QStringLiteral("Kinetext");

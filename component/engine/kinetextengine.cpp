@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <cmath>
 
 #include "errorhandler.h"
 #include "exceptions.h"
@@ -50,6 +52,12 @@ KinetextEngine::FirstStepsWait::~FirstStepsWait() {
 
 namespace {
 
+std::int64_t SteadyNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 std::unique_ptr<TStringList> DefaultItems() {
   auto items = std::make_unique<TStringList>();
   items->Add(KinetextDefaults::Line());
@@ -72,7 +80,8 @@ KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer)
       FItems(DefaultItems()),
       FFont(DefaultFont()),
       FGlyph(std::make_unique<TBitmap>()),
-      FCurrentStep(KinetextDefaults::RestingStep(Host.DesignState(), FSteps)) {
+      FCurrentStep(KinetextDefaults::RestingStep(Host.DesignState(), FSteps)),
+      FClock(SteadyNanoseconds) {
   FItems->SetOnChange([this](TObject*) {
     FHost.ContentOutOfDate();
     FHost.LinesChanged();
@@ -85,7 +94,7 @@ KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer)
   });
   FTimer->SetEnabled(false);
   FTimer->SetOnTimer([this](TObject*) { TimerTick(); });
-  FTimer->SetInterval(FInterval);
+  ApplyTimerInterval();
 }
 
 KinetextEngine::~KinetextEngine() {
@@ -149,6 +158,11 @@ void KinetextEngine::SetSteps(int Value) {
     FPausePosition = FSteps / 2;
     Mark(KinetextProperty::PausePosition);
   }
+  if (MovesByTime() && !(FHost.DesignState() && !FEnabled) &&
+      FCurrentStep != FMotion.StepReached(FSteps)) {
+    FCurrentStep = FMotion.StepReached(FSteps);
+    Mark(KinetextProperty::CurrentStep);
+  }
   (void)ReportChanges();
 }
 
@@ -163,7 +177,7 @@ void KinetextEngine::SetInterval(int Value) {
   if (Value == FInterval) return;
   const int was = FInterval;
   FInterval = std::clamp(Value, 1, 5000);
-  FTimer->SetInterval(FInterval);
+  ApplyTimerInterval();
   if (FInterval != was) Changed(KinetextProperty::Interval);
 }
 
@@ -231,6 +245,10 @@ void KinetextEngine::SetCurrentStep(int Value) {
   if (Value == FCurrentStep || Value < 0 || Value > FSteps) return;
   FCurrentStep = Value;
   Mark(KinetextProperty::CurrentStep);
+  if (MovesByTime()) {
+    FMotion.SetProgress(FSteps > 0 ? double(Value) / FSteps : 0, Plan());
+    FLastReading = FClock();
+  }
   const Alive alive(this);
   FHost.ShowStepNow();
   if (alive) (void)ReportChanges();
@@ -241,9 +259,16 @@ void KinetextEngine::SetEnabled(bool Value) {
   const Alive alive(this);
   FEnabled = Value;
   Mark(KinetextProperty::Enabled);
-  FTimer->SetEnabled(Value);
+  FTimer->SetEnabled(Value && !Still());
   FFirstStepWaits = false;
-  if (FEnabled) {
+  if (FEnabled && Still() && !MovesByTime()) {
+    // Started while still: the first tick after that takes the first step.
+    FFirstStepWaits = true;
+  } else if (FEnabled && MovesByTime()) {
+    // Motion by time goes on from where the block stands, at the next frame.
+    FLastReading = FClock();
+    FTrack = FHost.Track();
+  } else if (FEnabled) {
     if (tInFirstStep) {
       // Started again from inside a first step: its next tick, one
       // Interval from now, takes the first step instead of nesting it.
@@ -278,6 +303,7 @@ void KinetextEngine::RaiseStep() {
 
 void KinetextEngine::TimerTick() {
   if (!FTimer->Enabled()) return;  // a tick queued before the timer stopped
+  if (MovesByTime()) return MotionTick();
   if (FFirstStepWaits) {
     FFirstStepWaits = false;
     FirstStep();
@@ -302,7 +328,7 @@ void KinetextEngine::TimerTick() {
   FTimer->SetEnabled(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
-  FTimer->SetEnabled(FContinuous);
+  FTimer->SetEnabled(FContinuous && !Still());
   SetEnabled(FContinuous);
   if (!alive) return;
   const int was = FCurrentStep;
@@ -334,6 +360,13 @@ void KinetextEngine::Reverse() {
       break;
   }
   Mark(KinetextProperty::ScrollDirection);
+  if (MovesByTime()) {
+    FMotion.SetProgress(1 - FMotion.Progress(), Plan());
+    if (FCurrentStep != FMotion.StepReached(FSteps)) {
+      FCurrentStep = FMotion.StepReached(FSteps);
+      Mark(KinetextProperty::CurrentStep);
+    }
+  }
   // The block now stands elsewhere: shown as after any other change.
   FHost.FrameOutOfDate();
   (void)ReportChanges();
@@ -381,4 +414,181 @@ void KinetextEngine::FontChanged() {
   if (!face.SameAs(now)) ChangedInPlace(KinetextProperty::Font);
   if (FFontReported.Color() != now.Color()) ChangedInPlace(KinetextProperty::FontColor);
   FFontReported.Assign(&now);
+}
+
+// --- Motion by time ------------------------------------------------------------
+
+void KinetextEngine::SetSpeed(double Value) {
+  if (std::isnan(Value) || Value < 0) return;
+  Value = std::min(Value, KinetextDefaults::MaxSpeed);
+  if (Value == FSpeed) return;
+  const bool was = MovesByTime();
+  const bool wasStill = Still();
+  if (was && FEnabled && !Still()) CatchUp();  // the time so far at the old speed
+  FSpeed = Value;
+  if (!was && MovesByTime()) {
+    // From stepping: the block goes on from the step it shows.
+    FMotion.SetProgress(FSteps > 0 ? double(FCurrentStep) / FSteps : 0, Plan());
+    FLastReading = FClock();
+    FTrack = FHost.Track();
+  }
+  FPauseCount = 0;
+  FFirstStepWaits = false;
+  ApplyTimerInterval();
+  HoldChanged(wasStill);
+  FHost.FrameOutOfDate();
+  Changed(KinetextProperty::Speed);
+}
+
+void KinetextEngine::SetPaused(bool Value) {
+  if (Value == FPaused) return;
+  const bool was = Still();
+  FPaused = Value;
+  HoldChanged(was);
+  Changed(KinetextProperty::Paused);
+}
+
+void KinetextEngine::SetPauseOnHover(bool Value) {
+  if (Value == FPauseOnHover) return;
+  const bool was = Still();
+  FPauseOnHover = Value;
+  HoldChanged(was);
+  Changed(KinetextProperty::PauseOnHover);
+}
+
+void KinetextEngine::SetHovered(bool Value) {
+  if (Value == FHovered) return;
+  const bool was = Still();
+  FHovered = Value;
+  HoldChanged(was);
+}
+
+void KinetextEngine::SetShown(bool Value) {
+  if (Value == FShown) return;
+  const bool was = Still();
+  FShown = Value;
+  HoldChanged(was);
+}
+
+void KinetextEngine::SetOverflowOnly(bool Value) {
+  if (Value == FOverflowOnly) return;
+  const bool was = Still();
+  FOverflowOnly = Value;
+  HoldChanged(was);
+  FHost.FrameOutOfDate();
+  Changed(KinetextProperty::OverflowOnly);
+}
+
+void KinetextEngine::HoldChanged(bool Was) {
+  if (Still() == Was || !FEnabled) return;
+  // Still, the timer is off and the block stands as last shown; moving
+  // again, it goes on from there, the next tick a whole period away.
+  if (!Still() && MovesByTime()) FLastReading = FClock();
+  FTimer->SetEnabled(!Still());
+}
+
+void KinetextEngine::SetClock(Clock Value) {
+  FClock = Value ? std::move(Value) : Clock(SteadyNanoseconds);
+  FLastReading = FClock();
+}
+
+void KinetextEngine::ApplyTimerInterval() {
+  FTimer->SetInterval(MovesByTime() ? std::max(1, FHost.FrameInterval()) : FInterval);
+}
+
+KinetextMotionPlan KinetextEngine::Plan() const {
+  using namespace KinetextGeometry;
+  const KinetextTrack& t = FTrack;
+  KinetextMotionPlan plan;
+  plan.Speed = FSpeed;
+  plan.PassLength =
+      PassLength(FScrollDirection, t.Width, t.Height, t.ContentWidth, t.ContentHeight);
+  if (FSteps > 0 && FPausePosition > 0 && FPausePosition < FSteps && FPauseTime > 0) {
+    plan.PauseAt = double(FPausePosition) / FSteps;
+    plan.HoldMs = double(FPauseTime) * FInterval;
+  }
+  return plan;
+}
+
+void KinetextEngine::FollowTrack() {
+  using KinetextGeometry::Overflows;
+  const KinetextTrack now = FHost.Track();
+  const bool over =
+      Overflows(FScrollDirection, now.Width, now.Height, now.ContentWidth, now.ContentHeight);
+  if (over != FOverflowing) {
+    const bool was = Still();
+    FOverflowing = over;
+    HoldChanged(was);
+    FHost.FrameOutOfDate();  // the block now stands or moves
+    // Found while a frame is about to be composed: told from the event loop.
+    ChangedInPlace(KinetextProperty::Overflowing);
+  }
+  if (now == FTrack) return;
+  const KinetextTrack was = FTrack;
+  FTrack = now;
+  if (!MovesByTime() || FMotion.Progress() <= 0 || FMotion.Progress() >= 1) return;
+  using namespace KinetextGeometry;
+  const double edge = LeadingEdge(FScrollDirection, FMotion.Progress(), was.Width, was.Height,
+                                  was.ContentWidth, was.ContentHeight);
+  FMotion.Follow(ProgressAtLeadingEdge(FScrollDirection, edge, now.Width, now.Height,
+                                       now.ContentWidth, now.ContentHeight));
+}
+
+double KinetextEngine::TakeElapsedMs() {
+  const std::int64_t now = FClock();
+  // A clock that steps back (a test's, say) moves nothing.
+  const double ms = now > FLastReading ? double(now - FLastReading) / 1e6 : 0;
+  FLastReading = now;
+  return ms;
+}
+
+void KinetextEngine::CatchUp() {
+  FollowTrack();
+  (void)FMotion.Advance(TakeElapsedMs(), Plan());
+}
+
+void KinetextEngine::MotionTick() {
+  const StepUnderWay tick(false);
+  const Alive alive(this);
+  FollowTrack();
+  if (FMotion.Progress() <= 0 && FCurrentStep == 0 && !FPassBegun) {
+    // Once a pass, also when the block cannot move (a pass of no length).
+    FPassBegun = true;
+    if (ReportChanges()) FHost.RaiseBeforeFirstStep();
+  }
+  if (!alive || !FEnabled || !MovesByTime()) return;
+  const double ms = TakeElapsedMs();
+  const std::optional<double> left = FMotion.Advance(ms, Plan());
+  if (FMotion.Progress() > 0) FPassBegun = false;  // back at the start, a pass begins again
+  // One OnStep per step reached, each with CurrentStep at that step.
+  while (FCurrentStep < FMotion.StepReached(FSteps)) {
+    ++FCurrentStep;
+    Mark(KinetextProperty::CurrentStep);
+    RaiseStep();
+    if (!alive) return;
+    if (!FEnabled || !MovesByTime()) return;
+    // Held by a handler: the steps still to come are raised after the hold.
+    if (Still()) break;
+  }
+  FHost.ShowStepNow();
+  if (!alive || !left || !FEnabled || !MovesByTime() || Still()) return;
+  // End of the pass, as in stepping: the timer is off while OnAfterLastStep
+  // runs; the next pass begins where the time of this one ended.
+  FTimer->SetEnabled(false);
+  if (ReportChanges()) FHost.RaiseAfterLastStep();
+  if (!alive) return;
+  FTimer->SetEnabled(FContinuous && !Still());
+  SetEnabled(FContinuous);
+  if (!alive) return;
+  FMotion.Restart();
+  FLastReading -= static_cast<std::int64_t>(*left * 1e6);
+  const int was = FCurrentStep;
+  FCurrentStep = 0;
+  if (FHost.DesignState() && !FEnabled) {
+    FCurrentStep = FSteps / 2;
+    FMotion.SetProgress(FSteps > 0 ? double(FCurrentStep) / FSteps : 0, Plan());
+  }
+  if (FCurrentStep != was) Mark(KinetextProperty::CurrentStep);
+  FHost.FrameOutOfDate();
+  (void)ReportChanges();
 }

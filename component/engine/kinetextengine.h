@@ -3,6 +3,8 @@
 #include <Kinetext/kinetextengine_export.h>
 
 #include <QObject>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <Kinetext/Platform/tbitmap.h>
@@ -11,6 +13,7 @@
 #include <Kinetext/Platform/tstringlist.h>
 #include "kinetextdefaults.h"
 #include "kinetexthost.h"
+#include "kinetextmotion.h"
 #include "kinetexttypes.h"
 
 class TTimer;
@@ -130,6 +133,84 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
 
+  /// @{
+  /// Logical pixels per second that the block moves at; 0 (the default)
+  /// steps it by Steps and Interval instead. NaN and negative values are
+  /// ignored, values above 10,000 kept at 10,000.
+  ///
+  /// Above 0 the block travels the same path, from outside one edge to
+  /// outside the other, at this speed whatever the text, font and size,
+  /// its place taken from a monotonic clock as Progress, the fraction of
+  /// the pass behind it. The stepping vocabulary follows from Progress:
+  /// - CurrentStep is the step the block has reached: Progress x Steps,
+  ///   rounded down; setting it puts the block at CurrentStep / Steps.
+  /// - OnStep comes once for each step reached, in order, at the frame that
+  ///   reaches it; OnBeforeFirstStep at the first frame of a pass,
+  ///   OnAfterLastStep when the pass is covered (the timer off, as ever).
+  /// - The pass holds once at PausePosition / Steps for PauseTime x
+  ///   Interval milliseconds.
+  /// - The timer ticks once per frame (the host's FrameInterval), and each
+  ///   tick shows a frame; the drawing hooks run for every frame.
+  /// Changing Speed, the lines, the font or the display's size while the
+  /// block moves leaves its leading edge where it stands.
+  double Speed() const { return FSpeed; }
+  void SetSpeed(double Value);
+  /// @}
+  /// @{
+  /// Holds the block where it stands, the display still Enabled: no tick
+  /// comes and no event is raised. Cleared, the display goes on from where
+  /// the block stands, with no extra step: moving by time at the next
+  /// frame, stepping a whole Interval later. A display started while held
+  /// takes its first step at its first tick after the hold.
+  bool Paused() const { return FPaused; }
+  void SetPaused(bool Value);
+  /// @}
+  /// @{
+  /// Holds the block as Paused does while the pointer is over the display.
+  bool PauseOnHover() const { return FPauseOnHover; }
+  void SetPauseOnHover(bool Value);
+  /// @}
+  /// @{
+  /// Moves only while the block does not fit inside the display along its
+  /// direction; otherwise the block stands where sdStatic puts it and no
+  /// timer runs. The display starts and stops by itself as the lines, the
+  /// font or the size change.
+  bool OverflowOnly() const { return FOverflowOnly; }
+  void SetOverflowOnly(bool Value);
+  /// @}
+  /// The block does not fit along the direction of motion, as of the last
+  /// frame composed.
+  bool Overflowing() const { return FOverflowing; }
+  /// The block stands still because it fits.
+  bool Fits() const { return FOverflowOnly && !FOverflowing; }
+  /// The path the block is placed on: sdStatic while it fits.
+  TScrollDirection PlacedDirection() const { return Fits() ? sdStatic : FScrollDirection; }
+  /// The host says whether the pointer is over the display.
+  void SetHovered(bool Value);
+  /// The block is held: Paused, or the pointer over a display that pauses
+  /// on hover.
+  bool Held() const { return FPaused || (FPauseOnHover && FHovered); }
+  /// The host says whether the display is shown; a hidden display that
+  /// moves by time is still until it is shown again.
+  void SetShown(bool Value);
+  /// No tick comes: held, still because the block fits, or hidden while
+  /// moving by time (stepping goes on while hidden).
+  bool Still() const { return Held() || Fits() || (MovesByTime() && !FShown); }
+  /// The block moves by time: Speed is above 0.
+  bool MovesByTime() const { return FSpeed > 0; }
+  /// The fraction of its pass that the block has covered, 0 to 1, while it
+  /// moves by time.
+  double Progress() const { return FMotion.Progress(); }
+  /// The clock that motion by time reads: monotonic, in nanoseconds.
+  using Clock = std::function<std::int64_t()>;
+  /// Replaces the clock (tests drive time with their own); nullptr puts
+  /// back the steady clock.
+  void SetClock(Clock Value);
+  /// Puts the block where its leading edge stood before the display's or
+  /// the content's size changed, and finds whether it overflows; the host
+  /// calls it before it composes.
+  void FollowTrack();
+
   /// Turns the pass around where it stands: mirrors the step and swaps the
   /// direction. Does nothing for sdStatic.
   void Reverse();
@@ -171,6 +252,18 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   void ChangedInPlace(KinetextProperty Property);
   /// What of the font changed since the font was last reported.
   void FontChanged();
+  /// The motion of a pass on the current track.
+  KinetextMotionPlan Plan() const;
+  /// One frame's tick of motion by time.
+  void MotionTick();
+  /// Milliseconds since the last reading of the clock, which this reads.
+  double TakeElapsedMs();
+  /// Applies the elapsed time at the current speed without raising events.
+  void CatchUp();
+  /// Starts or stops the timer when being still changed from Was.
+  void HoldChanged(bool Was);
+  /// The timer's period for the way the display moves.
+  void ApplyTimerInterval();
 
   KinetextHost& FHost;
   TTimer* FTimer;
@@ -198,4 +291,16 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   KinetextProperties FUnreported = 0;  // changed, and the host not yet told
   bool FReportQueued = false;          // a ReportChanges waits on the event loop
   TFont FFontReported;                 // the font as last reported
+  double FSpeed = KinetextDefaults::Speed;
+  bool FPaused = KinetextDefaults::Paused;
+  bool FPauseOnHover = KinetextDefaults::PauseOnHover;
+  bool FHovered = false;  // the pointer is over the display
+  bool FOverflowOnly = KinetextDefaults::OverflowOnly;
+  bool FOverflowing = false;
+  bool FShown = true;       // not hidden by the host
+  bool FPassBegun = false;  // OnBeforeFirstStep came for the block at the start
+  KinetextMotion FMotion;
+  Clock FClock;
+  std::int64_t FLastReading = 0;  // of the clock, at the last frame of motion by time
+  KinetextTrack FTrack;           // the track the block last moved on
 };

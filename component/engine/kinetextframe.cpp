@@ -6,7 +6,13 @@
 #include "kinetextengine.h"
 
 KinetextFrameKey KinetextFrame::KeyFor(QSize Size, const QRect& Part, qreal Ratio) const {
-  return {FEngine.CurrentStep(), FEngine.Steps(), FEngine.ScrollDirection(), Size, Ratio, Part};
+  return {FEngine.CurrentStep(),
+          FEngine.Steps(),
+          FEngine.PlacedDirection(),
+          Size,
+          Ratio,
+          Part,
+          FEngine.MovesByTime() ? FEngine.Progress() : -1};
 }
 
 bool KinetextFrame::Compose(const KinetextFrameKey& Now) {

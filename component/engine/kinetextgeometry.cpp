@@ -72,6 +72,82 @@ Point BlockOrigin(TScrollDirection Direction, int CurrentStep, int Steps, int Wi
   return home;
 }
 
+namespace {
+
+bool Horizontal(TScrollDirection Direction) {
+  return Direction == sdRightToLeft || Direction == sdLeftToRight;
+}
+
+// Toward the display's origin: the block comes in at the far edge.
+bool Backward(TScrollDirection Direction) {
+  return Direction == sdRightToLeft || Direction == sdBottomToTop;
+}
+
+double Unit(double Progress) {
+  if (std::isnan(Progress)) return 0;
+  return std::clamp(Progress, 0.0, 1.0);
+}
+
+}  // namespace
+
+bool Overflows(TScrollDirection Direction, int Width, int Height, int ContentWidth,
+               int ContentHeight) {
+  if (Direction == sdStatic) return false;
+  return Horizontal(Direction) ? ContentWidth > Width : ContentHeight > Height;
+}
+
+double PassLength(TScrollDirection Direction, int Width, int Height, int ContentWidth,
+                  int ContentHeight) {
+  if (Direction == sdStatic) return 0;
+  if (Horizontal(Direction)) return static_cast<double>(ContentWidth) + Width;
+  return static_cast<double>(ContentHeight) + Height;
+}
+
+PointF BlockOriginAt(TScrollDirection Direction, double Progress, int Width, int Height,
+                     int ContentWidth, int ContentHeight, double Ratio) {
+  const double ratio = Ratio > 0 ? Ratio : 1;
+  const double f = Unit(Progress);
+  // The path and the block's size each to the device pixel, so that at
+  // ratio 1 halves round as stepping rounds them.
+  const auto onDevice = [ratio](double Along, int Size) {
+    return (static_cast<double>(Nearest(Along * ratio)) - Nearest(Size * ratio)) / ratio;
+  };
+  const PointF home{static_cast<double>(Div(static_cast<i64>(Width) - ContentWidth, 2)),
+                    static_cast<double>(Div(static_cast<i64>(Height) - ContentHeight, 2))};
+  const double travel = PassLength(Direction, Width, Height, ContentWidth, ContentHeight);
+  const double along = (Backward(Direction) ? 1 - f : f) * travel;
+  switch (Direction) {
+    case sdRightToLeft:
+    case sdLeftToRight:
+      return {onDevice(along, ContentWidth), home.Y};
+    case sdTopToBottom:
+    case sdBottomToTop:
+      return {home.X, onDevice(along, ContentHeight)};
+    case sdStatic:
+      break;
+  }
+  return home;
+}
+
+double LeadingEdge(TScrollDirection Direction, double Progress, int Width, int Height,
+                   int ContentWidth, int ContentHeight) {
+  const double travel = PassLength(Direction, Width, Height, ContentWidth, ContentHeight);
+  const double f = Unit(Progress);
+  // Coming in at the far edge, the block's near side leads.
+  if (Backward(Direction))
+    return (1 - f) * travel - (Horizontal(Direction) ? ContentWidth : ContentHeight);
+  return f * travel;
+}
+
+double ProgressAtLeadingEdge(TScrollDirection Direction, double Edge, int Width, int Height,
+                             int ContentWidth, int ContentHeight) {
+  const double travel = PassLength(Direction, Width, Height, ContentWidth, ContentHeight);
+  if (!(travel > 0)) return 0;
+  if (Backward(Direction))
+    return Unit(1 - (Edge + (Horizontal(Direction) ? ContentWidth : ContentHeight)) / travel);
+  return Unit(Edge / travel);
+}
+
 int LineLeft(const TextPlacement& P, int LineWidth, int Left) {
   i64 x = Left;
   const i64 gw = P.GlyphWidth, s = P.Spacing, ftw = P.TextWidth;

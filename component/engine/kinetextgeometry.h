@@ -54,6 +54,44 @@ KINETEXT_ENGINE_EXPORT Point BlockOrigin(TScrollDirection Direction, int Current
                                          int Width, int Height, int ContentWidth,
                                          int ContentHeight);
 
+/// A place in logical pixels that may lie between them.
+struct KINETEXT_ENGINE_EXPORT PointF {
+  double X = 0;  ///< from the left edge
+  double Y = 0;  ///< from the top edge
+  /// The same place.
+  bool operator==(const PointF&) const = default;
+};
+
+/// Length of one pass along Direction: the block travels from just outside
+/// the entry edge to just outside the far one. 0 for sdStatic.
+KINETEXT_ENGINE_EXPORT double PassLength(TScrollDirection Direction, int Width, int Height,
+                                         int ContentWidth, int ContentHeight);
+
+/// Top-left corner of the block Progress of the way along its pass (0 at
+/// its start, 1 at its end), rounded to the nearest device pixel at Ratio
+/// device pixels per logical pixel. At ratio 1 and Progress = CurrentStep /
+/// Steps it is BlockOrigin's corner. Progress outside 0 to 1 is taken as the
+/// nearer end, NaN as 0; a Ratio of 0 or less as 1.
+KINETEXT_ENGINE_EXPORT PointF BlockOriginAt(TScrollDirection Direction, double Progress, int Width,
+                                            int Height, int ContentWidth, int ContentHeight,
+                                            double Ratio);
+
+/// Where the block's leading edge (the edge it moves toward) stands along
+/// its path, in logical pixels from the display's left or top edge,
+/// Progress of the way along its pass.
+KINETEXT_ENGINE_EXPORT double LeadingEdge(TScrollDirection Direction, double Progress, int Width,
+                                          int Height, int ContentWidth, int ContentHeight);
+/// The progress at which the leading edge stands at Edge: LeadingEdge's
+/// inverse, brought into 0 to 1. 0 for sdStatic or a pass of no length.
+KINETEXT_ENGINE_EXPORT double ProgressAtLeadingEdge(TScrollDirection Direction, double Edge,
+                                                    int Width, int Height, int ContentWidth,
+                                                    int ContentHeight);
+
+/// The block does not fit inside the display along Direction's axis, and
+/// so must move to be read; never for sdStatic.
+KINETEXT_ENGINE_EXPORT bool Overflows(TScrollDirection Direction, int Width, int Height,
+                                      int ContentWidth, int ContentHeight);
+
 /// Inputs to placing the text box inside the block.
 struct KINETEXT_ENGINE_EXPORT TextPlacement {
   bool GlyphPresent = false;
@@ -61,8 +99,8 @@ struct KINETEXT_ENGINE_EXPORT TextPlacement {
   int GlyphHeight = 0;
   TGlyphLayout Layout = glGlyphLeft;
   int Spacing = 0;
-  int TextWidth = 0;       ///< widest line, style extra included
-  int TextHeight = 0;      ///< number of lines times the line height
+  int TextWidth = 0;   ///< widest line, style extra included
+  int TextHeight = 0;  ///< number of lines times the line height
   TTextAlignment Alignment = taCenter;
 };
 

@@ -10,6 +10,17 @@
 class TBitmap;
 class TFont;
 
+/// What a display's block travels across: the display's size and the
+/// block's, in logical pixels.
+struct KINETEXT_ENGINE_EXPORT KinetextTrack {
+  int Width = 0;          ///< of the display
+  int Height = 0;         ///< of the display
+  int ContentWidth = 0;   ///< of the block
+  int ContentHeight = 0;  ///< of the block
+  /// The same track.
+  bool operator==(const KinetextTrack&) const = default;
+};
+
 /// What a display's engine and composer ask of whatever shows the display: a
 /// widget, a Qt Quick item or an off-screen renderer. The engine calls it
 /// when its state changes and when its events are due; the composer raises
@@ -30,6 +41,13 @@ class KINETEXT_ENGINE_EXPORT KinetextHost {
   virtual void ShowStepNow() = 0;
   /// What the display shows changed: the frame is composed again soon.
   virtual void FrameOutOfDate() = 0;
+  /// The display's size and its content's, measured now (a glyph changes
+  /// the content's size without a report), for a display that moves by
+  /// time; a host that shows no motion by time keeps the default, which
+  /// does not move.
+  virtual KinetextTrack Track() { return {}; }
+  /// Milliseconds between the frames of a display that moves by time.
+  virtual int FrameInterval() const { return 16; }
   /// The content's size may have changed: it is measured again, and the
   /// frame is out of date.
   virtual void ContentOutOfDate() = 0;

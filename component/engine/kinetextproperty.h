@@ -27,10 +27,15 @@ enum class KinetextProperty : unsigned char {
   TopObject,
   CurrentStep,
   Enabled,
+  Speed,
+  Paused,
+  PauseOnHover,
+  OverflowOnly,
+  Overflowing,
 };
 
 /// How many published values there are.
-inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::Enabled) + 1;
+inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::Overflowing) + 1;
 
 /// A set of published values, one bit each.
 using KinetextProperties = std::uint32_t;

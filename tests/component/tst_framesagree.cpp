@@ -43,6 +43,7 @@ enum class Drive {
   Ticks,           // the stepping timer's tick handler, over a pass and into the next
   Jumps,           // SetCurrentStep back and forth across the pass
   StoppedSetters,  // a stopped display: Steps, ScrollDirection, Color, Reverse, each repainted
+  ByTime,          // moving by Speed, the test's clock moved on by uneven frames
 };
 
 // Where the display stands.
@@ -69,6 +70,7 @@ struct Scene {
   Drive drive = Drive::Ticks;
   Place place = Place::InWindow;
   int steps = 24;
+  double speed = 97.3;  // logical pixels a second, for Drive::ByTime
 };
 
 constexpr int kThrowStep = 7;  // where a throwing hook throws, once
@@ -79,6 +81,7 @@ struct Moment {
   int steps = 0;
   TScrollDirection direction = sdStatic;
   TColor colour = 0;
+  std::int64_t elapsed = -1;  // nanoseconds moving by time; -1 when stepping
 };
 
 // A display that notes, as it starts each frame, what the frame is composed
@@ -93,9 +96,12 @@ class NotingKinetext : public TKinetext {
     TKinetext::Paint();
   }
 
-  Moment Now() const { return {CurrentStep(), Steps(), ScrollDirection(), Color()}; }
+  Moment Now() const {
+    return {CurrentStep(), Steps(), ScrollDirection(), Color(), elapsed ? elapsed() : -1};
+  }
 
   Moment last;
+  std::function<std::int64_t()> elapsed;  // moving by time: since it started
   int frames = 0;
 };
 
@@ -280,8 +286,19 @@ class Run {
     fresh.SetSteps(m.steps);
     fresh.SetScrollDirection(m.direction);
     fresh.SetColor(m.colour);
-    if (m.step == fresh.CurrentStep()) fresh.Paint();
-    else fresh.SetCurrentStep(m.step);
+    if (m.elapsed >= 0) {
+      // Put at that time in one frame.
+      std::int64_t now = 0;
+      fresh.Engine()->SetClock([&now] { return now; });
+      fresh.SetSpeed(scene.speed);
+      fresh.SetEnabled(true);
+      now = m.elapsed;
+      fresh.TimerTick(nullptr);
+    } else if (m.step == fresh.CurrentStep()) {
+      fresh.Paint();
+    } else {
+      fresh.SetCurrentStep(m.step);
+    }
     if (fresh.devicePixelRatioF() != k->devicePixelRatioF())
       return When + QStringLiteral(": the fresh display is at another ratio");
     // The fresh display is shown nowhere: its frame is the whole display.
@@ -337,6 +354,7 @@ class Run {
   }
 
   const Scene scene;
+  std::int64_t clock = 0;  // nanoseconds, for a display moving by time
   QWidget window;
   NotingKinetext* k = nullptr;  // owned by the window
   bool armed = false;
@@ -518,6 +536,22 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.glyph = false;
     s.steps = 8;
   });
+  // Moving by time: placed to the device pixel.
+  row("by time, raised depth 2, moving left", [](Scene& s) { s.drive = Drive::ByTime; });
+  row("by time at ratio 1.5, glyph over the text, moving down", [](Scene& s) {
+    s.drive = Drive::ByTime;
+    s.ratio = 1.5;
+    s.layout = glGlyphTop;
+    s.direction = sdTopToBottom;
+    s.speed = 61.7;
+  });
+  row("by time at ratio 2, lowered, moving right", [](Scene& s) {
+    s.drive = Drive::ByTime;
+    s.ratio = 2;
+    s.style = tsLowered;
+    s.direction = sdLeftToRight;
+    s.speed = 143.9;
+  });
   row("200 pixel font in 393 x 193 at ratio 2", [](Scene& s) {
     s.ratio = 2;
     s.lines = {QStringLiteral("Big"), QStringLiteral("text")};
@@ -571,6 +605,30 @@ void TestFramesAgree::steppedFramesAreFreshFrames() {
           run.Settle();
           if (k->frames != settled) run.CheckFrame(when + QStringLiteral(", composed again"));
         }
+        run.CheckScreen(when);
+      }
+      break;
+    }
+    case Drive::ByTime: {
+      k->Engine()->SetClock([&run] { return run.clock; });
+      k->elapsed = [&run] { return run.clock; };
+      k->SetSpeed(scene.speed);
+      k->SetEnabled(true);
+      run.Settle();
+      // Uneven frames, as a busy machine delivers them, within one pass.
+      const double frames[] = {16.7, 16.6, 33.4, 7.1, 16.7, 50.0, 16.6, 3.3};
+      const double passMs = KinetextGeometry::PassLength(scene.direction, k->Width(), k->Height(),
+                                                         k->ContentWidth(), k->ContentHeight()) /
+                            scene.speed * 1000;
+      double ms = 0;
+      for (int frame = 0; ms + 50 < passMs * 0.9; ++frame) {
+        const double step = frames[frame % std::size(frames)];
+        ms += step;
+        run.clock += static_cast<std::int64_t>(step * 1e6);
+        const QString when = QStringLiteral("%1 ms").arg(ms);
+        run.Tick();
+        run.CheckFrame(when);
+        run.Settle();
         run.CheckScreen(when);
       }
       break;

@@ -23,6 +23,14 @@ class TestKinetextGeometry : public QObject {
   void contentSize();
   void blockOrigin_data();
   void blockOrigin();
+  void blockOriginAtAStepsFraction_data() { blockOrigin_data(); }
+  void blockOriginAtAStepsFraction();
+  void blockOriginAt_data();
+  void blockOriginAt();
+  void overflows_data();
+  void overflows();
+  void leadingEdge_data();
+  void leadingEdge();
   void lineLeft_data();
   void lineLeft();
   void lineTop_data();
@@ -150,6 +158,110 @@ void TestKinetextGeometry::blockOrigin() {
   const Point origin = BlockOrigin(TScrollDirection(direction), step, steps, w, h, cw, ch);
   QCOMPARE(origin.X, x);
   QCOMPARE(origin.Y, y);
+}
+
+void TestKinetextGeometry::blockOriginAtAStepsFraction() {
+  // Moving by time at ratio 1, a step's fraction of the pass puts the block
+  // where stepping puts it.
+  QFETCH(int, direction);
+  QFETCH(int, step);
+  QFETCH(int, steps);
+  QFETCH(int, w);
+  QFETCH(int, h);
+  QFETCH(int, cw);
+  QFETCH(int, ch);
+  QFETCH(int, x);
+  QFETCH(int, y);
+  if (steps <= 0 || step < 0 || step > steps) QSKIP("no fraction of a pass");
+  const PointF at = BlockOriginAt(TScrollDirection(direction), double(step) / steps, w, h, cw, ch, 1);
+  QCOMPARE(at.X, double(x));
+  QCOMPARE(at.Y, double(y));
+}
+
+void TestKinetextGeometry::blockOriginAt_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<double>("progress");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<double>("x");
+  QTest::addColumn<double>("y");
+  // A display of 300 x 200 with a block of 100 x 64: a pass of 400 across,
+  // 264 down; the block rests at (100, 68).
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  QTest::newRow("right to left, a quarter") << int(sdRightToLeft) << 0.25 << 1.0 << 200.0 << 68.0;
+  QTest::newRow("right to left at ratio 2 keeps the half pixel")
+      << int(sdRightToLeft) << 0.25 + 0.5 / 400 << 2.0 << 199.5 << 68.0;
+  QTest::newRow("right to left at ratio 1 rounds the half pixel to even")
+      << int(sdRightToLeft) << 0.25 + 0.5 / 400 << 1.0 << 200.0 << 68.0;
+  QTest::newRow("left to right at ratio 2, a third of a device pixel rounds down")
+      << int(sdLeftToRight) << (100 + 1.0 / 6) / 400 << 2.0 << 0.0 << 68.0;
+  QTest::newRow("left to right at ratio 1.5, to the nearest device pixel")
+      << int(sdLeftToRight) << (100 + 0.5) / 400 << 1.5 << 2.0 / 3 << 68.0;
+  QTest::newRow("top to bottom, half way") << int(sdTopToBottom) << 0.5 << 1.0 << 100.0 << 68.0;
+  QTest::newRow("bottom to top at ratio 2, a quarter")
+      << int(sdBottomToTop) << 0.25 + 0.5 / 264 << 2.0 << 100.0 << 133.5;
+  QTest::newRow("static stays home") << int(sdStatic) << 0.3 << 2.0 << 100.0 << 68.0;
+  QTest::newRow("beyond the end is the end") << int(sdRightToLeft) << 1.5 << 1.0 << -100.0 << 68.0;
+  QTest::newRow("before the start is the start") << int(sdLeftToRight) << -1.0 << 1.0 << -100.0 << 68.0;
+  QTest::newRow("NaN is the start") << int(sdRightToLeft) << nan << 1.0 << 300.0 << 68.0;
+  QTest::newRow("a ratio of 0 is taken as 1") << int(sdRightToLeft) << 0.25 + 0.5 / 400 << 0.0 << 200.0 << 68.0;
+}
+
+void TestKinetextGeometry::blockOriginAt() {
+  QFETCH(int, direction);
+  QFETCH(double, progress);
+  QFETCH(double, ratio);
+  QFETCH(double, x);
+  QFETCH(double, y);
+  const PointF at = BlockOriginAt(TScrollDirection(direction), progress, 300, 200, 100, 64, ratio);
+  QCOMPARE(at.X, x);
+  QCOMPARE(at.Y, y);
+}
+
+void TestKinetextGeometry::overflows_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("cw");
+  QTest::addColumn<int>("ch");
+  QTest::addColumn<bool>("expected");
+  // A display of 300 x 200.
+  QTest::newRow("across, wider than the display") << int(sdRightToLeft) << 301 << 10 << true;
+  QTest::newRow("across, exactly as wide") << int(sdLeftToRight) << 300 << 10 << false;
+  QTest::newRow("across, taller but narrow") << int(sdRightToLeft) << 50 << 900 << false;
+  QTest::newRow("down, taller than the display") << int(sdTopToBottom) << 10 << 201 << true;
+  QTest::newRow("up, wider but short") << int(sdBottomToTop) << 900 << 50 << false;
+  QTest::newRow("static never") << int(sdStatic) << 900 << 900 << false;
+}
+
+void TestKinetextGeometry::overflows() {
+  QFETCH(int, direction);
+  QFETCH(int, cw);
+  QFETCH(int, ch);
+  QFETCH(bool, expected);
+  QCOMPARE(Overflows(TScrollDirection(direction), 300, 200, cw, ch), expected);
+}
+
+void TestKinetextGeometry::leadingEdge_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<double>("progress");
+  QTest::addColumn<double>("edge");
+  // The same display and block: the edge the block moves toward.
+  QTest::newRow("right to left leads with its left edge") << int(sdRightToLeft) << 0.25 << 200.0;
+  QTest::newRow("left to right leads with its right edge") << int(sdLeftToRight) << 0.25 << 100.0;
+  QTest::newRow("top to bottom leads with its bottom edge") << int(sdTopToBottom) << 0.5 << 132.0;
+  QTest::newRow("bottom to top leads with its top edge") << int(sdBottomToTop) << 0.5 << 68.0;
+  QTest::newRow("right to left at the start stands at the right edge") << int(sdRightToLeft) << 0.0 << 300.0;
+}
+
+void TestKinetextGeometry::leadingEdge() {
+  QFETCH(int, direction);
+  QFETCH(double, progress);
+  QFETCH(double, edge);
+  const auto d = TScrollDirection(direction);
+  QCOMPARE(LeadingEdge(d, progress, 300, 200, 100, 64), edge);
+  QCOMPARE(ProgressAtLeadingEdge(d, edge, 300, 200, 100, 64), progress);
+  // On a wider display and a longer block the same edge is a different
+  // fraction of a longer pass, and still the same place.
+  const double other = ProgressAtLeadingEdge(d, edge, 500, 300, 180, 90);
+  QCOMPARE(LeadingEdge(d, other, 500, 300, 180, 90), edge);
 }
 
 void TestKinetextGeometry::lineLeft_data() {

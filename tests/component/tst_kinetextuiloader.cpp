@@ -63,6 +63,8 @@ class TestKinetextUiLoader : public QObject {
   Q_OBJECT
 
  private slots:
+  void motionValuesGoThroughTheSetters_data();
+  void motionValuesGoThroughTheSetters();
   void identifiersAreCheckedByName_data();
   void identifiersAreCheckedByName();
   void displaysAreTheProgramsOwn();
@@ -230,6 +232,42 @@ void TestKinetextUiLoader::nestingIsBounded() {
   const auto loaded = Load(form);
   QCOMPARE(!loaded, tooDeep);
   if (!tooDeep) QVERIFY(loaded->findChild<QWidget*>(QStringLiteral("w%1").arg(depth - 1)));
+}
+
+void TestKinetextUiLoader::motionValuesGoThroughTheSetters_data() {
+  QTest::addColumn<QString>("given");
+  QTest::addColumn<QString>("property");
+  QTest::addColumn<QVariant>("expected");
+  const auto row = [](const char* name, const char* given, const char* property,
+                      QVariant expected) {
+    QTest::newRow(name) << QString::fromLatin1(given) << QString::fromLatin1(property) << expected;
+  };
+  row("speed taken", R"(<property name="Speed" stdset="0"><double>45.5</double></property>)",
+      "Speed", 45.5);
+  row("speed negative ignored",
+      R"(<property name="Speed" stdset="0"><double>-3</double></property>)", "Speed", 0.0);
+  row("speed NaN ignored", R"(<property name="Speed" stdset="0"><double>nan</double></property>)",
+      "Speed", 0.0);
+  row("speed kept at 10,000",
+      R"(<property name="Speed" stdset="0"><double>1e9</double></property>)", "Speed", 10000.0);
+  row("paused", R"(<property name="Paused" stdset="0"><bool>true</bool></property>)", "Paused",
+      true);
+  row("pause on hover", R"(<property name="PauseOnHover" stdset="0"><bool>true</bool></property>)",
+      "PauseOnHover", true);
+  row("overflow only", R"(<property name="OverflowOnly" stdset="0"><bool>true</bool></property>)",
+      "OverflowOnly", true);
+}
+
+void TestKinetextUiLoader::motionValuesGoThroughTheSetters() {
+  QFETCH(QString, given);
+  QFETCH(QString, property);
+  QFETCH(QVariant, expected);
+  const auto form = Load(FormWith(given));
+  QVERIFY(form);
+  const auto* display = form->findChild<TKinetext*>(QStringLiteral("display"));
+  QVERIFY(display);
+  QCOMPARE(display->property(qPrintable(property)), expected);
+  QCOMPARE(display->Steps(), 30);  // what follows is applied all the same
 }
 
 QTEST_MAIN(TestKinetextUiLoader)

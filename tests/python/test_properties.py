@@ -28,6 +28,13 @@ from kinetext import TKinetext, TScrollDirection, TTextStyle
         ("PauseTime", 3, 3),
         ("Continuous", False, False),
         ("GlyphTransparent", True, True),
+        ("Speed", 45.5, 45.5),
+        ("Speed", -3.0, 0.0),
+        ("Speed", float("nan"), 0.0),
+        ("Speed", 1e9, 10000.0),
+        ("Paused", True, True),
+        ("PauseOnHover", True, True),
+        ("OverflowOnly", True, True),
     ],
 )
 def test_setter_guards(display, name, value, kept):
