@@ -55,11 +55,21 @@ function(kinetext_add_library target)
   target_compile_features(${target} PUBLIC cxx_std_20)
 
   set(root ${PROJECT_BINARY_DIR}/include/${target})
-  file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${root}/${arg_FOLDER})
+  # Links of headers no longer listed go; the rest, and the export header,
+  # stay as they are, so that configuring again rebuilds nothing.
+  file(GLOB links LIST_DIRECTORIES false ${root}/${arg_FOLDER}/*.h)
+  set(names "")
   foreach(header IN LISTS arg_HEADERS)
     cmake_path(GET header FILENAME name)
+    list(APPEND names ${name})
     file(CREATE_LINK ${header} ${root}/${arg_FOLDER}/${name} SYMBOLIC)
+  endforeach()
+  foreach(link IN LISTS links)
+    cmake_path(GET link FILENAME name)
+    if(IS_SYMLINK ${link} AND NOT name IN_LIST names)
+      file(REMOVE ${link})
+    endif()
   endforeach()
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${root}>
