@@ -43,7 +43,7 @@ void TCustomKinetext::ContentChanged() {
 }
 
 int TCustomKinetext::LineLeft(int TextWidth, int Left) const {
-  return KinetextGeometry::LineLeft(FComposer->Measured().Placement(*FEngine), TextWidth, Left);
+  return KinetextGeometry::LineLeft(FComposer->Placement(), TextWidth, Left);
 }
 
 bool TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas, const Alive&) {
@@ -189,6 +189,7 @@ bool TCustomKinetext::event(QEvent* Event) {
       [[fallthrough]];
     case QEvent::Show:
     case QEvent::Resize:
+    case QEvent::LayoutDirectionChange:
       // Composed ahead: the paint that Qt sends next finds the frame ready.
       if (isVisible() && !FrameCurrent()) ComposeSoon();
       break;

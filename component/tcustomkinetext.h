@@ -280,6 +280,7 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
 
   // What the engine and composer ask of this widget.
   bool DesignState() const override { return Designing(); }
+  bool Mirrored() const override { return layoutDirection() == Qt::RightToLeft; }
   void ShowStepNow() override;
   void FrameOutOfDate() override { Invalidate(); }
   void ContentOutOfDate() override { ContentChanged(); }

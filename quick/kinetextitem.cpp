@@ -15,6 +15,7 @@
 #include "kinetextnode.h"
 #include "kinetextqtvalues.h"
 #include "kinetextspokenlines.h"
+#include "layoutmirroring.h"
 #include "tbitmap.h"
 #include "ttimer.h"
 
@@ -365,6 +366,10 @@ KinetextFrameKey KinetextItem::KeyNow() const {
   return FFrame->KeyFor(size, QRect(QPoint(0, 0), size), ratio);
 }
 
+bool KinetextItem::Mirrored() const {
+  return LayoutMirrored(FMirroring);
+}
+
 bool KinetextItem::CanShow() const {
   return window() && isVisible() && qRound(width()) > 0 && qRound(height()) > 0;
 }
@@ -414,6 +419,10 @@ QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
 
 void KinetextItem::componentComplete() {
   QQuickItem::componentComplete();
+  // Mirrored by LayoutMirroring set here or inherited: a change, or a new
+  // parent that mirrors otherwise, composes a new frame.
+  FMirroring = LayoutMirroringOf(this);
+  if (FMirroring) connect(FMirroring, SIGNAL(enabledChanged()), this, SLOT(MirroringChanged()));
   NameAnimation(this, SpokenLines(*FEngine->Items()), FAccessibleName);
 }
 

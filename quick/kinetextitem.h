@@ -304,6 +304,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
  private:
   // What the engine and composer ask of this item.
   bool DesignState() const override { return false; }
+  bool Mirrored() const override;
   void ShowStepNow() override;
   void FrameOutOfDate() override;
   void ContentOutOfDate() override;
@@ -319,6 +320,8 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
     doDrawTextLine(LineText, LineFont, Style, LineIndex, PercentDone);
   }
 
+  /// LayoutMirroring's enabledChanged, which is known by name alone.
+  Q_SLOT void MirroringChanged() { PolishSoon(); }
   /// Raises the change signal of what the engine reports changed.
   void PropertyChanged(KinetextProperty Property) override;
   /// polish(), or, from inside updatePolish, a polish from the event loop:
@@ -342,5 +345,6 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   bool FPolishQueued = false;    // a polish waits on the event loop
   bool FLineFontWarned = false;  // a hook's font was refused, and said so
   QString FAccessibleName;       // the name this item last gave itself
+  QObject* FMirroring = nullptr;  // the LayoutMirroring attached to the item, its child
   KinetextAnnouncer FAnnouncer;
 };

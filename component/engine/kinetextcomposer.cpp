@@ -9,6 +9,7 @@
 #include "kinetextengine.h"
 #include "kinetextgeometry.h"
 #include "kinetextlineimages_p.h"
+#include "kinetextmirror.h"
 #include "tbitmap.h"
 
 using namespace KinetextGeometry;
@@ -39,6 +40,22 @@ std::size_t KinetextComposer::CachedBytes() const {
   return FLineImages->Bytes() + FBuffer->Canvas()->CachedBytes();
 }
 
+bool KinetextComposer::Mirrored() const {
+  return FHost.Mirrored();
+}
+
+TextPlacement KinetextComposer::Placement() const {
+  TextPlacement placement = FMeasure.Placement(FEngine);
+  const bool mirror = Mirrored();
+  placement.Layout = KinetextGeometry::Mirrored(placement.Layout, mirror);
+  placement.Alignment = KinetextGeometry::Mirrored(placement.Alignment, mirror);
+  return placement;
+}
+
+TScrollDirection KinetextComposer::ShownDirection() const {
+  return KinetextGeometry::Mirrored(FEngine.ScrollDirection(), Mirrored());
+}
+
 bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   FSize = Size;
   Measure();
@@ -64,9 +81,8 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   const int width = Size.width(), height = Size.height();
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
-  const Point origin =
-      BlockOrigin(FEngine.ScrollDirection(), FEngine.CurrentStep(), FEngine.Steps(), width, height,
-                  FMeasure.ContentWidth(), FMeasure.ContentHeight());
+  const Point origin = BlockOrigin(ShownDirection(), FEngine.CurrentStep(), FEngine.Steps(), width,
+                                   height, FMeasure.ContentWidth(), FMeasure.ContentHeight());
   if (FEngine.TopObject() == taGlyph)
     return PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y);
   return PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
@@ -84,14 +100,14 @@ bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {
 bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas) {
   QString lineText = FEngine.Items()->Strings(LineIndex);
   const TTextStyle style = FEngine.TextStyle();
-  const TextPlacement placement = FMeasure.Placement(FEngine);
+  const TextPlacement placement = Placement();
   const int top = LineTop(placement, Top);
   // Measured in the canvas's font as it stands: the previous line's. In the
   // display's font the width is known from measuring the block.
   int width = FMeasure.KnownWidth(LineIndex, lineText, Canvas->Font()->Identity());
   if (width < 0) width = Canvas->TextWidth(lineText);
   int left = LineLeft(placement, width, Left);
-  const double percentDone = LinePercentDone(FEngine.ScrollDirection(), width, left, top,
+  const double percentDone = LinePercentDone(ShownDirection(), width, left, top,
                                              FMeasure.LineHeight(), FSize.width(), FSize.height());
 
   // The line's font lives for this line only, also when the hook throws.
@@ -111,7 +127,7 @@ bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canv
   if (top + depth + 2 * height <= frame.Top || top - depth - height >= frame.Bottom) return true;
   width = Canvas->TextWidth(lineText);
   // The hook may have changed text or font.
-  left = LineLeft(FMeasure.Placement(FEngine), width, Left);
+  left = LineLeft(Placement(), width, Left);
   DrawLine(Canvas, left, top, width, lineText, style);
   return true;
 }
@@ -214,16 +230,17 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   const int gw = glyph->Width();
   const int gh = glyph->Height();
   if (gw == 0 || gh == 0) return true;
-  const Point at = GlyphPosition(FEngine.GlyphLayout(), Left, Top, gw, gh, FMeasure.ContentWidth(),
-                                 FMeasure.ContentHeight(), FEngine.Spacing());
+  const Point at =
+      GlyphPosition(KinetextGeometry::Mirrored(FEngine.GlyphLayout(), Mirrored()), Left, Top, gw,
+                    gh, FMeasure.ContentWidth(), FMeasure.ContentHeight(), FEngine.Spacing());
   const TRect dest = Rect(at.X, at.Y, Wrap(static_cast<std::int64_t>(at.X) + gw),
                           Wrap(static_cast<std::int64_t>(at.Y) + gh));
 
   // A fresh copy per frame: the hook may draw on it, the stored glyph stays.
   auto copy = std::make_unique<TBitmap>();
   copy->Assign(glyph);
-  const double percentDone = GlyphPercentDone(FEngine.ScrollDirection(), at.X, at.Y, gw, gh,
-                                              FSize.width(), FSize.height());
+  const double percentDone =
+      GlyphPercentDone(ShownDirection(), at.X, at.Y, gw, gh, FSize.width(), FSize.height());
   const Alive alive(&FEngine);
   {
     const KinetextEngine::FirstStepsWait wait;

@@ -70,6 +70,11 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// shaped text), by the caches' own count of bytes; bounded whatever is
   /// shown.
   std::size_t CachedBytes() const;
+  /// The host lays the display out right to left: horizontal directions,
+  /// the glyph's side and the lines' alignment are shown mirrored.
+  bool Mirrored() const;
+  /// What places a line inside the block, as measured and as shown.
+  KinetextGeometry::TextPlacement Placement() const;
   /// @{
   /// Where the block stands centred, for the last frame's size.
   int HomeLeft() const { return FHomeLeft; }
@@ -94,6 +99,8 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
                              TTextStyle Style, int Depth);
 
  private:
+  /// The direction the block is shown moving in.
+  TScrollDirection ShownDirection() const;
   /// Draws the frame's copy of the glyph at Dest on Canvas.
   void DrawGlyphOn(TCanvas* Canvas, const TRect& Dest, TBitmap* Glyph);
   /// The same on the buffer, for a glyph that the buffer's left or top edge

@@ -6,7 +6,8 @@
 #include "kinetextengine.h"
 
 KinetextFrameKey KinetextFrame::KeyFor(QSize Size, const QRect& Part, qreal Ratio) const {
-  return {FEngine.CurrentStep(), FEngine.Steps(), FEngine.ScrollDirection(), Size, Ratio, Part};
+  return {FEngine.CurrentStep(), FEngine.Steps(), FEngine.ScrollDirection(), Size, Ratio, Part,
+          FComposer.Mirrored()};
 }
 
 bool KinetextFrame::Compose(const KinetextFrameKey& Now) {

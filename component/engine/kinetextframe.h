@@ -19,6 +19,7 @@ struct KinetextFrameKey {
   QSize Size;       ///< of the display, logical pixels
   qreal Ratio = 0;  ///< device pixels per logical pixel
   QRect Part;       ///< the part of the display the frame holds
+  bool Mirrored = false;  ///< laid out right to left
   bool operator==(const KinetextFrameKey&) const = default;
 };
 

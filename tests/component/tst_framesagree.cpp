@@ -69,6 +69,8 @@ struct Scene {
   Drive drive = Drive::Ticks;
   Place place = Place::InWindow;
   int steps = 24;
+  TTextAlignment alignment = taCenter;
+  bool rightToLeft = false;  // the display's layout direction
 };
 
 constexpr int kThrowStep = 7;  // where a throwing hook throws, once
@@ -79,6 +81,7 @@ struct Moment {
   int steps = 0;
   TScrollDirection direction = sdStatic;
   TColor colour = 0;
+  bool rightToLeft = false;
 };
 
 // A display that notes, as it starts each frame, what the frame is composed
@@ -93,7 +96,10 @@ class NotingKinetext : public TKinetext {
     TKinetext::Paint();
   }
 
-  Moment Now() const { return {CurrentStep(), Steps(), ScrollDirection(), Color()}; }
+  Moment Now() const {
+    return {CurrentStep(), Steps(), ScrollDirection(), Color(),
+            layoutDirection() == Qt::RightToLeft};
+  }
 
   Moment last;
   int frames = 0;
@@ -122,6 +128,8 @@ void Stage(TKinetext& k, const Scene& s, const bool* Armed) {
   k.SetTextStyle(s.style);
   k.SetDepth(s.depth);
   k.SetGlyphLayout(s.layout);
+  k.SetTextAlignment(s.alignment);
+  if (s.rightToLeft) k.setLayoutDirection(Qt::RightToLeft);
   k.Font()->SetName(s.face);
   k.Font()->SetHeight(-s.fontHeight);
   k.Font()->SetStyle(fsBold);
@@ -280,6 +288,7 @@ class Run {
     fresh.SetSteps(m.steps);
     fresh.SetScrollDirection(m.direction);
     fresh.SetColor(m.colour);
+    fresh.setLayoutDirection(m.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     if (m.step == fresh.CurrentStep()) fresh.Paint();
     else fresh.SetCurrentStep(m.step);
     if (fresh.devicePixelRatioF() != k->devicePixelRatioF())
@@ -509,6 +518,30 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.drive = Drive::StoppedSetters;
     s.ratio = 1.25;
   });
+  // Laid out right to left: the block, the glyph's side and the lines'
+  // alignment shown mirrored.
+  row("right to left, left-justified, moving left", [](Scene& s) {
+    s.rightToLeft = true;
+    s.alignment = taLeftJustify;
+  });
+  row("right to left at ratio 1.5, right-justified, glyph right, moving right", [](Scene& s) {
+    s.rightToLeft = true;
+    s.ratio = 1.5;
+    s.alignment = taRightJustify;
+    s.layout = glGlyphRight;
+    s.direction = sdLeftToRight;
+  });
+  row("right to left at ratio 2, glyph hook, jumping", [](Scene& s) {
+    s.rightToLeft = true;
+    s.ratio = 2;
+    s.hook = Hook::GlyphPixels;
+    s.drive = Drive::Jumps;
+  });
+  row("right to left, setters on a stopped display at ratio 1.25", [](Scene& s) {
+    s.rightToLeft = true;
+    s.drive = Drive::StoppedSetters;
+    s.ratio = 1.25;
+  });
   // Large text, as signs and kiosks show it; few steps keep the rows cheap.
   row("200 pixel font in 393 x 193, sharp", [](Scene& s) {
     s.lines = {QStringLiteral("Big"), QStringLiteral("text")};
@@ -594,6 +627,8 @@ void TestFramesAgree::steppedFramesAreFreshFrames() {
           {QStringLiteral("step 22"), [k] { k->SetCurrentStep(22); }},
           {QStringLiteral("Steps 30"), [k] { k->SetSteps(30); }},
           {QStringLiteral("Reverse again"), [k] { k->Reverse(); }},
+          {QStringLiteral("layout right to left"), [k] { k->setLayoutDirection(Qt::RightToLeft); }},
+          {QStringLiteral("layout left to right"), [k] { k->setLayoutDirection(Qt::LeftToRight); }},
       };
       for (const auto& [name, change] : changes) {
         change();
