@@ -78,6 +78,13 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   void SetSpacing(int Value) { FEngine->SetSpacing(Value); }
   /// @}
   /// @{
+  /// Logical pixels over which content fades into the background at each
+  /// edge that cuts it, along the direction of motion; 0 for none, negative
+  /// values are taken as 0 and the most is 4096.
+  int FadeWidth() const { return FEngine->FadeWidth(); }
+  void SetFadeWidth(int Value) { FEngine->SetFadeWidth(Value); }
+  /// @}
+  /// @{
   /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
   int Steps() const { return FEngine->Steps(); }
   void SetSteps(int Value) { FEngine->SetSteps(Value); }

@@ -54,6 +54,7 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   Q_PROPERTY(
       int PausePosition READ PausePosition WRITE SetPausePosition NOTIFY pausePositionChanged)
   Q_PROPERTY(int PauseTime READ PauseTime WRITE SetPauseTime NOTIFY pauseTimeChanged)
+  Q_PROPERTY(int FadeWidth READ FadeWidth WRITE SetFadeWidth NOTIFY fadeWidthChanged)
 
  public:
   /// A stopped display with no lines, owned by AOwner (which frees it) and
@@ -183,6 +184,7 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   void itemsChanged();
   void pausePositionChanged();
   void pauseTimeChanged();
+  void fadeWidthChanged();
   /// @}
 
  protected:

@@ -45,6 +45,7 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::TopObject)] = &K::topObjectChanged;
   table[int(P::CurrentStep)] = &K::currentStepChanged;
   table[int(P::Enabled)] = &K::enabledChanged;
+  table[int(P::FadeWidth)] = &K::fadeWidthChanged;
   return table;
 }();
 

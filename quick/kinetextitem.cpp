@@ -54,6 +54,7 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::TopObject)] = &K::topObjectChanged;
   table[int(P::CurrentStep)] = &K::currentStepChanged;
   table[int(P::Enabled)] = &K::runningChanged;
+  table[int(P::FadeWidth)] = &K::fadeWidthChanged;
   return table;
 }();
 
@@ -250,6 +251,14 @@ int KinetextItem::pauseTime() const {
 
 void KinetextItem::setPauseTime(int Value) {
   CallGuarded([&] { FEngine->SetPauseTime(Value); });
+}
+
+int KinetextItem::fadeWidth() const {
+  return FEngine->FadeWidth();
+}
+
+void KinetextItem::setFadeWidth(int Value) {
+  CallGuarded([&] { FEngine->SetFadeWidth(Value); });
 }
 
 KinetextItem::TopObject KinetextItem::topObject() const {

@@ -61,6 +61,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   Q_PROPERTY(
       int pausePosition READ pausePosition WRITE setPausePosition NOTIFY pausePositionChanged)
   Q_PROPERTY(int pauseTime READ pauseTime WRITE setPauseTime NOTIFY pauseTimeChanged)
+  Q_PROPERTY(int fadeWidth READ fadeWidth WRITE setFadeWidth NOTIFY fadeWidthChanged)
   Q_PROPERTY(TopObject topObject READ topObject WRITE setTopObject NOTIFY topObjectChanged)
   Q_PROPERTY(int currentStep READ currentStep WRITE setCurrentStep NOTIFY currentStepChanged)
   Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
@@ -209,6 +210,14 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void setPauseTime(int Value);
   /// @}
   /// @{
+  /// Logical pixels over which content fades to transparent at each edge
+  /// that cuts it, along the direction of motion, so that what lies under
+  /// the item shows through; 0 for none, negative values are taken as 0
+  /// and the most is 4096.
+  int fadeWidth() const;
+  void setFadeWidth(int Value);
+  /// @}
+  /// @{
   /// Which of glyph and text is drawn last, and so lies on top where they
   /// overlap (a negative spacing).
   TopObject topObject() const;
@@ -261,6 +270,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void glyphTransparentChanged();
   void pausePositionChanged();
   void pauseTimeChanged();
+  void fadeWidthChanged();
   void topObjectChanged();
   void currentStepChanged();
   void runningChanged();

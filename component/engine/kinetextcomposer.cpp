@@ -7,6 +7,7 @@
 
 #include "framecover_p.h"
 #include "kinetextengine.h"
+#include "kinetextfade.h"
 #include "kinetextgeometry.h"
 #include "kinetextlineimages_p.h"
 #include "kinetextmirror.h"
@@ -83,9 +84,27 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
   const Point origin = BlockOrigin(ShownDirection(), FEngine.CurrentStep(), FEngine.Steps(), width,
                                    height, FMeasure.ContentWidth(), FMeasure.ContentHeight());
-  if (FEngine.TopObject() == taGlyph)
-    return PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y);
-  return PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
+  const bool painted =
+      FEngine.TopObject() == taGlyph
+          ? PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y)
+          : PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
+  if (!painted) return false;
+  FadeEdges(origin);
+  return true;
+}
+
+void KinetextComposer::FadeEdges(Point Origin) {
+  const std::vector<FadeBand> bands =
+      FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin, FMeasure.ContentWidth(),
+                FMeasure.ContentHeight(), FSize.width(), FSize.height());
+  if (bands.empty()) return;
+  // Only what the frame drew on has anything to fade; the fade lies within
+  // it, so the next frame clears it with the rest.
+  const TRect drawn = FFrameCover->Bounds();
+  TCanvas* buffer = FBuffer->Canvas();
+  // Into the background the frame began on, whatever a hook set since.
+  buffer->Brush()->SetColor(FromQRgb(FBufferSurface.Background));
+  for (const FadeBand& band : bands) buffer->FillFading(band.Area, band.Edge, drawn);
 }
 
 bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {

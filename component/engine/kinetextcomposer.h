@@ -99,6 +99,8 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
                              TTextStyle Style, int Depth);
 
  private:
+  /// Fades the frame's content at the edges that cut the block at Origin.
+  void FadeEdges(KinetextGeometry::Point Origin);
   /// The direction the block is shown moving in.
   TScrollDirection ShownDirection() const;
   /// Draws the frame's copy of the glyph at Dest on Canvas.

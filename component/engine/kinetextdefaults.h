@@ -25,6 +25,9 @@ inline constexpr TColor Color = clBtnFace;
 inline constexpr bool Continuous = true;
 inline constexpr bool GlyphTransparent = true;
 inline constexpr bool Enabled = false;
+/// No fading edges; widths above the most are taken as the most.
+inline constexpr int FadeWidth = 0;
+inline constexpr int MaxFadeWidth = 4096;
 /// The one line a new display shows.
 inline QString Line() {
   return QStringLiteral("Kinetext");

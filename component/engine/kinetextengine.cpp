@@ -137,6 +137,14 @@ void KinetextEngine::SetSpacing(int Value) {
   Changed(KinetextProperty::Spacing);
 }
 
+void KinetextEngine::SetFadeWidth(int Value) {
+  Value = std::clamp(Value, 0, KinetextDefaults::MaxFadeWidth);
+  if (Value == FFadeWidth) return;
+  FFadeWidth = Value;
+  FHost.FrameOutOfDate();
+  Changed(KinetextProperty::FadeWidth);
+}
+
 void KinetextEngine::SetSteps(int Value) {
   if (Value == FSteps) return;
   FSteps = Value;

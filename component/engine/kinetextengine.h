@@ -127,6 +127,13 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   int PauseTime() const { return FPauseTime; }
   void SetPauseTime(int Value);
   /// @}
+  /// @{
+  /// Logical pixels over which content fades out at each edge that cuts
+  /// it, along the direction of motion; 0 for none. Negative values are
+  /// taken as 0, those above KinetextDefaults::MaxFadeWidth as that.
+  int FadeWidth() const { return FFadeWidth; }
+  void SetFadeWidth(int Value);
+  /// @}
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
 
@@ -198,4 +205,5 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   KinetextProperties FUnreported = 0;  // changed, and the host not yet told
   bool FReportQueued = false;          // a ReportChanges waits on the event loop
   TFont FFontReported;                 // the font as last reported
+  int FFadeWidth = KinetextDefaults::FadeWidth;
 };

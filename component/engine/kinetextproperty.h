@@ -27,10 +27,11 @@ enum class KinetextProperty : unsigned char {
   TopObject,
   CurrentStep,
   Enabled,
+  FadeWidth,
 };
 
 /// How many published values there are.
-inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::Enabled) + 1;
+inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::FadeWidth) + 1;
 
 /// A set of published values, one bit each.
 using KinetextProperties = std::uint32_t;

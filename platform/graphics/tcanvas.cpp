@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -120,6 +122,39 @@ QPainter* TCanvas::PreparedPainter() {
 void TCanvas::FillRect(const TRect& R) {
   if (FBrush.Style() == bsClear) return;
   if (QPainter* p = PreparedPainter()) p->fillRect(Clamped(R), ToQColor(FBrush.Color()));
+}
+
+void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within) {
+  QPainter* p = PreparedPainter();
+  const QRect area = Clamped(R);
+  const QRect part = area & Clamped(Within);
+  if (!p || part.isEmpty()) return;
+  // The colour at each device pixel of part, laid over it unscaled: a plain
+  // blend, cheaper than filling a gradient or stretching a ramp.
+  const qreal ratio = p->device()->devicePixelRatioF();
+  const bool across = Edge == Qt::LeftEdge || Edge == Qt::RightEdge;
+  const bool fromFarSide = Edge == Qt::RightEdge || Edge == Qt::BottomEdge;
+  const double length = (across ? area.width() : area.height()) * ratio;
+  const double start = (across ? part.left() - area.left() : part.top() - area.top()) * ratio;
+  QImage cover(int(std::ceil(part.width() * ratio)), int(std::ceil(part.height() * ratio)),
+               QImage::Format_ARGB32_Premultiplied);
+  const QRgb colour = ToQColor(FBrush.Color()).rgb();
+  const int steps = across ? cover.width() : cover.height();
+  QVarLengthArray<QRgb, 256> ramp(steps);
+  for (int i = 0; i < steps; ++i) {
+    const double towardFar = std::clamp((start + i + 0.5) / length, 0.0, 1.0);
+    const int alpha = int(std::lround(255 * (fromFarSide ? towardFar : 1 - towardFar)));
+    ramp[i] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha));
+  }
+  for (int y = 0; y < cover.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(cover.scanLine(y));
+    if (across)
+      std::copy(ramp.begin(), ramp.end(), line);
+    else
+      std::fill(line, line + cover.width(), ramp[y]);
+  }
+  cover.setDevicePixelRatio(ratio);
+  p->drawImage(QPointF(part.topLeft()), cover);
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {

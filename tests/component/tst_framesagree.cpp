@@ -71,6 +71,7 @@ struct Scene {
   int steps = 24;
   TTextAlignment alignment = taCenter;
   bool rightToLeft = false;  // the display's layout direction
+  int fadeWidth = 0;
 };
 
 constexpr int kThrowStep = 7;  // where a throwing hook throws, once
@@ -129,6 +130,7 @@ void Stage(TKinetext& k, const Scene& s, const bool* Armed) {
   k.SetDepth(s.depth);
   k.SetGlyphLayout(s.layout);
   k.SetTextAlignment(s.alignment);
+  k.SetFadeWidth(s.fadeWidth);
   if (s.rightToLeft) k.setLayoutDirection(Qt::RightToLeft);
   k.Font()->SetName(s.face);
   k.Font()->SetHeight(-s.fontHeight);
@@ -541,6 +543,30 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.rightToLeft = true;
     s.drive = Drive::StoppedSetters;
     s.ratio = 1.25;
+  });
+  // Content fading out where the display's edges cut it.
+  row("fading over 30 pixels, moving left", [](Scene& s) { s.fadeWidth = 30; });
+  row("fading over 20 pixels at ratio 1.5, moving up", [](Scene& s) {
+    s.fadeWidth = 20;
+    s.ratio = 1.5;
+    s.direction = sdBottomToTop;
+  });
+  row("fading over 40 pixels at ratio 1.25, line hook", [](Scene& s) {
+    s.fadeWidth = 40;
+    s.ratio = 1.25;
+    s.hook = Hook::LineLook;
+    s.direction = sdLeftToRight;
+  });
+  row("fading over 25 pixels at ratio 2, right to left, cut by its window", [](Scene& s) {
+    s.fadeWidth = 25;
+    s.ratio = 2;
+    s.rightToLeft = true;
+    s.place = Place::OutPastWindow;
+  });
+  row("fading over 30 pixels, jumping down", [](Scene& s) {
+    s.fadeWidth = 30;
+    s.direction = sdTopToBottom;
+    s.drive = Drive::Jumps;
   });
   // Large text, as signs and kiosks show it; few steps keep the rows cheap.
   row("200 pixel font in 393 x 193, sharp", [](Scene& s) {

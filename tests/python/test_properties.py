@@ -28,6 +28,9 @@ from kinetext import TKinetext, TScrollDirection, TTextStyle
         ("PauseTime", 3, 3),
         ("Continuous", False, False),
         ("GlyphTransparent", True, True),
+        ("FadeWidth", -5, 0),
+        ("FadeWidth", 5000, 4096),
+        ("FadeWidth", 24, 24),
     ],
 )
 def test_setter_guards(display, name, value, kept):
