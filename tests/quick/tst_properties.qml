@@ -110,6 +110,12 @@ Item {
           expected: ["One", "", "Two"], signalled: true},
         {tag: "items unchanged", property: "items", value: ["Kinetext"], expected: ["Kinetext"],
           signalled: false},
+        {tag: "fade width accepted", property: "fadeWidth", value: 24, expected: 24,
+          signalled: true},
+        {tag: "fade width negative taken as none", property: "fadeWidth", value: -3, expected: 0,
+          signalled: false},
+        {tag: "fade width past the most", property: "fadeWidth", value: 100000, expected: 4096,
+          signalled: true},
       ]
     }
 
