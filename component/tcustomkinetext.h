@@ -85,6 +85,13 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   void SetFadeWidth(int Value) { FEngine->SetFadeWidth(Value); }
   /// @}
   /// @{
+  /// Whether the display follows the desktop's wish for less motion.
+  bool RespectReducedMotion() const { return FEngine->RespectReducedMotion(); }
+  void SetRespectReducedMotion(bool Value) { FEngine->SetRespectReducedMotion(Value); }
+  /// @}
+  /// The desktop asks for less motion and the display follows it.
+  bool ReducedMotion() const { return FEngine->ReducedMotion(); }
+  /// @{
   /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
   int Steps() const { return FEngine->Steps(); }
   void SetSteps(int Value) { FEngine->SetSteps(Value); }

@@ -55,6 +55,9 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
       int PausePosition READ PausePosition WRITE SetPausePosition NOTIFY pausePositionChanged)
   Q_PROPERTY(int PauseTime READ PauseTime WRITE SetPauseTime NOTIFY pauseTimeChanged)
   Q_PROPERTY(int FadeWidth READ FadeWidth WRITE SetFadeWidth NOTIFY fadeWidthChanged)
+  Q_PROPERTY(bool RespectReducedMotion READ RespectReducedMotion WRITE SetRespectReducedMotion
+                 NOTIFY respectReducedMotionChanged)
+  Q_PROPERTY(bool ReducedMotion READ ReducedMotion NOTIFY reducedMotionChanged)
 
  public:
   /// A stopped display with no lines, owned by AOwner (which frees it) and
@@ -185,6 +188,8 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   void pausePositionChanged();
   void pauseTimeChanged();
   void fadeWidthChanged();
+  void respectReducedMotionChanged();
+  void reducedMotionChanged();
   /// @}
 
  protected:

@@ -46,6 +46,8 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::CurrentStep)] = &K::currentStepChanged;
   table[int(P::Enabled)] = &K::enabledChanged;
   table[int(P::FadeWidth)] = &K::fadeWidthChanged;
+  table[int(P::RespectReducedMotion)] = &K::respectReducedMotionChanged;
+  table[int(P::ReducedMotion)] = &K::reducedMotionChanged;
   return table;
 }();
 

@@ -55,6 +55,8 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::CurrentStep)] = &K::currentStepChanged;
   table[int(P::Enabled)] = &K::runningChanged;
   table[int(P::FadeWidth)] = &K::fadeWidthChanged;
+  table[int(P::RespectReducedMotion)] = &K::respectReducedMotionChanged;
+  table[int(P::ReducedMotion)] = &K::reducedMotionChanged;
   return table;
 }();
 
@@ -259,6 +261,18 @@ int KinetextItem::fadeWidth() const {
 
 void KinetextItem::setFadeWidth(int Value) {
   CallGuarded([&] { FEngine->SetFadeWidth(Value); });
+}
+
+bool KinetextItem::respectReducedMotion() const {
+  return FEngine->RespectReducedMotion();
+}
+
+void KinetextItem::setRespectReducedMotion(bool Value) {
+  CallGuarded([&] { FEngine->SetRespectReducedMotion(Value); });
+}
+
+bool KinetextItem::reducedMotion() const {
+  return FEngine->ReducedMotion();
 }
 
 KinetextItem::TopObject KinetextItem::topObject() const {

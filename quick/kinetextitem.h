@@ -62,6 +62,9 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
       int pausePosition READ pausePosition WRITE setPausePosition NOTIFY pausePositionChanged)
   Q_PROPERTY(int pauseTime READ pauseTime WRITE setPauseTime NOTIFY pauseTimeChanged)
   Q_PROPERTY(int fadeWidth READ fadeWidth WRITE setFadeWidth NOTIFY fadeWidthChanged)
+  Q_PROPERTY(bool respectReducedMotion READ respectReducedMotion WRITE setRespectReducedMotion
+                 NOTIFY respectReducedMotionChanged)
+  Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
   Q_PROPERTY(TopObject topObject READ topObject WRITE setTopObject NOTIFY topObjectChanged)
   Q_PROPERTY(int currentStep READ currentStep WRITE setCurrentStep NOTIFY currentStepChanged)
   Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
@@ -218,6 +221,15 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void setFadeWidth(int Value);
   /// @}
   /// @{
+  /// Whether the item follows the desktop's wish for less motion.
+  bool respectReducedMotion() const;
+  void setRespectReducedMotion(bool Value);
+  /// @}
+  /// @{
+  /// The desktop asks for less motion and the item follows it.
+  bool reducedMotion() const;
+  /// @}
+  /// @{
   /// Which of glyph and text is drawn last, and so lies on top where they
   /// overlap (a negative spacing).
   TopObject topObject() const;
@@ -271,6 +283,8 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void pausePositionChanged();
   void pauseTimeChanged();
   void fadeWidthChanged();
+  void respectReducedMotionChanged();
+  void reducedMotionChanged();
   void topObjectChanged();
   void currentStepChanged();
   void runningChanged();

@@ -28,6 +28,8 @@ inline constexpr bool Enabled = false;
 /// No fading edges; widths above the most are taken as the most.
 inline constexpr int FadeWidth = 0;
 inline constexpr int MaxFadeWidth = 4096;
+/// A display follows the desktop's wish for less motion.
+inline constexpr bool RespectReducedMotion = true;
 /// The one line a new display shows.
 inline QString Line() {
   return QStringLiteral("Kinetext");

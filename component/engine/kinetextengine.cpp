@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "desktopmotion.h"
 #include "errorhandler.h"
 #include "exceptions.h"
 #include "kinetextgeometry.h"
@@ -86,6 +87,10 @@ KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer)
   FTimer->SetEnabled(false);
   FTimer->SetOnTimer([this](TObject*) { TimerTick(); });
   FTimer->SetInterval(FInterval);
+  connect(&DesktopMotion::Instance(), &DesktopMotion::ReducedChanged, this, [this] {
+    // From the event loop: a handler's error goes to the error handler.
+    if (FRespectReducedMotion) CallGuarded([this] { Changed(KinetextProperty::ReducedMotion); });
+  });
 }
 
 KinetextEngine::~KinetextEngine() {
@@ -143,6 +148,19 @@ void KinetextEngine::SetFadeWidth(int Value) {
   FFadeWidth = Value;
   FHost.FrameOutOfDate();
   Changed(KinetextProperty::FadeWidth);
+}
+
+void KinetextEngine::SetRespectReducedMotion(bool Value) {
+  if (Value == FRespectReducedMotion) return;
+  const bool reduced = ReducedMotion();
+  FRespectReducedMotion = Value;
+  Mark(KinetextProperty::RespectReducedMotion);
+  if (ReducedMotion() != reduced) Mark(KinetextProperty::ReducedMotion);
+  (void)ReportChanges();
+}
+
+bool KinetextEngine::ReducedMotion() const {
+  return FRespectReducedMotion && DesktopMotion::Instance().Reduced();
 }
 
 void KinetextEngine::SetSteps(int Value) {

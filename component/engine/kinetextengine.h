@@ -134,6 +134,13 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   int FadeWidth() const { return FFadeWidth; }
   void SetFadeWidth(int Value);
   /// @}
+  /// @{
+  /// Whether the display follows the desktop's wish for less motion.
+  bool RespectReducedMotion() const { return FRespectReducedMotion; }
+  void SetRespectReducedMotion(bool Value);
+  /// @}
+  /// The desktop asks for less motion and the display follows it.
+  bool ReducedMotion() const;
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
 
@@ -206,4 +213,5 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   bool FReportQueued = false;          // a ReportChanges waits on the event loop
   TFont FFontReported;                 // the font as last reported
   int FFadeWidth = KinetextDefaults::FadeWidth;
+  bool FRespectReducedMotion = KinetextDefaults::RespectReducedMotion;
 };
