@@ -64,6 +64,8 @@ Item {
       compare(k.glyphSource, "")
       compare(k.implicitWidth, 300)
       compare(k.implicitHeight, 200)
+      compare(k.fadeWidth, 0)
+      verify(k.respectReducedMotion)
     }
 
     // property, value written, value read back, whether the change signal
@@ -116,6 +118,10 @@ Item {
           signalled: false},
         {tag: "fade width past the most", property: "fadeWidth", value: 100000, expected: 4096,
           signalled: true},
+        {tag: "reduced motion not respected", property: "respectReducedMotion", value: false,
+          expected: false, signalled: true},
+        {tag: "reduced motion respected", property: "respectReducedMotion", value: true,
+          expected: true, signalled: false},
       ]
     }
 
