@@ -82,6 +82,10 @@ void PortalDesktopMotion::Take(const QString& Namespace, const QString& Key,
 }
 
 DesktopMotion* MakePlatformDesktopMotion(QObject* Parent) {
-  if (!SessionBusKnown()) return new FixedDesktopMotion;
+  if (!SessionBusKnown()) {
+    auto* nothing = new FixedDesktopMotion;
+    nothing->setParent(Parent);
+    return nothing;
+  }
   return new PortalDesktopMotion(QDBusConnection::sessionBus(), Parent);
 }
