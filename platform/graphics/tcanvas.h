@@ -135,6 +135,15 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
     QImage Result;
   };
   BrushCopied FLastBrushCopy;
+  /// The last FillFading's cover at each edge, with what it was made for:
+  /// a moving display fades the same strips frame after frame.
+  struct FadeCover {
+    QRect Area, Part;
+    QRgb Colour = 0;
+    qreal Ratio = 0;
+    QImage Pixels;
+  };
+  FadeCover FLastFades[4];  // by edge: left, top, right, bottom
 
   QPoint FOrigin;
   TFont FFont;
