@@ -3,7 +3,8 @@
 // of the display's size and copying it whole into another. Prints the
 // ratio frame / floor, and what a thousand frames do to the heap. Also a
 // frame of the Star Wars crawl, whose hook gives its lines ever other
-// sizes as they rise: the case the text caches serve worst.
+// sizes as they rise: the case the text caches serve worst. And the general
+// display's frame with fading edges, against the same without.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -57,6 +58,16 @@ void Frames(benchmark::State& state, TKinetext* k) {
 void BM_Frame(benchmark::State& state) { Frames(state, GeneralDisplay()); }
 BENCHMARK(BM_Frame);
 
+// The same frames with their content fading out over 24 pixels where the
+// display's edges cut it; printed against the frames without.
+void BM_FadedFrame(benchmark::State& state) {
+  TKinetext* k = GeneralDisplay();
+  k->SetFadeWidth(24);
+  Frames(state, k);
+  k->SetFadeWidth(0);
+}
+BENCHMARK(BM_FadedFrame);
+
 void BM_StarWarsFrame(benchmark::State& state) { Frames(state, StarWarsDisplay()); }
 BENCHMARK(BM_StarWarsFrame);
 
@@ -85,6 +96,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.times.count("BM_Frame") && reporter.times.count("BM_Floor"))
     std::printf("frame/floor ratio: %.2f\n", reporter.times["BM_Frame"] / reporter.times["BM_Floor"]);
+
+  if (reporter.times.count("BM_Frame") && reporter.times.count("BM_FadedFrame"))
+    std::printf("faded/plain frame ratio: %.2f\n",
+                reporter.times["BM_FadedFrame"] / reporter.times["BM_Frame"]);
 
   TKinetext* k = GeneralDisplay();
   const int steps = k->Steps();

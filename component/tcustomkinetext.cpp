@@ -45,7 +45,7 @@ void TCustomKinetext::ContentChanged() {
 }
 
 int TCustomKinetext::LineLeft(int TextWidth, int Left) const {
-  return KinetextGeometry::LineLeft(FComposer->Measured().Placement(*FEngine), TextWidth, Left);
+  return KinetextGeometry::LineLeft(FComposer->Placement(), TextWidth, Left);
 }
 
 bool TCustomKinetext::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas, const Alive&) {
@@ -215,6 +215,7 @@ bool TCustomKinetext::event(QEvent* Event) {
       FEngine->SetShown(true);
       [[fallthrough]];
     case QEvent::Resize:
+    case QEvent::LayoutDirectionChange:
       // Composed ahead: the paint that Qt sends next finds the frame ready.
       if (isVisible() && !FrameCurrent()) ComposeSoon();
       break;

@@ -78,6 +78,20 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   void SetSpacing(int Value) { FEngine->SetSpacing(Value); }
   /// @}
   /// @{
+  /// Logical pixels over which content fades into the background at each
+  /// edge that cuts it, along the direction of motion; 0 for none, negative
+  /// values are taken as 0 and the most is 4096.
+  int FadeWidth() const { return FEngine->FadeWidth(); }
+  void SetFadeWidth(int Value) { FEngine->SetFadeWidth(Value); }
+  /// @}
+  /// @{
+  /// Whether the display follows the desktop's wish for less motion.
+  bool RespectReducedMotion() const { return FEngine->RespectReducedMotion(); }
+  void SetRespectReducedMotion(bool Value) { FEngine->SetRespectReducedMotion(Value); }
+  /// @}
+  /// The desktop asks for less motion and the display follows it.
+  bool ReducedMotion() const { return FEngine->ReducedMotion(); }
+  /// @{
   /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
   int Steps() const { return FEngine->Steps(); }
   void SetSteps(int Value) { FEngine->SetSteps(Value); }
@@ -309,6 +323,7 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
 
   // What the engine and composer ask of this widget.
   bool DesignState() const override { return Designing(); }
+  bool Mirrored() const override { return layoutDirection() == Qt::RightToLeft; }
   void ShowStepNow() override;
   void FrameOutOfDate() override { Invalidate(); }
   void ContentOutOfDate() override { ContentChanged(); }

@@ -59,6 +59,10 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   Q_PROPERTY(bool PauseOnHover READ PauseOnHover WRITE SetPauseOnHover NOTIFY pauseOnHoverChanged)
   Q_PROPERTY(bool OverflowOnly READ OverflowOnly WRITE SetOverflowOnly NOTIFY overflowOnlyChanged)
   Q_PROPERTY(bool Overflowing READ Overflowing NOTIFY overflowingChanged)
+  Q_PROPERTY(int FadeWidth READ FadeWidth WRITE SetFadeWidth NOTIFY fadeWidthChanged)
+  Q_PROPERTY(bool RespectReducedMotion READ RespectReducedMotion WRITE SetRespectReducedMotion
+                 NOTIFY respectReducedMotionChanged)
+  Q_PROPERTY(bool ReducedMotion READ ReducedMotion NOTIFY reducedMotionChanged)
 
  public:
   /// A stopped display with no lines, owned by AOwner (which frees it) and
@@ -98,7 +102,8 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   /// copy of the glyph: the handler may draw on it, the stored Glyph stays
   /// as it is. PercentDone tells how far the glyph has come across the
   /// display.
-  /// \image html hook-glyph.png "A handler that fills the glyph's copy from the bottom as the pass goes on"
+  /// \image html hook-glyph.png "A handler that fills the glyph's copy from the bottom as the pass
+  /// goes on"
   const TDrawGlyphEvent& OnDrawGlyph() const { return FOnDrawGlyph; }
   void SetOnDrawGlyph(TDrawGlyphEvent Value) { FOnDrawGlyph = std::move(Value); }
   /// @}
@@ -107,7 +112,8 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   /// handler may change the line's text and its font (face, size, style,
   /// colour) for this frame only. PercentDone tells how far the line has
   /// come across the display.
-  /// \image html hook-textline.png "A handler that gives each line its own colour and the middle one a larger size"
+  /// \image html hook-textline.png "A handler that gives each line its own colour and the middle
+  /// one a larger size"
   const TDrawTextLineEvent& OnDrawTextLine() const { return FOnDrawTextLine; }
   void SetOnDrawTextLine(TDrawTextLineEvent Value) { FOnDrawTextLine = std::move(Value); }
   /// @}
@@ -193,6 +199,9 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   void pauseOnHoverChanged();
   void overflowOnlyChanged();
   void overflowingChanged();
+  void fadeWidthChanged();
+  void respectReducedMotionChanged();
+  void reducedMotionChanged();
   /// @}
 
  protected:

@@ -54,6 +54,10 @@ TPropList MakeProperties() {
   list.push_back(Event<K, TNotifyEvent>("OnAfterLastStep", "TNotifyEvent", &K::OnAfterLastStep,
                                         &K::SetOnAfterLastStep));
   list.push_back(ControlProperties::OnClick());
+  // Beyond the design's interface, after all of it.
+  list.push_back(Integer<K>("FadeWidth", &K::FadeWidth, &K::SetFadeWidth, D::FadeWidth));
+  list.push_back(Boolean<K>("RespectReducedMotion", &K::RespectReducedMotion,
+                            &K::SetRespectReducedMotion, D::RespectReducedMotion));
   return list;
 }
 

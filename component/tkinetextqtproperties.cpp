@@ -50,6 +50,9 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::PauseOnHover)] = &K::pauseOnHoverChanged;
   table[int(P::OverflowOnly)] = &K::overflowOnlyChanged;
   table[int(P::Overflowing)] = &K::overflowingChanged;
+  table[int(P::FadeWidth)] = &K::fadeWidthChanged;
+  table[int(P::RespectReducedMotion)] = &K::respectReducedMotionChanged;
+  table[int(P::ReducedMotion)] = &K::reducedMotionChanged;
   return table;
 }();
 

@@ -15,6 +15,7 @@
 #include "kinetextnode.h"
 #include "kinetextqtvalues.h"
 #include "kinetextspokenlines.h"
+#include "layoutmirroring.h"
 #include "tbitmap.h"
 #include "ttimer.h"
 
@@ -58,6 +59,9 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::PauseOnHover)] = &K::pauseOnHoverChanged;
   table[int(P::OverflowOnly)] = &K::overflowOnlyChanged;
   table[int(P::Overflowing)] = &K::overflowingChanged;
+  table[int(P::FadeWidth)] = &K::fadeWidthChanged;
+  table[int(P::RespectReducedMotion)] = &K::respectReducedMotionChanged;
+  table[int(P::ReducedMotion)] = &K::reducedMotionChanged;
   return table;
 }();
 
@@ -304,6 +308,26 @@ void KinetextItem::setPauseTime(int Value) {
   CallGuarded([&] { FEngine->SetPauseTime(Value); });
 }
 
+int KinetextItem::fadeWidth() const {
+  return FEngine->FadeWidth();
+}
+
+void KinetextItem::setFadeWidth(int Value) {
+  CallGuarded([&] { FEngine->SetFadeWidth(Value); });
+}
+
+bool KinetextItem::respectReducedMotion() const {
+  return FEngine->RespectReducedMotion();
+}
+
+void KinetextItem::setRespectReducedMotion(bool Value) {
+  CallGuarded([&] { FEngine->SetRespectReducedMotion(Value); });
+}
+
+bool KinetextItem::reducedMotion() const {
+  return FEngine->ReducedMotion();
+}
+
 KinetextItem::TopObject KinetextItem::topObject() const {
   return TopObject(FEngine->TopObject());
 }
@@ -424,6 +448,10 @@ KinetextFrameKey KinetextItem::KeyNow() const {
   return FFrame->KeyFor(size, QRect(QPoint(0, 0), size), ratio);
 }
 
+bool KinetextItem::Mirrored() const {
+  return LayoutMirrored(FMirroring);
+}
+
 bool KinetextItem::CanShow() const {
   return window() && isVisible() && qRound(width()) > 0 && qRound(height()) > 0;
 }
@@ -474,6 +502,10 @@ QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
 
 void KinetextItem::componentComplete() {
   QQuickItem::componentComplete();
+  // Mirrored by LayoutMirroring set here or inherited: a change, or a new
+  // parent that mirrors otherwise, composes a new frame.
+  FMirroring = LayoutMirroringOf(this);
+  if (FMirroring) connect(FMirroring, SIGNAL(enabledChanged()), this, SLOT(MirroringChanged()));
   NameAnimation(this, SpokenLines(*FEngine->Items()), FAccessibleName);
 }
 

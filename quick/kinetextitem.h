@@ -61,6 +61,10 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   Q_PROPERTY(
       int pausePosition READ pausePosition WRITE setPausePosition NOTIFY pausePositionChanged)
   Q_PROPERTY(int pauseTime READ pauseTime WRITE setPauseTime NOTIFY pauseTimeChanged)
+  Q_PROPERTY(int fadeWidth READ fadeWidth WRITE setFadeWidth NOTIFY fadeWidthChanged)
+  Q_PROPERTY(bool respectReducedMotion READ respectReducedMotion WRITE setRespectReducedMotion
+                 NOTIFY respectReducedMotionChanged)
+  Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
   Q_PROPERTY(TopObject topObject READ topObject WRITE setTopObject NOTIFY topObjectChanged)
   Q_PROPERTY(int currentStep READ currentStep WRITE setCurrentStep NOTIFY currentStepChanged)
   Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
@@ -238,6 +242,23 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void setPauseTime(int Value);
   /// @}
   /// @{
+  /// Logical pixels over which content fades to transparent at each edge
+  /// that cuts it, along the direction of motion, so that what lies under
+  /// the item shows through; 0 for none, negative values are taken as 0
+  /// and the most is 4096.
+  int fadeWidth() const;
+  void setFadeWidth(int Value);
+  /// @}
+  /// @{
+  /// Whether the item follows the desktop's wish for less motion.
+  bool respectReducedMotion() const;
+  void setRespectReducedMotion(bool Value);
+  /// @}
+  /// @{
+  /// The desktop asks for less motion and the item follows it.
+  bool reducedMotion() const;
+  /// @}
+  /// @{
   /// Which of glyph and text is drawn last, and so lies on top where they
   /// overlap (a negative spacing).
   TopObject topObject() const;
@@ -290,6 +311,9 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void glyphTransparentChanged();
   void pausePositionChanged();
   void pauseTimeChanged();
+  void fadeWidthChanged();
+  void respectReducedMotionChanged();
+  void reducedMotionChanged();
   void topObjectChanged();
   void currentStepChanged();
   void runningChanged();
@@ -343,6 +367,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
  private:
   // What the engine and composer ask of this item.
   bool DesignState() const override { return false; }
+  bool Mirrored() const override;
   void ShowStepNow() override;
   void FrameOutOfDate() override;
   void ContentOutOfDate() override;
@@ -359,6 +384,8 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
     doDrawTextLine(LineText, LineFont, Style, LineIndex, PercentDone);
   }
 
+  /// LayoutMirroring's enabledChanged, which is known by name alone.
+  Q_SLOT void MirroringChanged() { PolishSoon(); }
   /// Raises the change signal of what the engine reports changed.
   void PropertyChanged(KinetextProperty Property) override;
   /// polish(), or, from inside updatePolish, a polish from the event loop:
@@ -382,5 +409,6 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   bool FPolishQueued = false;    // a polish waits on the event loop
   bool FLineFontWarned = false;  // a hook's font was refused, and said so
   QString FAccessibleName;       // the name this item last gave itself
+  QObject* FMirroring = nullptr;  // the LayoutMirroring attached to the item, its child
   KinetextAnnouncer FAnnouncer;
 };

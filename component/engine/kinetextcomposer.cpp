@@ -7,8 +7,10 @@
 
 #include "framecover_p.h"
 #include "kinetextengine.h"
+#include "kinetextfade.h"
 #include "kinetextgeometry.h"
 #include "kinetextlineimages_p.h"
+#include "kinetextmirror.h"
 #include "tbitmap.h"
 
 using namespace KinetextGeometry;
@@ -39,6 +41,22 @@ std::size_t KinetextComposer::CachedBytes() const {
   return FLineImages->Bytes() + FBuffer->Canvas()->CachedBytes();
 }
 
+bool KinetextComposer::Mirrored() const {
+  return FHost.Mirrored();
+}
+
+TextPlacement KinetextComposer::Placement() const {
+  TextPlacement placement = FMeasure.Placement(FEngine);
+  const bool mirror = Mirrored();
+  placement.Layout = KinetextGeometry::Mirrored(placement.Layout, mirror);
+  placement.Alignment = KinetextGeometry::Mirrored(placement.Alignment, mirror);
+  return placement;
+}
+
+TScrollDirection KinetextComposer::ShownDirection() const {
+  return KinetextGeometry::Mirrored(FEngine.PlacedDirection(), Mirrored());
+}
+
 bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   FSize = Size;
   Measure();
@@ -65,20 +83,38 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
   const Point origin = Origin(width, height, Ratio);
-  if (FEngine.TopObject() == taGlyph)
-    return PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y);
-  return PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
+  const bool painted =
+      FEngine.TopObject() == taGlyph
+          ? PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y)
+          : PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
+  if (!painted) return false;
+  FadeEdges(origin);
+  return true;
+}
+
+void KinetextComposer::FadeEdges(Point Origin) {
+  const std::vector<FadeBand> bands =
+      FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin, FMeasure.ContentWidth(),
+                FMeasure.ContentHeight(), FSize.width(), FSize.height());
+  if (bands.empty()) return;
+  // Only what the frame drew on has anything to fade; the fade lies within
+  // it, so the next frame clears it with the rest.
+  const TRect drawn = FFrameCover->Bounds();
+  TCanvas* buffer = FBuffer->Canvas();
+  // Into the background the frame began on, whatever a hook set since.
+  buffer->Brush()->SetColor(FromQRgb(FBufferSurface.Background));
+  for (const FadeBand& band : bands) buffer->FillFading(band.Area, band.Edge, drawn);
 }
 
 Point KinetextComposer::Origin(int Width, int Height, qreal Ratio) const {
   const int cw = FMeasure.ContentWidth(), ch = FMeasure.ContentHeight();
   if (!FEngine.MovesByTime())
-    return BlockOrigin(FEngine.PlacedDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width,
-                       Height, cw, ch);
+    return BlockOrigin(ShownDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw,
+                       ch);
   // Lines and glyph are drawn at whole logical pixels: the device pixel the
   // block's place rounds to is taken to the nearest of them.
   const PointF at =
-      BlockOriginAt(FEngine.PlacedDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
+      BlockOriginAt(ShownDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
   return {Nearest(at.X), Nearest(at.Y)};
 }
 
@@ -94,14 +130,14 @@ bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {
 bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas) {
   QString lineText = FEngine.Items()->Strings(LineIndex);
   const TTextStyle style = FEngine.TextStyle();
-  const TextPlacement placement = FMeasure.Placement(FEngine);
+  const TextPlacement placement = Placement();
   const int top = LineTop(placement, Top);
   // Measured in the canvas's font as it stands: the previous line's. In the
   // display's font the width is known from measuring the block.
   int width = FMeasure.KnownWidth(LineIndex, lineText, Canvas->Font()->Identity());
   if (width < 0) width = Canvas->TextWidth(lineText);
   int left = LineLeft(placement, width, Left);
-  const double percentDone = LinePercentDone(FEngine.ScrollDirection(), width, left, top,
+  const double percentDone = LinePercentDone(ShownDirection(), width, left, top,
                                              FMeasure.LineHeight(), FSize.width(), FSize.height());
 
   // The line's font lives for this line only, also when the hook throws.
@@ -121,7 +157,7 @@ bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canv
   if (top + depth + 2 * height <= frame.Top || top - depth - height >= frame.Bottom) return true;
   width = Canvas->TextWidth(lineText);
   // The hook may have changed text or font.
-  left = LineLeft(FMeasure.Placement(FEngine), width, Left);
+  left = LineLeft(Placement(), width, Left);
   DrawLine(Canvas, left, top, width, lineText, style);
   return true;
 }
@@ -224,16 +260,17 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   const int gw = glyph->Width();
   const int gh = glyph->Height();
   if (gw == 0 || gh == 0) return true;
-  const Point at = GlyphPosition(FEngine.GlyphLayout(), Left, Top, gw, gh, FMeasure.ContentWidth(),
-                                 FMeasure.ContentHeight(), FEngine.Spacing());
+  const Point at =
+      GlyphPosition(KinetextGeometry::Mirrored(FEngine.GlyphLayout(), Mirrored()), Left, Top, gw,
+                    gh, FMeasure.ContentWidth(), FMeasure.ContentHeight(), FEngine.Spacing());
   const TRect dest = Rect(at.X, at.Y, Wrap(static_cast<std::int64_t>(at.X) + gw),
                           Wrap(static_cast<std::int64_t>(at.Y) + gh));
 
   // A fresh copy per frame: the hook may draw on it, the stored glyph stays.
   auto copy = std::make_unique<TBitmap>();
   copy->Assign(glyph);
-  const double percentDone = GlyphPercentDone(FEngine.ScrollDirection(), at.X, at.Y, gw, gh,
-                                              FSize.width(), FSize.height());
+  const double percentDone =
+      GlyphPercentDone(ShownDirection(), at.X, at.Y, gw, gh, FSize.width(), FSize.height());
   const Alive alive(&FEngine);
   {
     const KinetextEngine::FirstStepsWait wait;

@@ -71,6 +71,11 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// shaped text), by the caches' own count of bytes; bounded whatever is
   /// shown.
   std::size_t CachedBytes() const;
+  /// The host lays the display out right to left: horizontal directions,
+  /// the glyph's side and the lines' alignment are shown mirrored.
+  bool Mirrored() const;
+  /// What places a line inside the block, as measured and as shown.
+  KinetextGeometry::TextPlacement Placement() const;
   /// @{
   /// Where the block stands centred, for the last frame's size.
   int HomeLeft() const { return FHomeLeft; }
@@ -97,6 +102,10 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
  private:
   /// Top-left corner of the block in a display of Width x Height at Ratio.
   KinetextGeometry::Point Origin(int Width, int Height, qreal Ratio) const;
+  /// Fades the frame's content at the edges that cut the block at Origin.
+  void FadeEdges(KinetextGeometry::Point Origin);
+  /// The direction the block is shown moving in.
+  TScrollDirection ShownDirection() const;
   /// Draws the frame's copy of the glyph at Dest on Canvas.
   void DrawGlyphOn(TCanvas* Canvas, const TRect& Dest, TBitmap* Glyph);
   /// The same on the buffer, for a glyph that the buffer's left or top edge

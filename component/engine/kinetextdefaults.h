@@ -32,6 +32,11 @@ inline constexpr double MaxSpeed = 10000;
 inline constexpr bool Paused = false;
 inline constexpr bool PauseOnHover = false;
 inline constexpr bool OverflowOnly = false;
+/// No fading edges; widths above the most are taken as the most.
+inline constexpr int FadeWidth = 0;
+inline constexpr int MaxFadeWidth = 4096;
+/// A display follows the desktop's wish for less motion.
+inline constexpr bool RespectReducedMotion = true;
 /// The one line a new display shows.
 inline QString Line() {
   return QStringLiteral("Kinetext");

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "desktopmotion.h"
 #include "errorhandler.h"
 #include "exceptions.h"
 #include "kinetextgeometry.h"
@@ -95,6 +96,10 @@ KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer)
   FTimer->SetEnabled(false);
   FTimer->SetOnTimer([this](TObject*) { TimerTick(); });
   ApplyTimerInterval();
+  connect(&DesktopMotion::Instance(), &DesktopMotion::ReducedChanged, this, [this] {
+    // From the event loop: a handler's error goes to the error handler.
+    if (FRespectReducedMotion) CallGuarded([this] { Changed(KinetextProperty::ReducedMotion); });
+  });
 }
 
 KinetextEngine::~KinetextEngine() {
@@ -144,6 +149,27 @@ void KinetextEngine::SetSpacing(int Value) {
   FSpacing = Value;
   FHost.ContentOutOfDate();
   Changed(KinetextProperty::Spacing);
+}
+
+void KinetextEngine::SetFadeWidth(int Value) {
+  Value = std::clamp(Value, 0, KinetextDefaults::MaxFadeWidth);
+  if (Value == FFadeWidth) return;
+  FFadeWidth = Value;
+  FHost.FrameOutOfDate();
+  Changed(KinetextProperty::FadeWidth);
+}
+
+void KinetextEngine::SetRespectReducedMotion(bool Value) {
+  if (Value == FRespectReducedMotion) return;
+  const bool reduced = ReducedMotion();
+  FRespectReducedMotion = Value;
+  Mark(KinetextProperty::RespectReducedMotion);
+  if (ReducedMotion() != reduced) Mark(KinetextProperty::ReducedMotion);
+  (void)ReportChanges();
+}
+
+bool KinetextEngine::ReducedMotion() const {
+  return FRespectReducedMotion && DesktopMotion::Instance().Reduced();
 }
 
 void KinetextEngine::SetSteps(int Value) {

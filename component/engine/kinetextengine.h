@@ -130,6 +130,20 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   int PauseTime() const { return FPauseTime; }
   void SetPauseTime(int Value);
   /// @}
+  /// @{
+  /// Logical pixels over which content fades out at each edge that cuts
+  /// it, along the direction of motion; 0 for none. Negative values are
+  /// taken as 0, those above KinetextDefaults::MaxFadeWidth as that.
+  int FadeWidth() const { return FFadeWidth; }
+  void SetFadeWidth(int Value);
+  /// @}
+  /// @{
+  /// Whether the display follows the desktop's wish for less motion.
+  bool RespectReducedMotion() const { return FRespectReducedMotion; }
+  void SetRespectReducedMotion(bool Value);
+  /// @}
+  /// The desktop asks for less motion and the display follows it.
+  bool ReducedMotion() const;
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
 
@@ -303,4 +317,6 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   Clock FClock;
   std::int64_t FLastReading = 0;  // of the clock, at the last frame of motion by time
   KinetextTrack FTrack;           // the track the block last moved on
+  int FFadeWidth = KinetextDefaults::FadeWidth;
+  bool FRespectReducedMotion = KinetextDefaults::RespectReducedMotion;
 };

@@ -12,7 +12,8 @@ KinetextFrameKey KinetextFrame::KeyFor(QSize Size, const QRect& Part, qreal Rati
           Size,
           Ratio,
           Part,
-          FEngine.MovesByTime() ? FEngine.Progress() : -1};
+          FEngine.MovesByTime() ? FEngine.Progress() : -1,
+          FComposer.Mirrored()};
 }
 
 bool KinetextFrame::Compose(const KinetextFrameKey& Now) {

@@ -16,10 +16,11 @@ struct KinetextFrameKey {
   int Step = -1;
   int Steps = -1;
   TScrollDirection Direction = sdStatic;
-  QSize Size;            ///< of the display, logical pixels
-  qreal Ratio = 0;       ///< device pixels per logical pixel
-  QRect Part;            ///< the part of the display the frame holds
-  double Progress = -1;  ///< of the pass, moving by time; -1 when stepping
+  QSize Size;             ///< of the display, logical pixels
+  qreal Ratio = 0;        ///< device pixels per logical pixel
+  QRect Part;             ///< the part of the display the frame holds
+  double Progress = -1;   ///< of the pass, moving by time; -1 when stepping
+  bool Mirrored = false;  ///< laid out right to left
   bool operator==(const KinetextFrameKey&) const = default;
 };
 

@@ -36,6 +36,9 @@ class KINETEXT_ENGINE_EXPORT KinetextHost {
   /// A form designer is editing the display: stopped, it rests on its
   /// middle step.
   virtual bool DesignState() const = 0;
+  /// The display is laid out right to left: its horizontal choices are
+  /// shown mirrored.
+  virtual bool Mirrored() const { return false; }
   /// Composes the frame of the current step now, hooks included, and shows
   /// it before returning (the step has just been set).
   virtual void ShowStepNow() = 0;

@@ -32,10 +32,13 @@ enum class KinetextProperty : unsigned char {
   PauseOnHover,
   OverflowOnly,
   Overflowing,
+  FadeWidth,
+  RespectReducedMotion,
+  ReducedMotion,
 };
 
 /// How many published values there are.
-inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::Overflowing) + 1;
+inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::ReducedMotion) + 1;
 
 /// A set of published values, one bit each.
 using KinetextProperties = std::uint32_t;

@@ -2,8 +2,11 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -46,6 +49,7 @@ TCanvas::~TCanvas() = default;
 std::size_t TCanvas::CachedBytes() const {
   std::size_t bytes = FWidths.Cost();
   FShapes.ForEach([&bytes](const FontShapes& shapes) { bytes += shapes.Cost(); });
+  for (const FadeCover& cover : FLastFades) bytes += std::size_t(cover.Pixels.sizeInBytes());
   return bytes;
 }
 
@@ -120,6 +124,58 @@ QPainter* TCanvas::PreparedPainter() {
 void TCanvas::FillRect(const TRect& R) {
   if (FBrush.Style() == bsClear) return;
   if (QPainter* p = PreparedPainter()) p->fillRect(Clamped(R), ToQColor(FBrush.Color()));
+}
+
+namespace {
+
+// The colour at each device pixel of Part, of a fade over Area that covers
+// wholly at Edge and not at all at the opposite side.
+QImage FadeCoverPixels(const QRect& Area, const QRect& Part, Qt::Edge Edge, QRgb Colour,
+                       qreal Ratio) {
+  const bool across = Edge == Qt::LeftEdge || Edge == Qt::RightEdge;
+  const bool fromFarSide = Edge == Qt::RightEdge || Edge == Qt::BottomEdge;
+  const double length = (across ? Area.width() : Area.height()) * Ratio;
+  const double start = (across ? Part.left() - Area.left() : Part.top() - Area.top()) * Ratio;
+  QImage pixels(int(std::ceil(Part.width() * Ratio)), int(std::ceil(Part.height() * Ratio)),
+                QImage::Format_ARGB32_Premultiplied);
+  const int steps = across ? pixels.width() : pixels.height();
+  QVarLengthArray<QRgb, 256> ramp(steps);
+  for (int i = 0; i < steps; ++i) {
+    const double towardFar = std::clamp((start + i + 0.5) / length, 0.0, 1.0);
+    const int alpha = int(std::lround(255 * (fromFarSide ? towardFar : 1 - towardFar)));
+    ramp[i] = qPremultiply(qRgba(qRed(Colour), qGreen(Colour), qBlue(Colour), alpha));
+  }
+  for (int y = 0; y < pixels.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    if (across)
+      std::copy(ramp.begin(), ramp.end(), line);
+    else
+      std::fill(line, line + pixels.width(), ramp[y]);
+  }
+  pixels.setDevicePixelRatio(Ratio);
+  return pixels;
+}
+
+}  // namespace
+
+void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within) {
+  QPainter* p = PreparedPainter();
+  const QRect area = Clamped(R);
+  const QRect part = area & Clamped(Within);
+  if (!p || part.isEmpty()) return;
+  const qreal ratio = p->device()->devicePixelRatioF();
+  const QRgb colour = ToQColor(FBrush.Color()).rgb();
+  FadeCover& cover = FLastFades[std::countr_zero(unsigned(Edge)) & 3];
+  if (cover.Pixels.isNull() || cover.Area != area || cover.Part != part || cover.Colour != colour ||
+      cover.Ratio != ratio) {
+    cover = {area, part, colour, ratio, FadeCoverPixels(area, part, Edge, colour, ratio)};
+  }
+  // Laid over part unscaled: a plain blend, cheaper than filling a
+  // gradient or stretching a ramp.
+  p->drawImage(QPointF(part.topLeft()), cover.Pixels);
+  // A wide fade over a large display is made afresh rather than kept.
+  constexpr qsizetype kKeptBytes = 1024 * 1024;
+  if (cover.Pixels.sizeInBytes() > kKeptBytes) cover = {};
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {

@@ -72,6 +72,10 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   TRect OnSurface(const TRect& R) const;
 
   void FillRect(const TRect& R);
+  /// Lays the brush colour over R from wholly at its Edge side to not at
+  /// all at the opposite side, so that what R holds fades into the colour;
+  /// only the part of R inside Within is touched.
+  void FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within);
   /// Draws Text with the top of its cell at Y; with a solid brush the cell is
   /// filled first.
   void TextOut(int X, int Y, const QString& Text);
@@ -131,6 +135,15 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
     QImage Result;
   };
   BrushCopied FLastBrushCopy;
+  /// The last FillFading's cover at each edge, with what it was made for:
+  /// a moving display fades the same strips frame after frame.
+  struct FadeCover {
+    QRect Area, Part;
+    QRgb Colour = 0;
+    qreal Ratio = 0;
+    QImage Pixels;
+  };
+  FadeCover FLastFades[4];  // by edge: left, top, right, bottom
 
   QPoint FOrigin;
   TFont FFont;

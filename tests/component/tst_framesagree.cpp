@@ -71,6 +71,9 @@ struct Scene {
   Place place = Place::InWindow;
   int steps = 24;
   double speed = 97.3;  // logical pixels a second, for Drive::ByTime
+  TTextAlignment alignment = taCenter;
+  bool rightToLeft = false;  // the display's layout direction
+  int fadeWidth = 0;
 };
 
 constexpr int kThrowStep = 7;  // where a throwing hook throws, once
@@ -82,6 +85,7 @@ struct Moment {
   TScrollDirection direction = sdStatic;
   TColor colour = 0;
   std::int64_t elapsed = -1;  // nanoseconds moving by time; -1 when stepping
+  bool rightToLeft = false;
 };
 
 // A display that notes, as it starts each frame, what the frame is composed
@@ -97,7 +101,12 @@ class NotingKinetext : public TKinetext {
   }
 
   Moment Now() const {
-    return {CurrentStep(), Steps(), ScrollDirection(), Color(), elapsed ? elapsed() : -1};
+    return {CurrentStep(),
+            Steps(),
+            ScrollDirection(),
+            Color(),
+            elapsed ? elapsed() : -1,
+            layoutDirection() == Qt::RightToLeft};
   }
 
   Moment last;
@@ -117,7 +126,9 @@ void MakeGlyph(TBitmap& glyph) {
   glyph.SetPixel(0, 19, clAqua);
 }
 
-int StepOf(TObject* Sender) { return static_cast<TKinetext*>(Sender)->CurrentStep(); }
+int StepOf(TObject* Sender) {
+  return static_cast<TKinetext*>(Sender)->CurrentStep();
+}
 
 // Armed says whether a throwing hook throws: only the stepped display's does.
 void Stage(TKinetext& k, const Scene& s, const bool* Armed) {
@@ -128,6 +139,9 @@ void Stage(TKinetext& k, const Scene& s, const bool* Armed) {
   k.SetTextStyle(s.style);
   k.SetDepth(s.depth);
   k.SetGlyphLayout(s.layout);
+  k.SetTextAlignment(s.alignment);
+  k.SetFadeWidth(s.fadeWidth);
+  if (s.rightToLeft) k.setLayoutDirection(Qt::RightToLeft);
   k.Font()->SetName(s.face);
   k.Font()->SetHeight(-s.fontHeight);
   k.Font()->SetStyle(fsBold);
@@ -141,18 +155,19 @@ void Stage(TKinetext& k, const Scene& s, const bool* Armed) {
     k.SetGlyph(&glyph);
   }
   switch (s.hook) {
-    case Hook::None: break;
+    case Hook::None:
+      break;
     case Hook::LineLook:
       // Looks come back every few steps, so their kept pictures are used
       // at other places.
-      k.SetOnDrawTextLine([](TObject* Sender, QString& text, TFont* font, TTextStyle, int line,
-                             double) {
-        const int step = StepOf(Sender);
-        static constexpr TColor kColours[] = {clNavy, clMaroon, clGreen, clPurple};
-        font->SetColor(kColours[(step + line) % 4]);
-        if (line == 1) text = QStringLiteral("step %1 of five").arg(step % 5);
-        if (line == 2) font->SetHeight(-(12 + step % 3 * 7));
-      });
+      k.SetOnDrawTextLine(
+          [](TObject* Sender, QString& text, TFont* font, TTextStyle, int line, double) {
+            const int step = StepOf(Sender);
+            static constexpr TColor kColours[] = {clNavy, clMaroon, clGreen, clPurple};
+            font->SetColor(kColours[(step + line) % 4]);
+            if (line == 1) text = QStringLiteral("step %1 of five").arg(step % 5);
+            if (line == 2) font->SetHeight(-(12 + step % 3 * 7));
+          });
       break;
     case Hook::ColourMidFrame:
       k.SetOnDrawTextLine([](TObject* Sender, QString&, TFont*, TTextStyle, int line, double) {
@@ -189,7 +204,9 @@ QScreen* ScreenOf(qreal Ratio) {
   return nullptr;
 }
 
-QString Where(int Step) { return QStringLiteral("step %1").arg(Step); }
+QString Where(int Step) {
+  return QStringLiteral("step %1").arg(Step);
+}
 
 // Where two images of one size differ, or empty when they do not.
 QString Difference(const QImage& Actual, const QImage& Expected) {
@@ -235,7 +252,8 @@ class Run {
     QRect area(desktop.topLeft() + QPoint(40, 40), s.size + QSize(14, 10));
     QPoint at(7, 5);
     switch (s.place) {
-      case Place::InWindow: break;
+      case Place::InWindow:
+        break;
       case Place::OutPastWindow:
         area.setSize(s.size - QSize(70, 45));
         at = QPoint(-37, -19);
@@ -286,6 +304,7 @@ class Run {
     fresh.SetSteps(m.steps);
     fresh.SetScrollDirection(m.direction);
     fresh.SetColor(m.colour);
+    fresh.setLayoutDirection(m.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     if (m.elapsed >= 0) {
       // Put at that time in one frame.
       std::int64_t now = 0;
@@ -452,9 +471,8 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.ratio = 2;
     s.direction = sdBottomToTop;
   });
-  row("line hook sets the display's colour in mid-frame", [](Scene& s) {
-    s.hook = Hook::ColourMidFrame;
-  });
+  row("line hook sets the display's colour in mid-frame",
+      [](Scene& s) { s.hook = Hook::ColourMidFrame; });
   row("line hook sets the display's colour in mid-frame at ratio 1.5", [](Scene& s) {
     s.hook = Hook::ColourMidFrame;
     s.ratio = 1.5;
@@ -526,6 +544,54 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
   row("setters on a stopped display at ratio 1.25", [](Scene& s) {
     s.drive = Drive::StoppedSetters;
     s.ratio = 1.25;
+  });
+  // Laid out right to left: the block, the glyph's side and the lines'
+  // alignment shown mirrored.
+  row("right to left, left-justified, moving left", [](Scene& s) {
+    s.rightToLeft = true;
+    s.alignment = taLeftJustify;
+  });
+  row("right to left at ratio 1.5, right-justified, glyph right, moving right", [](Scene& s) {
+    s.rightToLeft = true;
+    s.ratio = 1.5;
+    s.alignment = taRightJustify;
+    s.layout = glGlyphRight;
+    s.direction = sdLeftToRight;
+  });
+  row("right to left at ratio 2, glyph hook, jumping", [](Scene& s) {
+    s.rightToLeft = true;
+    s.ratio = 2;
+    s.hook = Hook::GlyphPixels;
+    s.drive = Drive::Jumps;
+  });
+  row("right to left, setters on a stopped display at ratio 1.25", [](Scene& s) {
+    s.rightToLeft = true;
+    s.drive = Drive::StoppedSetters;
+    s.ratio = 1.25;
+  });
+  // Content fading out where the display's edges cut it.
+  row("fading over 30 pixels, moving left", [](Scene& s) { s.fadeWidth = 30; });
+  row("fading over 20 pixels at ratio 1.5, moving up", [](Scene& s) {
+    s.fadeWidth = 20;
+    s.ratio = 1.5;
+    s.direction = sdBottomToTop;
+  });
+  row("fading over 40 pixels at ratio 1.25, line hook", [](Scene& s) {
+    s.fadeWidth = 40;
+    s.ratio = 1.25;
+    s.hook = Hook::LineLook;
+    s.direction = sdLeftToRight;
+  });
+  row("fading over 25 pixels at ratio 2, right to left, cut by its window", [](Scene& s) {
+    s.fadeWidth = 25;
+    s.ratio = 2;
+    s.rightToLeft = true;
+    s.place = Place::OutPastWindow;
+  });
+  row("fading over 30 pixels, jumping down", [](Scene& s) {
+    s.fadeWidth = 30;
+    s.direction = sdTopToBottom;
+    s.drive = Drive::Jumps;
   });
   // Large text, as signs and kiosks show it; few steps keep the rows cheap.
   row("200 pixel font in 393 x 193, sharp", [](Scene& s) {
@@ -652,6 +718,8 @@ void TestFramesAgree::steppedFramesAreFreshFrames() {
           {QStringLiteral("step 22"), [k] { k->SetCurrentStep(22); }},
           {QStringLiteral("Steps 30"), [k] { k->SetSteps(30); }},
           {QStringLiteral("Reverse again"), [k] { k->Reverse(); }},
+          {QStringLiteral("layout right to left"), [k] { k->setLayoutDirection(Qt::RightToLeft); }},
+          {QStringLiteral("layout left to right"), [k] { k->setLayoutDirection(Qt::LeftToRight); }},
       };
       for (const auto& [name, change] : changes) {
         change();

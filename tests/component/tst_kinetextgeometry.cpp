@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "kinetextgeometry.h"
+#include "kinetextmirror.h"
 
 using namespace KinetextGeometry;
 
@@ -41,6 +42,8 @@ class TestKinetextGeometry : public QObject {
   void linePercentDone();
   void glyphPercentDone_data();
   void glyphPercentDone();
+  void mirrored_data();
+  void mirrored();
 };
 
 void TestKinetextGeometry::nearest_data() {
@@ -445,4 +448,43 @@ void TestKinetextGeometry::glyphPercentDone() {
 }
 
 QTEST_APPLESS_MAIN(TestKinetextGeometry)
+// What a display laid out right to left shows for each stored value, and
+// that a display laid out left to right shows every value as stored.
+void TestKinetextGeometry::mirrored_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("layout");
+  QTest::addColumn<int>("alignment");
+  QTest::addColumn<int>("shownDirection");
+  QTest::addColumn<int>("shownLayout");
+  QTest::addColumn<int>("shownAlignment");
+  QTest::newRow("leftward, glyph left, left-justified")
+      << int(sdRightToLeft) << int(glGlyphLeft) << int(taLeftJustify) << int(sdLeftToRight)
+      << int(glGlyphRight) << int(taRightJustify);
+  QTest::newRow("rightward, glyph right, right-justified")
+      << int(sdLeftToRight) << int(glGlyphRight) << int(taRightJustify) << int(sdRightToLeft)
+      << int(glGlyphLeft) << int(taLeftJustify);
+  QTest::newRow("downward, glyph on top, centred")
+      << int(sdTopToBottom) << int(glGlyphTop) << int(taCenter) << int(sdTopToBottom)
+      << int(glGlyphTop) << int(taCenter);
+  QTest::newRow("upward, glyph below") << int(sdBottomToTop) << int(glGlyphBottom) << int(taCenter)
+                                       << int(sdBottomToTop) << int(glGlyphBottom) << int(taCenter);
+  QTest::newRow("still") << int(sdStatic) << int(glGlyphLeft) << int(taCenter) << int(sdStatic)
+                         << int(glGlyphRight) << int(taCenter);
+}
+
+void TestKinetextGeometry::mirrored() {
+  QFETCH(int, direction);
+  QFETCH(int, layout);
+  QFETCH(int, alignment);
+  QFETCH(int, shownDirection);
+  QFETCH(int, shownLayout);
+  QFETCH(int, shownAlignment);
+  QCOMPARE(int(Mirrored(TScrollDirection(direction), true)), shownDirection);
+  QCOMPARE(int(Mirrored(TGlyphLayout(layout), true)), shownLayout);
+  QCOMPARE(int(Mirrored(TTextAlignment(alignment), true)), shownAlignment);
+  QCOMPARE(int(Mirrored(TScrollDirection(direction), false)), direction);
+  QCOMPARE(int(Mirrored(TGlyphLayout(layout), false)), layout);
+  QCOMPARE(int(Mirrored(TTextAlignment(alignment), false)), alignment);
+}
+
 #include "tst_kinetextgeometry.moc"

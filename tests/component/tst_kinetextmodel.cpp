@@ -388,7 +388,9 @@ void TestKinetextModel::publishedStreamOrder() {
       "TextStyle Spacing Steps TopObject Interval Color Continuous GlyphTransparent Font Enabled "
       "Align CurrentStep Depth Items ParentShowHint PausePosition PauseTime ShowHint Visible "
       "OnBeforeFirstStep OnDrawGlyph OnDrawTextLine OnStep OnAfterLastStep OnClick";
-  QCOMPARE(names.join(' '), expected);
+  // The properties added beyond the design follow all of its own.
+  const QString added = "FadeWidth RespectReducedMotion";
+  QCOMPARE(names.join(' '), expected + ' ' + added);
 
   // Stored defaults, Steps and Interval at the values construction sets.
   ProbeKinetext k(nullptr);
@@ -397,7 +399,8 @@ void TestKinetextModel::publishedStreamOrder() {
     if (p.StoredDefault && p.GetOrdinal && p.GetOrdinal(k) == *p.StoredDefault) leftOut << p.Name;
   QCOMPARE(leftOut.join(' '),
            QStringLiteral("Tag Cursor ScrollDirection GlyphLayout TextStyle Spacing Steps "
-                          "Interval Color Align Depth ParentShowHint ShowHint Visible"));
+                          "Interval Color Align Depth ParentShowHint ShowHint Visible FadeWidth "
+                          "RespectReducedMotion"));
 }
 
 QTEST_MAIN(TestKinetextModel)

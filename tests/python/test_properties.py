@@ -35,6 +35,10 @@ from kinetext import TKinetext, TScrollDirection, TTextStyle
         ("Paused", True, True),
         ("PauseOnHover", True, True),
         ("OverflowOnly", True, True),
+        ("FadeWidth", -5, 0),
+        ("FadeWidth", 5000, 4096),
+        ("FadeWidth", 24, 24),
+        ("RespectReducedMotion", False, False),
     ],
 )
 def test_setter_guards(display, name, value, kept):

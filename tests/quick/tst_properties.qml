@@ -64,6 +64,8 @@ Item {
       compare(k.glyphSource, "")
       compare(k.implicitWidth, 300)
       compare(k.implicitHeight, 200)
+      compare(k.fadeWidth, 0)
+      verify(k.respectReducedMotion)
     }
 
     // property, value written, value read back, whether the change signal
@@ -110,6 +112,16 @@ Item {
           expected: ["One", "", "Two"], signalled: true},
         {tag: "items unchanged", property: "items", value: ["Kinetext"], expected: ["Kinetext"],
           signalled: false},
+        {tag: "fade width accepted", property: "fadeWidth", value: 24, expected: 24,
+          signalled: true},
+        {tag: "fade width negative taken as none", property: "fadeWidth", value: -3, expected: 0,
+          signalled: false},
+        {tag: "fade width past the most", property: "fadeWidth", value: 100000, expected: 4096,
+          signalled: true},
+        {tag: "reduced motion not respected", property: "respectReducedMotion", value: false,
+          expected: false, signalled: true},
+        {tag: "reduced motion respected", property: "respectReducedMotion", value: true,
+          expected: true, signalled: false},
       ]
     }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <Kinetext/kinetextengine_export.h>
+
+#include <Qt>
+#include <vector>
+
+#include <Kinetext/Platform/trect.h>
+#include "kinetextgeometry.h"
+
+namespace KinetextGeometry {
+
+/// A strip inside one edge of the display over which content fades: the
+/// background covers it wholly at Edge and not at all at the opposite side.
+struct KINETEXT_ENGINE_EXPORT FadeBand {
+  TRect Area;
+  Qt::Edge Edge = Qt::LeftEdge;
+  bool operator==(const FadeBand&) const = default;
+};
+
+/// The strips, FadeWidth wide, inside each edge of a Width x Height
+/// display that cuts the block at Origin (ContentWidth x ContentHeight)
+/// along the axis Direction moves on: none for sdStatic, a FadeWidth of 0
+/// or less, or a block that no edge cuts.
+KINETEXT_ENGINE_EXPORT std::vector<FadeBand> FadeBands(TScrollDirection Direction, int FadeWidth,
+                                                       Point Origin, int ContentWidth,
+                                                       int ContentHeight, int Width, int Height);
+
+}  // namespace KinetextGeometry

@@ -1,0 +1,208 @@
+// The desktop's wish for less motion: read from a desktop portal of the
+// test's own, on a session bus of its own, and followed as it changes; and
+// what a display makes of it.
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QtTest>
+
+#include "desktopmotion.h"
+#include "portaldesktopmotion_p.h"
+#include "tkinetext.h"
+
+namespace {
+
+using Settings = QMap<QString, QVariant>;  // "namespace key" -> value
+
+// The portal's Settings interface, holding what the row gives it.
+class FakePortal : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+ public:
+  Settings values;
+
+  void Change(const QString& Space, const QString& Key, const QVariant& Value) {
+    values[Space + ' ' + Key] = Value;
+    emit SettingChanged(Space, Key, QDBusVariant(Value));
+  }
+
+ public Q_SLOTS:
+  // As the portal answers: the value inside a second variant.
+  QDBusVariant Read(const QString& Space, const QString& Key, const QDBusMessage& Message) {
+    const auto found = values.constFind(Space + ' ' + Key);
+    if (found == values.constEnd()) {
+      Message.setDelayedReply(true);
+      Bus().send(Message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                          QStringLiteral("no such setting")));
+      return {};
+    }
+    return QDBusVariant(QVariant::fromValue(QDBusVariant(*found)));
+  }
+
+ Q_SIGNALS:
+  void SettingChanged(const QString& Namespace, const QString& Key, const QDBusVariant& Value);
+
+ public:
+  static QDBusConnection Bus() { return QDBusConnection(QStringLiteral("portal")); }
+};
+
+const QString kGnome = QStringLiteral("org.gnome.desktop.interface");
+const QString kGnomeKey = QStringLiteral("enable-animations");
+const QString kKde = QStringLiteral("org.kde.kdeglobals.KDE");
+const QString kKdeKey = QStringLiteral("AnimationDurationFactor");
+
+}  // namespace
+
+class TestDesktopMotion : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void cleanup();
+  void portalIsRead_data();
+  void portalIsRead();
+  void portalChangesAreFollowed();
+  void displayFollowsTheDesktop_data();
+  void displayFollowsTheDesktop();
+
+ private:
+  QDBusConnection Connect(const QString& Name) {
+    return QDBusConnection::connectToBus(FAddress, Name);
+  }
+  QProcess FBus;
+  QString FAddress;
+  FakePortal FPortal;
+};
+
+void TestDesktopMotion::initTestCase() {
+  // A session bus of the test's own, gone with the test.
+  FBus.start(QStringLiteral("dbus-daemon"),
+             {QStringLiteral("--session"), QStringLiteral("--nofork"),
+              QStringLiteral("--print-address=1")});
+  QVERIFY2(FBus.waitForStarted(), "dbus-daemon (package dbus) is needed");
+  QTRY_VERIFY(FBus.canReadLine());
+  FAddress = QString::fromUtf8(FBus.readLine()).trimmed();
+  QDBusConnection portal = Connect(QStringLiteral("portal"));
+  QVERIFY2(portal.isConnected(), qPrintable(portal.lastError().message()));
+  QVERIFY(
+      portal.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &FPortal,
+                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+}
+
+void TestDesktopMotion::cleanupTestCase() {
+  QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+  QDBusConnection::disconnectFromBus(QStringLiteral("reader"));
+  FBus.kill();
+  FBus.waitForFinished();
+}
+
+void TestDesktopMotion::cleanup() {
+  FPortal.values.clear();
+  FakePortal::Bus().unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+  DesktopMotion::Replace(nullptr);
+}
+
+void TestDesktopMotion::portalIsRead_data() {
+  QTest::addColumn<bool>("portal");  // the portal's name is on the bus
+  QTest::addColumn<Settings>("settings");
+  QTest::addColumn<bool>("reduced");
+  QTest::newRow("GNOME without animations")
+      << true << Settings{{kGnome + ' ' + kGnomeKey, false}} << true;
+  QTest::newRow("GNOME with animations")
+      << true << Settings{{kGnome + ' ' + kGnomeKey, true}} << false;
+  QTest::newRow("KDE, no animation time") << true << Settings{{kKde + ' ' + kKdeKey, 0.0}} << true;
+  QTest::newRow("KDE, animations at their length")
+      << true << Settings{{kKde + ' ' + kKdeKey, 1.0}} << false;
+  QTest::newRow("GNOME animating, KDE not")
+      << true << Settings{{kGnome + ' ' + kGnomeKey, true}, {kKde + ' ' + kKdeKey, 0.0}} << true;
+  QTest::newRow("a portal that knows neither") << true << Settings{} << false;
+  QTest::newRow("no portal") << false << Settings{{kGnome + ' ' + kGnomeKey, false}} << false;
+}
+
+void TestDesktopMotion::portalIsRead() {
+  QFETCH(bool, portal);
+  QFETCH(Settings, settings);
+  QFETCH(bool, reduced);
+  FPortal.values = settings;
+  if (portal)
+    QVERIFY(FakePortal::Bus().registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+  PortalDesktopMotion reader(Connect(QStringLiteral("reader")));
+  QSignalSpy changed(&reader, &DesktopMotion::ReducedChanged);
+  if (reduced) {
+    QTRY_VERIFY(reader.Reduced());
+    QCOMPARE(changed.size(), 1);
+  } else {
+    // A change would come with the answers to the reader's reads; one more
+    // read on the same connection is answered after them.
+    QDBusMessage probe = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"),
+        QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    probe << QStringLiteral("none") << QStringLiteral("none");
+    QDBusPendingCallWatcher watcher(Connect(QStringLiteral("reader")).asyncCall(probe));
+    QTRY_VERIFY(watcher.isFinished());
+    QCoreApplication::processEvents();
+    QCOMPARE(reader.Reduced(), false);
+    QCOMPARE(changed.size(), 0);
+  }
+}
+
+// SettingChanged is followed either way, without a new reader.
+void TestDesktopMotion::portalChangesAreFollowed() {
+  QVERIFY(FakePortal::Bus().registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+  FPortal.values = {{kGnome + ' ' + kGnomeKey, true}};
+  PortalDesktopMotion reader(Connect(QStringLiteral("reader")));
+  QSignalSpy changed(&reader, &DesktopMotion::ReducedChanged);
+  FPortal.Change(kGnome, kGnomeKey, false);
+  QTRY_COMPARE(changed.size(), 1);
+  QVERIFY(reader.Reduced());
+  FPortal.Change(kKde, kKdeKey, 0.0);       // still reduced: no news
+  FPortal.Change(kGnome, kGnomeKey, true);  // KDE's asks still: no news
+  FPortal.Change(kKde, kKdeKey, 0.5);
+  QTRY_COMPARE(changed.size(), 2);
+  QVERIFY(!reader.Reduced());
+  FPortal.Change(QStringLiteral("org.gnome.desktop.a11y"), kGnomeKey, false);  // another's key
+  FPortal.Change(kGnome, kGnomeKey, false);
+  QTRY_COMPARE(changed.size(), 3);
+  QVERIFY(reader.Reduced());
+}
+
+void TestDesktopMotion::displayFollowsTheDesktop_data() {
+  QTest::addColumn<bool>("respect");
+  QTest::newRow("respecting the desktop") << true;
+  QTest::newRow("not respecting it") << false;
+}
+
+// A display's ReducedMotion follows the reader in use, when it respects the
+// desktop, and says so once per change.
+void TestDesktopMotion::displayFollowsTheDesktop() {
+  QFETCH(bool, respect);
+  FixedDesktopMotion desktop;
+  DesktopMotion::Replace(&desktop);
+  TKinetext k(nullptr);
+  QVERIFY(k.RespectReducedMotion());
+  k.SetRespectReducedMotion(respect);
+  QSignalSpy changed(&k, &TKinetext::reducedMotionChanged);
+  desktop.SetReduced(true);
+  QCOMPARE(k.ReducedMotion(), respect);
+  QCOMPARE(changed.size(), respect ? 1 : 0);
+  desktop.SetReduced(false);
+  QCOMPARE(k.ReducedMotion(), false);
+  QCOMPARE(changed.size(), respect ? 2 : 0);
+  // Turning the respect over while the desktop asks changes the answer.
+  desktop.SetReduced(true);
+  changed.clear();
+  k.SetRespectReducedMotion(!respect);
+  QCOMPARE(k.ReducedMotion(), !respect);
+  QCOMPARE(changed.size(), 1);
+  QCOMPARE(k.property("ReducedMotion").toBool(), !respect);
+}
+
+QTEST_MAIN(TestDesktopMotion)
+#include "tst_desktopmotion.moc"
