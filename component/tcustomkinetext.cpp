@@ -208,14 +208,14 @@ bool TCustomKinetext::event(QEvent* Event) {
     case QEvent::Hide:
       FEngine->SetShown(false);
       break;
-    case QEvent::PaletteChange:  // system colours may have changed
-      FFrame->MarkStale();
-      [[fallthrough]];
     case QEvent::Show:
-      FEngine->SetShown(true);
-      [[fallthrough]];
+    case QEvent::PaletteChange:
     case QEvent::Resize:
     case QEvent::LayoutDirectionChange:
+      // A hidden display gets palette changes too: only Show shows it.
+      if (Event->type() == QEvent::Show) FEngine->SetShown(true);
+      // System colours may have changed.
+      if (Event->type() == QEvent::PaletteChange) FFrame->MarkStale();
       // Composed ahead: the paint that Qt sends next finds the frame ready.
       if (isVisible() && !FrameCurrent()) ComposeSoon();
       break;

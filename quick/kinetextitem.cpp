@@ -249,8 +249,10 @@ bool KinetextItem::pauseOnHover() const {
 }
 
 void KinetextItem::setPauseOnHover(bool Value) {
-  // Hover events come only to an item that pauses on them.
+  // Hover events come only to an item that pauses on them; without them no
+  // leave comes either, so the pointer is taken as gone.
   setAcceptHoverEvents(Value);
+  if (!Value) FEngine->SetHovered(false);
   CallGuarded([&] { FEngine->SetPauseOnHover(Value); });
 }
 

@@ -242,10 +242,9 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void setPauseTime(int Value);
   /// @}
   /// @{
-  /// Logical pixels over which content fades to transparent at each edge
-  /// that cuts it, along the direction of motion, so that what lies under
-  /// the item shows through; 0 for none, negative values are taken as 0
-  /// and the most is 4096.
+  /// Logical pixels over which content fades into the item's color at each
+  /// edge that cuts it, along the direction of motion; 0 for none, negative
+  /// values are taken as 0 and the most is 4096.
   int fadeWidth() const;
   void setFadeWidth(int Value);
   /// @}
@@ -405,10 +404,10 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   FrameInk FInk;                          // what the scene graph shows of it
   KinetextLine* FLine = nullptr;          // the handlers' line, a child of the item
   QUrl FGlyphSource;
-  bool FPolishing = false;       // inside updatePolish
-  bool FPolishQueued = false;    // a polish waits on the event loop
-  bool FLineFontWarned = false;  // a hook's font was refused, and said so
-  QString FAccessibleName;       // the name this item last gave itself
+  bool FPolishing = false;        // inside updatePolish
+  bool FPolishQueued = false;     // a polish waits on the event loop
+  bool FLineFontWarned = false;   // a hook's font was refused, and said so
+  QString FAccessibleName;        // the name this item last gave itself
   QObject* FMirroring = nullptr;  // the LayoutMirroring attached to the item, its child
   KinetextAnnouncer FAnnouncer;
 };

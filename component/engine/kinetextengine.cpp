@@ -245,10 +245,14 @@ void KinetextEngine::SetDepth(int Value) {
 void KinetextEngine::SetItems(const TStringList* Value) {
   if (Value == FItems.get()) return;
   if (!Value) throw EConvertError(QStringLiteral("Cannot assign nil to Items"));
-  KinetextLimits::CheckItems(Value->ToStringList());
-  const bool same = Value->ToStringList() == FItems->ToStringList();
+  const QStringList lines = Value->ToStringList();
+  KinetextLimits::CheckItems(lines);
+  // Assigning marks the lines changed; equal lines are no change, unless a
+  // change made in place before is still to be reported.
+  const bool same = lines == FItems->ToStringList();
+  const bool pending = FUnreported & Bit(KinetextProperty::Items);
   FItems->Assign(Value);
-  if (same) FUnreported &= ~Bit(KinetextProperty::Items);
+  if (same && !pending) FUnreported &= ~Bit(KinetextProperty::Items);
   FHost.ContentOutOfDate();
   (void)ReportChanges();
 }

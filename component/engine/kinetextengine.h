@@ -233,8 +233,9 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
 
   /// While one lives on this thread, a display that is started takes its
   /// first step at its next tick, one Interval later, instead of at once:
-  /// the drawing hooks hold steps so, because a step taken at once would
-  /// compose a frame inside the frame that raised the hook.
+  /// the drawing hooks hold steps so, so that no step and no OnStep comes
+  /// inside a frame (and a hook that always restarts its display steps once
+  /// an Interval, not once a frame).
   class KINETEXT_ENGINE_EXPORT FirstStepsWait {
    public:
     FirstStepsWait();

@@ -64,19 +64,26 @@ void ApplyQFont(TFont& Font, const QFont& Value) {
   Font.SetStyle(StylesOf(Value, set, Font.Style()));
 }
 
-void WriteQtFont(KinetextEngine& Engine, const QFont& Value) {
+namespace {
+
+// Sets the display's font to a copy that Change alters, when that differs.
+template <class F>
+void ChangeFont(KinetextEngine& Engine, F&& Change) {
   TFont font;
   font.Assign(Engine.Font());
-  ApplyQFont(font, Value);
+  Change(font);
   if (!font.SameAs(*Engine.Font())) Engine.SetFont(&font);
+}
+
+}  // namespace
+
+void WriteQtFont(KinetextEngine& Engine, const QFont& Value) {
+  ChangeFont(Engine, [&](TFont& Font) { ApplyQFont(Font, Value); });
 }
 
 void WriteQtFontColor(KinetextEngine& Engine, const QColor& Value) {
   if (!Value.isValid()) return;
-  TFont font;
-  font.Assign(Engine.Font());
-  font.SetColor(FromQColor(Value));
-  if (!font.SameAs(*Engine.Font())) Engine.SetFont(&font);
+  ChangeFont(Engine, [&](TFont& Font) { Font.SetColor(FromQColor(Value)); });
 }
 
 void WriteQtColor(KinetextEngine& Engine, const QColor& Value) {

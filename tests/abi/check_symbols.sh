@@ -42,8 +42,8 @@ gensymbols() {  # version, extra arguments
 
 case $mode in
   update)
-    gensymbols "$version" -O"$work/new" >/dev/null 2>&1 || true
-    [ -s "$work/new" ] || fail "dpkg-gensymbols wrote nothing"
+    gensymbols "$version" -O"$work/new" >"$work/gensymbols.log" 2>&1 || true
+    [ -s "$work/new" ] || fail "dpkg-gensymbols wrote nothing: $(cat "$work/gensymbols.log")"
     touch "$work/old"
     [ -f "$symbols" ] && cp "$symbols" "$work/old"
     # A symbol that was listed keeps its version; the weak ones are marked

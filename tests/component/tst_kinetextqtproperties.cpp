@@ -66,6 +66,7 @@ class TestKinetextQtProperties : public QObject {
   void changesAreSignalled_data();
   void changesAreSignalled();
   void steppingAndReverseAreSignalled();
+  void linesChangedInPlaceStaySignalled();
   void eventsAreAlsoSignals();
   void qtParentConstructor();
 };
@@ -435,6 +436,21 @@ void TestKinetextQtProperties::changesAreSignalled() {
     if (spy->count() == 1) heard << name;
   }
   QCOMPARE(heard, signalled);
+}
+
+// Lines changed in place are reported from the event loop; setting the same
+// lines again before then must not swallow that report.
+void TestKinetextQtProperties::linesChangedInPlaceStaySignalled() {
+  ProbeKinetext k(nullptr);
+  QSignalSpy items(&k, &TKinetext::itemsChanged);
+  k.Items()->Add(QStringLiteral("added"));
+  TStringList same;
+  same.Assign(k.Items());
+  k.SetItems(&same);
+  QTRY_COMPARE(items.count(), 1);
+  k.SetItems(&same);  // equal lines, nothing waiting: no change
+  QCoreApplication::processEvents();
+  QCOMPARE(items.count(), 1);
 }
 
 // Stepping and Reverse say what they change, and Reverse shows its frame as

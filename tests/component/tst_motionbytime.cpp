@@ -470,8 +470,11 @@ void TestMotionByTime::hiddenStandsStillByTimeAndStepsOtherwise() {
     k.SetSpeed(0);
     k.hide();
     QVERIFY(k.Timer()->Enabled());
-    // Moving by time again while hidden: still.
+    // Moving by time again while hidden: still, whatever else it is told.
     k.SetSpeed(40);
+    QVERIFY(!k.Timer()->Enabled());
+    QEvent palette(QEvent::PaletteChange);
+    QCoreApplication::sendEvent(&k, &palette);
     QVERIFY(!k.Timer()->Enabled());
   }
 }

@@ -175,4 +175,4 @@ bash "$source/tests/examples/build_against_package.sh" "$build" "$source" "$work
 
 bash "$source/tests/packages/hello_without_sound_dev.sh" "$source" "$work/root/usr" \
   "$work/hello" || fail "examples/hello where no sound development files are"
-echo "seven packages made, checked, unpacked, and the examples built and ran against them"
+echo "${#depends[@]} packages made, checked, unpacked, and the examples built and ran against them"
