@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 
@@ -27,29 +28,61 @@ class PaintCounter : public QObject {
   }
 };
 
-// True when the widget shows some pixel other than its background colour.
-inline bool ShowsText(TKinetext* display) {
+// The leftmost and rightmost columns, in logical pixels, where the display
+// shows some pixel other than its background colour; -1 for both when it
+// shows none.
+struct Ink {
+  int First = -1;
+  int Last = -1;
+  bool Shown() const { return First >= 0; }
+  bool operator==(const Ink&) const = default;
+};
+
+inline Ink InkOf(TKinetext* display) {
   const QImage frame = display->grab().toImage();
   const QRgb background = display->QtColor().rgb();
-  for (int y = 0; y < frame.height(); ++y)
-    for (int x = 0; x < frame.width(); ++x)
-      if (frame.pixel(x, y) != background) return true;
-  return false;
+  const double ratio = frame.devicePixelRatio();
+  Ink ink;
+  for (int x = 0; x < frame.width(); ++x)
+    for (int y = 0; y < frame.height(); ++y)
+      if (frame.pixel(x, y) != background) {
+        if (ink.First < 0) ink.First = int(x / ratio);
+        ink.Last = int(x / ratio);
+        break;
+      }
+  return ink;
 }
 
-inline int SavePicture(TKinetext* display, const QString& file) {
+// True when the widget shows some pixel other than its background colour.
+inline bool ShowsText(TKinetext* display) {
+  return InkOf(display).Shown();
+}
+
+// Stops the display on the middle step of its pass.
+inline void StopMidway(TKinetext* display) {
   display->SetEnabled(false);
   display->SetCurrentStep(display->Steps() / 2);  // composes that frame now
-  if (display->grab().save(file)) return 0;
+}
+
+inline int SavePicture(const QPixmap& picture, const QString& file) {
+  if (picture.save(file)) return 0;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
   return 1;
 }
 
-inline int Run(QApplication& app, TKinetext* display) {
+// The file that --picture names; empty without one.
+inline QString PictureFile(const QApplication& app) {
   const QStringList arguments = app.arguments();
   const qsizetype picture = arguments.indexOf(QStringLiteral("--picture"));
-  if (picture > 0 && picture + 1 < arguments.size())
-    return SavePicture(display, arguments[picture + 1]);
+  return picture > 0 && picture + 1 < arguments.size() ? arguments[picture + 1] : QString();
+}
+
+inline int Run(QApplication& app, TKinetext* display) {
+  const QStringList arguments = app.arguments();
+  if (const QString file = PictureFile(app); !file.isEmpty()) {
+    StopMidway(display);
+    return SavePicture(display->grab(), file);
+  }
   if (!arguments.contains(QStringLiteral("--check"))) return app.exec();
   PaintCounter counter;
   display->installEventFilter(&counter);
