@@ -1,4 +1,4 @@
-// A QML program that shows two Kinetext displays. It needs no Kinetext
+// A QML program that shows three Kinetext displays. It needs no Kinetext
 // library of its own: the QML engine loads the module from the package's
 // QML import folder, which the program adds to its import path.
 //   kinetext_quick [--check]

@@ -1,6 +1,7 @@
-// Two displays in a QML window: a ticker that runs right to left, its lines
-// coloured by a JavaScript line hook as they cross, and a raised title that
-// rises, holds and leaves.
+// Three displays in a QML window: a ticker that runs right to left at a
+// speed, its lines coloured by a JavaScript line hook as they cross; a
+// raised title that rises, holds and leaves; and a status line that moves
+// only while it does not fit.
 import QtQuick
 import QtQuick.Window
 import Kinetext
@@ -30,8 +31,9 @@ Window {
       fontColor: "white"
       font.pixelSize: 20
       font.bold: true
-      steps: 120
-      interval: 20
+      speed: 90          // logical pixels a second
+      pauseOnHover: true // holds still under the pointer
+      fadeWidth: 24      // the lines fade in and out at the edges
       running: true
 
       // Each line for this frame only: the first fades from amber to white
@@ -50,7 +52,7 @@ Window {
       id: title
       objectName: "title"
       width: parent.width
-      height: parent.height - ticker.height - parent.spacing
+      height: parent.height - ticker.height - statusLine.height - 2 * parent.spacing
       items: ["Kinetext", "in Qt Quick"]
       scrollDirection: Kinetext.BottomToTop
       textStyle: Kinetext.Raised
@@ -62,6 +64,22 @@ Window {
       pausePosition: 30
       pauseTime: 25
       interval: 30
+      running: true
+    }
+
+    // Moves only while its line is too long to read where it stands.
+    Kinetext {
+      id: statusLine
+      objectName: "statusLine"
+      width: parent.width
+      height: 24
+      items: ["Point at the ticker to hold it still. This line moves only while it is too long to fit"]
+      color: "#202830"
+      fontColor: "#c8d0d8"
+      font.pixelSize: 14
+      speed: 40
+      overflowOnly: true
+      fadeWidth: 16
       running: true
     }
   }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 #include <Kinetext/tkinetext.h>
 
@@ -161,6 +162,17 @@ class Tally {
   examplecheck::PaintCounter FPaints;
   int FSteps = 0;
 };
+
+// Runs the event loop until each display has painted a frame in the
+// window as shown, so that a picture shows them laid out.
+inline void ShowFirstFrames(std::initializer_list<TKinetext*> Displays) {
+  for (TKinetext* display : Displays) {
+    examplecheck::PaintCounter counter;
+    display->installEventFilter(&counter);
+    WaitUntil([&] { return counter.paints > 0; }, 2000);
+    display->removeEventFilter(&counter);
+  }
+}
 
 // A check looks at motion, whatever the desktop of whoever runs it asks
 // for.

@@ -38,6 +38,7 @@ inline bool MovesAsRead(TKinetext* sign) {
 
 inline int Run(QApplication& app, QWidget& window, TKinetext* sign) {
   if (const QString file = examplecheck::PictureFile(app); !file.isEmpty()) {
+    motioncheck::ShowFirstFrames({sign});
     examplecheck::StopMidway(sign);
     return examplecheck::SavePicture(window.grab(), file);
   }

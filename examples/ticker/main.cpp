@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
 
   ticker->SetEnabled(true);
   status->SetEnabled(true);
-  window.resize(560, 220);
+  window.resize(560, 170);
   window.show();
   return tickercheck::Run(app, {&window, ticker, status, download, nextHeadline});
 }

@@ -101,6 +101,7 @@ inline bool StatusMovesWhenLong(const Newsroom& room) {
 
 inline int SaveWindow(const Newsroom& room, const QString& file) {
   room.LongStatus->setChecked(true);
+  motioncheck::ShowFirstFrames({room.Ticker, room.Status});
   examplecheck::StopMidway(room.Ticker);
   examplecheck::StopMidway(room.Status);
   return examplecheck::SavePicture(room.Window->grab(), file);
