@@ -1,17 +1,19 @@
 """The published properties through the C++ setters and their guards, the
-Qt properties, the enums, and the signals."""
+Qt properties and their change signals, the enums, and the signals."""
+
+import contextlib
 
 import pytest
-from PyQt6.QtGui import QColor, QImage
+from PyQt6.QtCore import QMetaMethod
+from PyQt6.QtGui import QColor, QFont, QImage
 from PyQt6.QtWidgets import QVBoxLayout, QWidget
 
 import kinetext
 from kinetext import TKinetext, TScrollDirection, TTextStyle
 
-
-@pytest.mark.parametrize(
-    "name, value, kept",
-    [
+# Every property of a plain value, one row a value tried: a new property is
+# one row here (the Qt property's change signal comes with it).
+PROPERTY_ROWS = [
         ("Interval", 0, 1),
         ("Interval", 9000, 5000),
         ("Interval", 250, 250),
@@ -39,10 +41,30 @@ from kinetext import TKinetext, TScrollDirection, TTextStyle
         ("FadeWidth", 5000, 4096),
         ("FadeWidth", 24, 24),
         ("RespectReducedMotion", False, False),
-    ],
-)
+        ("Enabled", True, True),
+]
+
+
+@contextlib.contextmanager
+def emissions(widget, name):
+    """The times the change signal of widget's Qt property name (as the C++
+    class declares it) is emitted inside the block."""
+    meta = widget.metaObject()
+    notify = meta.property(meta.indexOfProperty(name)).notifySignal()
+    seen = []
+    getattr(widget, bytes(notify.name()).decode()).connect(lambda: seen.append(name))
+    yield seen
+
+
+@pytest.mark.parametrize("name, value, kept", PROPERTY_ROWS)
 def test_setter_guards(display, name, value, kept):
-    getattr(display, "Set" + name)(value)
+    before = getattr(display, name)()
+    with emissions(display, name) as seen:
+        getattr(display, "Set" + name)(value)
+        # Once for a change, never for a value the display already has.
+        assert len(seen) == (kept != before)
+        getattr(display, "Set" + name)(value)
+        assert len(seen) == (kept != before)
     assert getattr(display, name)() == kept
     # The Qt property lands in the same setter with the same guard, also
     # as a keyword of the constructor.
@@ -63,10 +85,86 @@ def test_setter_guards(display, name, value, kept):
     ],
 )
 def test_enumerations_are_python_enums(display, name, value):
-    getattr(display, "Set" + name)(value)
+    with emissions(display, name) as seen:
+        getattr(display, "Set" + name)(value)
+        getattr(display, "Set" + name)(value)
+    assert seen == [name]
     assert getattr(display, name)() is value
     with pytest.raises(TypeError):
         getattr(display, "Set" + name)(int(value.value))
+
+
+def glyph_of(colour):
+    picture = QImage(6, 5, QImage.Format.Format_RGB32)
+    picture.fill(colour)
+    return picture
+
+
+# The properties of Qt's value types: each change emits its signal once, and
+# setting the value the display already has emits nothing.
+@pytest.mark.parametrize(
+    "name, change",
+    [
+        ("Color", lambda d: d.SetColor(QColor(10, 20, 30))),
+        ("Color", lambda d: d.SetColor(0x0000FF)),
+        ("FontColor", lambda d: d.SetFontColor(QColor(0, 0, 255))),
+        ("Font", lambda d: d.SetFont(QFont("DejaVu Sans", 31))),
+        ("Items", lambda d: d.SetItems(["changed", "lines"])),
+        ("Glyph", lambda d: d.SetGlyph(glyph_of(QColor(1, 2, 3)))),
+    ],
+)
+def test_value_property_changes_emit_once(display, name, change):
+    with emissions(display, name) as seen:
+        change(display)
+        assert seen == [name]
+        change(display)
+    assert seen == [name]
+
+
+def test_overflowing_changes_emit_once(display, qtbot):
+    # Found while a frame is composed, the change is told from the event
+    # loop; events come in the order they were posted, so a second report of
+    # the first change would come before the report of the second.
+    display.SetOverflowOnly(True)
+    with emissions(display, "Overflowing") as seen:
+        display.SetItems(["a line far wider than the display " * 3])
+        display.Paint()
+        display.Paint()
+        qtbot.waitUntil(lambda: len(seen) > 0, timeout=5000)
+        assert display.Overflowing()
+        display.SetItems(["fits"])
+        display.Paint()
+        qtbot.waitUntil(lambda: len(seen) > 1, timeout=5000)
+    assert (seen, display.Overflowing()) == (["Overflowing"] * 2, False)
+
+
+# Properties that a row above does not name, each tested on its own: the
+# enumerations and value types above, and ReducedMotion, which only the
+# desktop's setting changes (the C++ tests replace its reader).
+COVERED_APART = {
+    "ScrollDirection", "TextAlignment", "GlyphLayout", "TextStyle", "TopObject",
+    "Color", "FontColor", "Font", "Items", "Glyph", "Overflowing", "ReducedMotion",
+}
+
+
+def own_members(kind):
+    meta = TKinetext.staticMetaObject
+    if kind == "property":
+        return [meta.property(i).name() for i in range(meta.propertyOffset(), meta.propertyCount())]
+    return [
+        bytes(meta.method(i).name()).decode()
+        for i in range(meta.methodOffset(), meta.methodCount())
+        if meta.method(i).methodType() == QMetaMethod.MethodType.Signal
+    ]
+
+
+def test_every_qt_property_has_a_row_and_every_signal_is_bound():
+    """A property or signal added to the C++ class fails here until the
+    binding and the tables above have it."""
+    rows = {name for name, _, _ in PROPERTY_ROWS} | COVERED_APART
+    assert sorted(set(own_members("property")) - rows) == []
+    unbound = [name for name in own_members("signal") if not hasattr(TKinetext, name)]
+    assert unbound == []
 
 
 def test_colour_from_qcolor_or_number(display):
