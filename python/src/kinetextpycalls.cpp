@@ -4,6 +4,8 @@
 #include "kinetextengine.h"
 #include "kinetextqtvalues.h"
 #include "kinetexttextline.h"
+#include "picturedata.h"
+#include "regularfile.h"
 #include "sipAPIkinetext.h"
 #include "tbitmap.h"
 #include "tfont.h"
@@ -188,12 +190,25 @@ bool SetGlyphImage(TCustomKinetext* Display, const QImage* Value) {
 }
 
 bool SetGlyphFile(TCustomKinetext* Display, const QString& FileName) {
-  const QImage image(FileName);
-  if (image.isNull()) {
-    PyErr_Format(PyExc_OSError, "cannot read a picture from %s", FileName.toUtf8().constData());
+  // Read as the QML item reads its glyph: a file that is not a regular one
+  // or is too long is not read at all, and only a BMP or PNG within the
+  // limits is taken.
+  const QByteArray name = FileName.toUtf8();
+  QByteArray data;
+  const QString unread = ReadRegularFile(FileName, data);
+  if (!unread.isEmpty()) {
+    PyErr_Format(PyExc_OSError, "cannot read the glyph %s: %s", name.constData(),
+                 unread.toUtf8().constData());
     return false;
   }
-  return SetGlyphImage(Display, &image);
+  TBitmap glyph;
+  const QString refused = LoadPictureData(data, glyph);
+  if (!refused.isEmpty()) {
+    PyErr_Format(PyExc_ValueError, "the glyph %s is not taken: %s", name.constData(),
+                 refused.toUtf8().constData());
+    return false;
+  }
+  return Guarded([&] { Display->SetGlyph(&glyph); });
 }
 
 bool SetItems(TCustomKinetext* Display, const QStringList& Value) {

@@ -41,8 +41,9 @@ bool SetQColor(const QColor& Value, const std::function<void(TColor)>& Set);
 void SetFontColor(TCustomKinetext* Display, TColor Value);
 /// @{
 /// Sets Display's glyph from an image (nullptr or a null image empties it)
-/// or from a picture file that Qt reads; a file that cannot be read is an
-/// OSError and the glyph stays.
+/// or from a BMP or PNG file. A file that is missing, not a regular file or
+/// too long is an OSError; one that holds no such picture within the
+/// limits a ValueError; either way the glyph stays.
 bool SetGlyphImage(TCustomKinetext* Display, const QImage* Value);
 bool SetGlyphFile(TCustomKinetext* Display, const QString& FileName);
 /// @}

@@ -2,14 +2,19 @@
 Qt properties and their change signals, the enums, and the signals."""
 
 import contextlib
+import os
+import pathlib
+import subprocess
 
 import pytest
-from PyQt6.QtCore import QMetaMethod
+from PyQt6.QtCore import QMetaMethod, QSize
 from PyQt6.QtGui import QColor, QFont, QImage
 from PyQt6.QtWidgets import QVBoxLayout, QWidget
 
 import kinetext
 from kinetext import TKinetext, TScrollDirection, TTextStyle
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
 
 # Every property of a plain value, one row a value tried: a new property is
 # one row here (the Qt property's change signal comes with it).
@@ -241,6 +246,83 @@ def test_glyph_from_image_pixmap_or_file(display, tmp_path):
     assert display.Glyph().width() == 8
     display.SetGlyph(None)
     assert display.Glyph().isNull()
+
+
+def test_glyph_bitmap_file_reads_as_forms_read_it(display):
+    # A 16-colour bitmap of the program's own, through the forms' reader.
+    display.SetGlyph(str(SOURCE / "resources" / "bitmaps" / "EYE.bmp"))
+    assert display.Glyph().size() == QSize(100, 60)
+
+
+# Files the glyph is not read from, each made in a folder of its own.
+def fifo(path):
+    """A FIFO that a writer fills with a good picture once it is opened to
+    be read: a reader that opens it gets a glyph (or waits for the writer)."""
+    os.mkfifo(path)
+    picture = path.with_name("good.png")
+    assert glyph_of(QColor(7, 7, 7)).save(str(picture))
+    writer = subprocess.Popen(["sh", "-c", 'cat "$0" > "$1"', str(picture), str(path)])
+
+    def stop():
+        writer.kill()
+        writer.wait()
+
+    return stop
+
+
+def folder(path):
+    os.mkdir(path)
+
+
+def sparse(size):
+    def make(path):
+        with open(path, "wb") as made:
+            made.truncate(size)
+
+    return make
+
+
+def text(path):
+    path.write_text("not a picture\n")
+
+
+def jpeg(path):
+    assert glyph_of(QColor(1, 2, 3)).save(str(path), "JPEG")
+
+
+def wide_png(path):
+    wide = QImage(16385, 1, QImage.Format.Format_Mono)
+    wide.fill(0)
+    assert wide.save(str(path), "PNG")
+
+
+FILE_LIMIT = 16 * 1024 * 1024
+
+
+@pytest.mark.parametrize(
+    "make, error, why",
+    [
+        pytest.param(fifo, OSError, "not a regular file", id="FIFO"),
+        pytest.param(folder, OSError, "not a regular file", id="folder"),
+        pytest.param(sparse(FILE_LIMIT + 1), OSError, "longer than", id="a byte over the limit"),
+        pytest.param(sparse(FILE_LIMIT), ValueError, "not a BMP or PNG", id="at the limit, no picture"),
+        pytest.param(text, ValueError, "not a BMP or PNG", id="text"),
+        pytest.param(jpeg, ValueError, "not a BMP or PNG", id="JPEG"),
+        pytest.param(wide_png, ValueError, "16385 x 1 pixels is over the limit", id="PNG too wide"),
+    ],
+)
+def test_glyph_files_refused_leave_the_glyph(display, tmp_path, make, error, why):
+    path = tmp_path / "glyph.png"
+    stop = make(path)
+    display.SetGlyph(glyph_of(QColor(4, 5, 6)))
+    try:
+        with emissions(display, "Glyph") as seen, pytest.raises(error, match=why):
+            display.SetGlyph(str(path))
+    finally:
+        if stop:
+            stop()
+    assert seen == []
+    assert display.Glyph() == glyph_of(QColor(4, 5, 6))
 
 
 def test_reverse_mirrors_the_step(display):
