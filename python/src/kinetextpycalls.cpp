@@ -70,6 +70,12 @@ class Callable {
     if (self == Py_None) Py_RETURN_NONE;
     return PyMethod_New(FFunction, self);
   }
+  // Python's collector: the references this callable holds.
+  int Visit(visitproc visit, void* arg) const {
+    Py_VISIT(FFunction);
+    Py_VISIT(FSelf);
+    return 0;
+  }
 
  protected:
   // Calls the callable with Args (a new reference or nullptr). The call
@@ -140,7 +146,51 @@ PyObject* CallableIn(const Event& E) {
   Py_RETURN_NONE;
 }
 
+template <class Handler, class Event>
+int VisitIn(const Event& E, visitproc Visit, void* Arg) {
+  const Handler* h = E.template target<Handler>();
+  return h ? h->Visit(Visit, Arg) : 0;
+}
+
+// Empties the event if Python set it. The handler is let go only once the
+// event is empty: letting go may run Python code that reaches the display.
+template <class Handler, class Event>
+void ClearIn(TKinetext& Display, const Event& (TKinetext::*Get)() const,
+             void (TKinetext::*Set)(Event)) {
+  if (!(Display.*Get)().template target<Handler>()) return;
+  const Event held = (Display.*Get)();
+  (Display.*Set)(Event());
+}
+
 }  // namespace
+
+int VisitHandlers(const TKinetext& Display, visitproc Visit, void* Arg) {
+  for (const TNotifyEvent* e :
+       {&Display.OnBeforeFirstStep(), &Display.OnStep(), &Display.OnAfterLastStep()})
+    if (const int r = VisitIn<NotifyHandler>(*e, Visit, Arg)) return r;
+  if (const int r = VisitIn<DrawTextLineHandler>(Display.OnDrawTextLine(), Visit, Arg)) return r;
+  return VisitIn<DrawGlyphHandler>(Display.OnDrawGlyph(), Visit, Arg);
+}
+
+void ClearHandlers(TKinetext& Display) {
+  using K = TKinetext;
+  ClearIn<NotifyHandler, TNotifyEvent>(Display, &K::OnBeforeFirstStep, &K::SetOnBeforeFirstStep);
+  ClearIn<NotifyHandler, TNotifyEvent>(Display, &K::OnStep, &K::SetOnStep);
+  ClearIn<NotifyHandler, TNotifyEvent>(Display, &K::OnAfterLastStep, &K::SetOnAfterLastStep);
+  ClearIn<DrawTextLineHandler, TDrawTextLineEvent>(Display, &K::OnDrawTextLine,
+                                                   &K::SetOnDrawTextLine);
+  ClearIn<DrawGlyphHandler, TDrawGlyphEvent>(Display, &K::OnDrawGlyph, &K::SetOnDrawGlyph);
+}
+
+int VisitQObject(QObject* Object, visitproc Visit, void* Arg) {
+  const auto* type = reinterpret_cast<const sipClassTypeDef*>(sipType_QObject);
+  return type->ctd_traverse ? type->ctd_traverse(Object, Visit, Arg) : 0;
+}
+
+int ClearQObject(QObject* Object) {
+  const auto* type = reinterpret_cast<const sipClassTypeDef*>(sipType_QObject);
+  return type->ctd_clear ? type->ctd_clear(Object) : 0;
+}
 
 void SetError(const Exception& E) {
   PyObject* type = PyExc_RuntimeError;
