@@ -18,10 +18,16 @@ import kinetext
 from conftest import frame, hooked_display, number_and_colour
 
 
-@pytest.mark.parametrize(
-    "setter",
-    ["SetOnBeforeFirstStep", "SetOnStep", "SetOnAfterLastStep", "SetOnDrawTextLine", "SetOnDrawGlyph"],
-)
+SETTERS = [
+    "SetOnBeforeFirstStep",
+    "SetOnStep",
+    "SetOnAfterLastStep",
+    "SetOnDrawTextLine",
+    "SetOnDrawGlyph",
+]
+
+
+@pytest.mark.parametrize("setter", SETTERS)
 @pytest.mark.parametrize("delete_parent", [False, True], ids=["display", "parent"])
 def test_deleted_from_its_own_handler(qtbot, setter, delete_parent):
     parent = QWidget()
@@ -151,7 +157,6 @@ def handler_attacher(setter, kind):
     return lambda display, held: getattr(display, setter)(handlers_holding(held)[kind])
 
 
-SETTERS = ["SetOnBeforeFirstStep", "SetOnStep", "SetOnAfterLastStep", "SetOnDrawTextLine", "SetOnDrawGlyph"]
 ATTACHED = [
     pytest.param(handler_attacher(setter, kind), id=f"{setter[3:]} {kind}")
     for setter in SETTERS
@@ -159,7 +164,9 @@ ATTACHED = [
 ] + [
     # PyQt's own collector code, for the slots connected to the display,
     # still runs beside the handlers'.
-    pytest.param(lambda display, held: display.stepped.connect(lambda: held.objectName()), id="slot"),
+    pytest.param(
+        lambda display, held: display.stepped.connect(lambda: held.objectName()), id="slot"
+    ),
 ]
 
 
