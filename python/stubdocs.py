@@ -4,7 +4,9 @@ Writes sip's stub of the module with docstrings taken from the .sip files,
 so that an editor shows what each name means. A declaration's doc is the
 comment at the end of its line (// ...) or the /// block above it, which
 serves every declaration down to the next blank line; a class's doc is its
-%Docstring.
+%Docstring. The class Kinetext, which the module makes when it is imported,
+gets a stub of its own: every value of the stub's enumerations, with the
+docstring the module gives it.
 """
 import re
 import sys
@@ -13,6 +15,9 @@ BLOCK = re.compile(r"^%(\w+)")
 CLASS = re.compile(r"^class (\w+)(?:[^/]*/[^/]*PyName=(\w+))?")
 CALLED = re.compile(r"(\w+)\s*\(")
 VARIABLE = re.compile(r"(\w+)\s*(?:/[^/]*/)?\s*;")
+ENUM = re.compile(r"^class (\w+)\(enum\.Enum\):$")
+ENUM_VALUE = re.compile(r"^    (\w+) = \.\.\.")
+VALUES_DOC = re.compile(r"type\('Kinetext', \(\), \{'__doc__': '([^']*)'")
 
 
 def docs_of(sip_files):
@@ -89,10 +94,32 @@ def with_docs(stub, docs):
     return "\n".join(out)
 
 
+def values_class(stub, sip_files):
+    """The stub of the class Kinetext: each enumeration's values by name."""
+    doc = next(
+        found.group(1)
+        for found in (VALUES_DOC.search(open(path, encoding="utf-8").read()) for path in sip_files)
+        if found
+    )
+    lines, enumeration = ["", "", "class Kinetext:", quoted(doc, "    ")], None
+    for line in stub.split("\n"):
+        opened = ENUM.match(line)
+        if opened:
+            enumeration = opened.group(1)
+            continue
+        value = ENUM_VALUE.match(line) if enumeration else None
+        if value:
+            lines.append(f"    {value.group(1)}: typing.ClassVar[{enumeration}]")
+        elif line and not line.startswith(" "):
+            enumeration = None
+    return "\n".join(lines) + "\n"
+
+
 def main():
     stub_in, stub_out, *sip_files = sys.argv[1:]
     stub = open(stub_in, encoding="utf-8").read()
-    open(stub_out, "w", encoding="utf-8").write(with_docs(stub, docs_of(sip_files)))
+    out = with_docs(stub, docs_of(sip_files)).rstrip("\n") + "\n" + values_class(stub, sip_files)
+    open(stub_out, "w", encoding="utf-8").write(out)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 #include "kinetextengine.h"
 #include "kinetextqtvalues.h"
 #include "kinetexttextline.h"
+#include "picturedata.h"
+#include "regularfile.h"
 #include "sipAPIkinetext.h"
 #include "tbitmap.h"
 #include "tfont.h"
@@ -67,6 +69,12 @@ class Callable {
     PyObject* self = PyWeakref_GetObject(FSelf);
     if (self == Py_None) Py_RETURN_NONE;
     return PyMethod_New(FFunction, self);
+  }
+  // Python's collector: the references this callable holds.
+  int Visit(visitproc visit, void* arg) const {
+    Py_VISIT(FFunction);
+    Py_VISIT(FSelf);
+    return 0;
   }
 
  protected:
@@ -138,7 +146,51 @@ PyObject* CallableIn(const Event& E) {
   Py_RETURN_NONE;
 }
 
+template <class Handler, class Event>
+int VisitIn(const Event& E, visitproc Visit, void* Arg) {
+  const Handler* h = E.template target<Handler>();
+  return h ? h->Visit(Visit, Arg) : 0;
+}
+
+// Empties the event if Python set it. The handler is let go only once the
+// event is empty: letting go may run Python code that reaches the display.
+template <class Handler, class Event>
+void ClearIn(TKinetext& Display, const Event& (TKinetext::*Get)() const,
+             void (TKinetext::*Set)(Event)) {
+  if (!(Display.*Get)().template target<Handler>()) return;
+  const Event held = (Display.*Get)();
+  (Display.*Set)(Event());
+}
+
 }  // namespace
+
+int VisitHandlers(const TKinetext& Display, visitproc Visit, void* Arg) {
+  for (const TNotifyEvent* e :
+       {&Display.OnBeforeFirstStep(), &Display.OnStep(), &Display.OnAfterLastStep()})
+    if (const int r = VisitIn<NotifyHandler>(*e, Visit, Arg)) return r;
+  if (const int r = VisitIn<DrawTextLineHandler>(Display.OnDrawTextLine(), Visit, Arg)) return r;
+  return VisitIn<DrawGlyphHandler>(Display.OnDrawGlyph(), Visit, Arg);
+}
+
+void ClearHandlers(TKinetext& Display) {
+  using K = TKinetext;
+  ClearIn<NotifyHandler, TNotifyEvent>(Display, &K::OnBeforeFirstStep, &K::SetOnBeforeFirstStep);
+  ClearIn<NotifyHandler, TNotifyEvent>(Display, &K::OnStep, &K::SetOnStep);
+  ClearIn<NotifyHandler, TNotifyEvent>(Display, &K::OnAfterLastStep, &K::SetOnAfterLastStep);
+  ClearIn<DrawTextLineHandler, TDrawTextLineEvent>(Display, &K::OnDrawTextLine,
+                                                   &K::SetOnDrawTextLine);
+  ClearIn<DrawGlyphHandler, TDrawGlyphEvent>(Display, &K::OnDrawGlyph, &K::SetOnDrawGlyph);
+}
+
+int VisitQObject(QObject* Object, visitproc Visit, void* Arg) {
+  const auto* type = reinterpret_cast<const sipClassTypeDef*>(sipType_QObject);
+  return type->ctd_traverse ? type->ctd_traverse(Object, Visit, Arg) : 0;
+}
+
+int ClearQObject(QObject* Object) {
+  const auto* type = reinterpret_cast<const sipClassTypeDef*>(sipType_QObject);
+  return type->ctd_clear ? type->ctd_clear(Object) : 0;
+}
 
 void SetError(const Exception& E) {
   PyObject* type = PyExc_RuntimeError;
@@ -188,12 +240,25 @@ bool SetGlyphImage(TCustomKinetext* Display, const QImage* Value) {
 }
 
 bool SetGlyphFile(TCustomKinetext* Display, const QString& FileName) {
-  const QImage image(FileName);
-  if (image.isNull()) {
-    PyErr_Format(PyExc_OSError, "cannot read a picture from %s", FileName.toUtf8().constData());
+  // Read as the QML item reads its glyph: a file that is not a regular one
+  // or is too long is not read at all, and only a BMP or PNG within the
+  // limits is taken.
+  const QByteArray name = FileName.toUtf8();
+  QByteArray data;
+  const QString unread = ReadRegularFile(FileName, data);
+  if (!unread.isEmpty()) {
+    PyErr_Format(PyExc_OSError, "cannot read the glyph %s: %s", name.constData(),
+                 unread.toUtf8().constData());
     return false;
   }
-  return SetGlyphImage(Display, &image);
+  TBitmap glyph;
+  const QString refused = LoadPictureData(data, glyph);
+  if (!refused.isEmpty()) {
+    PyErr_Format(PyExc_ValueError, "the glyph %s is not taken: %s", name.constData(),
+                 refused.toUtf8().constData());
+    return false;
+  }
+  return Guarded([&] { Display->SetGlyph(&glyph); });
 }
 
 bool SetItems(TCustomKinetext* Display, const QStringList& Value) {

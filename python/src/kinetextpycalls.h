@@ -17,9 +17,11 @@
 
 class Exception;
 class QColor;
+class QObject;
 class TBitmap;
 class TCustomKinetext;
 class TFont;
+class TKinetext;
 struct KinetextTextLine;
 
 namespace KinetextPy {
@@ -41,8 +43,9 @@ bool SetQColor(const QColor& Value, const std::function<void(TColor)>& Set);
 void SetFontColor(TCustomKinetext* Display, TColor Value);
 /// @{
 /// Sets Display's glyph from an image (nullptr or a null image empties it)
-/// or from a picture file that Qt reads; a file that cannot be read is an
-/// OSError and the glyph stays.
+/// or from a BMP or PNG file. A file that is missing, not a regular file or
+/// too long is an OSError; one that holds no such picture within the
+/// limits a ValueError; either way the glyph stays.
 bool SetGlyphImage(TCustomKinetext* Display, const QImage* Value);
 bool SetGlyphFile(TCustomKinetext* Display, const QString& FileName);
 /// @}
@@ -66,6 +69,23 @@ TDrawGlyphEvent DrawGlyphEvent(PyObject* F);
 PyObject* CallableOf(const TNotifyEvent& Event);
 PyObject* CallableOf(const TDrawTextLineEvent& Event);
 PyObject* CallableOf(const TDrawGlyphEvent& Event);
+/// @}
+
+/// @{
+/// Python's collector and the handlers Python set on Display: Visit is
+/// handed every object they hold, so that a handler that holds its display
+/// (a lambda, a closure, a functools.partial) makes a cycle the collector
+/// sees; Clear empties them to break it. Handlers set from C++ are left
+/// alone.
+int VisitHandlers(const TKinetext& Display, visitproc Visit, void* Arg);
+void ClearHandlers(TKinetext& Display);
+/// @}
+/// @{
+/// What PyQt's QObject gives the collector of Object (the slots connected
+/// to it): a class with collector code of its own takes the place of its
+/// base classes', so it hands these on.
+int VisitQObject(QObject* Object, visitproc Visit, void* Arg);
+int ClearQObject(QObject* Object);
 /// @}
 
 /// What a hook written in Python does with the line it is handed: true

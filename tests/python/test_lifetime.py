@@ -1,6 +1,8 @@
-"""Ownership: a display deleted from its own Python handler, and a heap that
-stays flat over many frames with a Python hook."""
+"""Ownership: a display deleted from its own Python handler, cycles through
+its handlers that the collector breaks, and a heap that stays flat over many
+frames with a Python hook."""
 
+import functools
 import gc
 import os
 import tracemalloc
@@ -8,6 +10,7 @@ import weakref
 
 import pytest
 from PyQt6 import sip
+from PyQt6.QtCore import QObject
 from PyQt6.QtGui import QColor
 from PyQt6.QtWidgets import QWidget
 
@@ -15,10 +18,16 @@ import kinetext
 from conftest import frame, hooked_display, number_and_colour
 
 
-@pytest.mark.parametrize(
-    "setter",
-    ["SetOnBeforeFirstStep", "SetOnStep", "SetOnAfterLastStep", "SetOnDrawTextLine", "SetOnDrawGlyph"],
-)
+SETTERS = [
+    "SetOnBeforeFirstStep",
+    "SetOnStep",
+    "SetOnAfterLastStep",
+    "SetOnDrawTextLine",
+    "SetOnDrawGlyph",
+]
+
+
+@pytest.mark.parametrize("setter", SETTERS)
 @pytest.mark.parametrize("delete_parent", [False, True], ids=["display", "parent"])
 def test_deleted_from_its_own_handler(qtbot, setter, delete_parent):
     parent = QWidget()
@@ -129,3 +138,68 @@ def test_handler_of_an_object_gone_does_nothing(qtbot, display):
     gc.collect()
     assert display.OnDrawTextLine() is None
     assert frame(display, 40) != red
+
+
+def handlers_holding(target):
+    """Handlers that hold target other than through a bound method."""
+
+    def closure(sender, *rest):
+        target.objectName()
+
+    return {
+        "lambda": lambda sender, *rest: target.objectName(),
+        "closure": closure,
+        "partial": functools.partial(lambda held, sender, *rest: held.objectName(), target),
+    }
+
+
+def handler_attacher(setter, kind):
+    return lambda display, held: getattr(display, setter)(handlers_holding(held)[kind])
+
+
+ATTACHED = [
+    pytest.param(handler_attacher(setter, kind), id=f"{setter[3:]} {kind}")
+    for setter in SETTERS
+    for kind in ["lambda", "closure", "partial"]
+] + [
+    # PyQt's own collector code, for the slots connected to the display,
+    # still runs beside the handlers'.
+    pytest.param(
+        lambda display, held: display.stepped.connect(lambda: held.objectName()), id="slot"
+    ),
+]
+
+
+@pytest.mark.parametrize("attach", ATTACHED)
+@pytest.mark.parametrize("holder", ["display", "window"])
+def test_handler_holding_its_display_is_collected(qtbot, attach, holder):
+    """A cycle through the display's C++ handlers is seen by Python's
+    collector: the display (or the window it is in) goes, and so does its
+    C++ object."""
+    window = QWidget() if holder == "window" else None
+    display = hooked_display(kinetext.TKinetext(window))
+    attach(display, window or display)
+    # Goes with the display's C++ object.
+    child = QObject(display)
+    gone = weakref.ref(window or display)
+    del window, display
+    gc.collect()
+    assert gone() is None
+    assert sip.isdeleted(child)
+
+
+def test_handlers_of_a_display_that_lives_outlast_collection(qtbot):
+    # Each handler holds the display, which a name here keeps: a cycle the
+    # collector sees but must not break.
+    display = hooked_display(kinetext.TKinetext())
+    qtbot.addWidget(display)
+    display.SetOnDrawTextLine(lambda sender, line: setattr(line, "Text", display.objectName()))
+    seen = []
+    display.SetOnStep(lambda sender: seen.append(display))
+    gc.collect()
+    assert display.OnDrawTextLine() is not None and display.OnStep() is not None
+    display.SetSteps(2)
+    display.SetInterval(1)
+    display.SetEnabled(True)
+    qtbot.waitUntil(lambda: len(seen) > 0, timeout=5000)
+    assert seen[0] is display

@@ -41,3 +41,45 @@ def test_every_name_is_in_the_module_and_documented(name):
     # What the class itself adds to Qt's widget is in the stub.
     own = {n for n in vars(klass) if not n.startswith("_") and not hasattr(QWidget, n)}
     assert sorted(own - set(names)) == []
+
+
+def public(names):
+    return {n for n in names if not n.startswith("_")}
+
+
+# Aliases the stub keeps for its own annotations.
+STUB_ONLY = {"PYQT_SIGNAL", "PYQT_SLOT"}
+
+
+def stub_names(body):
+    names = set()
+    for node in body:
+        if isinstance(node, (ast.ClassDef, ast.FunctionDef)):
+            names.add(node.name)
+        elif isinstance(node, ast.Assign):
+            names.update(t.id for t in node.targets if isinstance(t, ast.Name))
+        elif isinstance(node, ast.AnnAssign):
+            names.add(node.target.id)
+    return names
+
+
+def test_stub_names_everything_the_module_has():
+    """A name the module gains without a stub line fails here, the module's
+    own classes' members too (those of Qt's widget come from PyQt6's stubs)."""
+    assert sorted(public(dir(kinetext)) ^ (stub_names(STUB.body) - STUB_ONLY)) == []
+    missing = {}
+    for name in public(dir(kinetext)):
+        klass = getattr(kinetext, name)
+        own = public(vars(klass)) - public(dir(QWidget))
+        lacking = own - stub_names(CLASSES[name].body)
+        if lacking:
+            missing[name] = sorted(lacking)
+    assert missing == {}
+
+
+def test_values_by_name_have_the_module_docstring():
+    assert ast.get_docstring(CLASSES["Kinetext"]) == kinetext.Kinetext.__doc__
+    # Each value is its enumeration's member, under its own name.
+    for node in CLASSES["Kinetext"].body[1:]:
+        value = getattr(kinetext.Kinetext, node.target.id)
+        assert value is getattr(kinetext, node.annotation.slice.id)[node.target.id]
