@@ -59,7 +59,8 @@ int Render(const RenderOptions& Options) {
   ProgressLine progress;
   RecordPass(
       display,
-      PassRange{Options.Pass, Options.From, Options.To, Options.MaxFrames, Options.MostTicks()},
+      PassRange{Options.Pass, Options.From, Options.To, Options.MaxFrames, Options.MostTicks(),
+                Options.Fps, Options.TimedFrames()},
       [&](const RenderedFrame& Frame) {
         ++frames;
         if (gif)
@@ -109,6 +110,10 @@ int main(int argc, char* argv[]) {
   SignalCleanup::Install();
   try {
     return Render(options);
+  } catch (const EUsageError& e) {  // what the display is makes the request wrong
+    Say(e.Message());
+    std::fprintf(stderr, "\n%s", qPrintable(RenderUsage()));
+    return kUsage;
   } catch (const std::exception& e) {
     Say(QString::fromUtf8(e.what()));
     return kFailure;
