@@ -19,7 +19,7 @@ struct PassRange {
   int Fps = 0;
   /// With Fps: how many frames; none: those whose times fall within the
   /// display's first pass.
-  std::optional<qint64> Frames;
+  std::optional<qint64> Frames = std::nullopt;
 };
 
 /// One frame as the display composed it, and how long it stays in view.
