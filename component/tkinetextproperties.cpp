@@ -58,6 +58,12 @@ TPropList MakeProperties() {
   list.push_back(Integer<K>("FadeWidth", &K::FadeWidth, &K::SetFadeWidth, D::FadeWidth));
   list.push_back(Boolean<K>("RespectReducedMotion", &K::RespectReducedMotion,
                             &K::SetRespectReducedMotion, D::RespectReducedMotion));
+  list.push_back(Double<K>("Speed", &K::Speed, &K::SetSpeed, D::Speed));
+  list.push_back(Boolean<K>("Paused", &K::Paused, &K::SetPaused, D::Paused));
+  list.push_back(
+      Boolean<K>("PauseOnHover", &K::PauseOnHover, &K::SetPauseOnHover, D::PauseOnHover));
+  list.push_back(
+      Boolean<K>("OverflowOnly", &K::OverflowOnly, &K::SetOverflowOnly, D::OverflowOnly));
   return list;
 }
 

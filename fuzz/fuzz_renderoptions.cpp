@@ -28,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.Pass < 1 || o.From < 0 || o.MaxFrames < 1) __builtin_trap();
     if (o.To && *o.To < o.From) __builtin_trap();
     if (o.MostTicks() < o.MaxFrames) __builtin_trap();  // no overflow into a smaller bound
+    if (o.Fps < 0 || o.Fps > (o.GifOutput() ? RenderOptions::kMostGifFps : RenderOptions::kMostFps))
+      __builtin_trap();
+    if (o.Seconds && (o.Fps == 0 || *o.TimedFrames() < 1 || *o.TimedFrames() > o.MaxFrames))
+      __builtin_trap();
   } catch (const EUsageError& e) {
     if (e.Message().isEmpty()) __builtin_trap();
   }

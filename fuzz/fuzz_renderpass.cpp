@@ -1,7 +1,8 @@
 // kinetext-render's pass over a form it reads: for any form description
-// that reads, every display in it renders the first steps of its first pass
-// as whole frames of its size at the scale (2 here), or fails with the
-// tool's own error. The handlers a form may bind include one that restarts
+// that reads, every display in it renders the first steps of its first pass,
+// and a display that moves by Speed its first frames by time, as whole
+// frames of its size at the scale (2 here), or fails with the tool's own
+// error. The handlers a form may bind include one that restarts
 // its display from the step, as a page change does.
 
 #include <cstdint>
@@ -40,12 +41,12 @@ THandlerTable& Handlers() {
   return table;
 }
 
-void RenderFirstSteps(TKinetext* Display) {
+void RenderFirst(TKinetext* Display, const PassRange& Range) {
   const QSize expected = Display->size() * kScale;
   if (qint64{expected.width()} * expected.height() > kMostPixels) return;
   int frames = 0;
   try {
-    RecordPass(Display, PassRange{1, 0, 2, 3, 64},
+    RecordPass(Display, Range,
                [&](const RenderedFrame& Frame) {
                  ++frames;
                  if (Frame.Image.isNull() || Frame.Image.size() != expected) __builtin_trap();
@@ -76,7 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   form.Show();
   for (TComponent* c : form.Components())
-    if (auto* display = dynamic_cast<TKinetext*>(c)) RenderFirstSteps(display);
+    if (auto* display = dynamic_cast<TKinetext*>(c)) {
+      RenderFirst(display, PassRange{1, 0, 2, 3, 64});
+      if (display->Speed() > 0) RenderFirst(display, PassRange{1, 0, {}, 3, 64, 30, 3});
+    }
   form.DoDestroy();
   return 0;
 }

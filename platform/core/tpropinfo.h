@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <any>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +27,11 @@ enum class TPropKind {
   Event,        ///< bound by handler name
   Set,          ///< flags: bit n of the ordinal is Identifiers[n]; stored as a list
   Component,    ///< a reference to another component of the form, stored by its name
+  /// A double, stored as a JSON number. GetOrdinal and SetOrdinal carry its
+  /// IEEE 754 bits (PropInfo::DoubleBits), so that whatever saves, compares
+  /// and restores ordinals keeps the value exactly; StoredDefault holds the
+  /// bits of the default.
+  Double,
 };
 
 /// One published property of a class: its name, its kind, its stored
@@ -60,6 +66,14 @@ using TPropList = std::vector<TPropInfo>;
 /// Helpers that make the common entries of a property list.
 namespace PropInfo {
 
+/// The ordinal that a Double property carries for Value, and back.
+inline std::int64_t DoubleBits(double Value) {
+  return std::bit_cast<std::int64_t>(Value);
+}
+inline double BitsDouble(std::int64_t Bits) {
+  return std::bit_cast<double>(Bits);
+}
+
 template <class C, class Get, class Set>
 TPropInfo Integer(const QString& name, Get get, Set set, std::optional<std::int64_t> def = {}) {
   TPropInfo p;
@@ -68,6 +82,21 @@ TPropInfo Integer(const QString& name, Get get, Set set, std::optional<std::int6
   p.StoredDefault = def;
   p.GetOrdinal = [get](TComponent& c) { return static_cast<std::int64_t>((dynamic_cast<C&>(c).*get)()); };
   p.SetOrdinal = [set](TComponent& c, std::int64_t v) { (dynamic_cast<C&>(c).*set)(static_cast<int>(v)); };
+  return p;
+}
+
+/// A double read and written through its bits (see TPropKind::Double); the
+/// setter sees every value a form holds and keeps its own guards.
+template <class C, class Get, class Set>
+TPropInfo Double(const QString& name, Get get, Set set, std::optional<double> def = {}) {
+  TPropInfo p;
+  p.Name = name;
+  p.Kind = TPropKind::Double;
+  if (def) p.StoredDefault = DoubleBits(*def);
+  p.GetOrdinal = [get](TComponent& c) { return DoubleBits(double((dynamic_cast<C&>(c).*get)())); };
+  p.SetOrdinal = [set](TComponent& c, std::int64_t v) {
+    (dynamic_cast<C&>(c).*set)(BitsDouble(v));
+  };
   return p;
 }
 

@@ -232,6 +232,12 @@ class Reader {
       case TPropKind::Enumeration:
         p.SetOrdinal(c, Identifier(v, p.Identifiers, fail));
         break;
+      case TPropKind::Double:
+        // The parser refuses NaN, infinities and numbers past the range of a
+        // double, so what comes here is finite; the setter guards the rest.
+        if (!v.is_number()) fail("expected a number");
+        p.SetOrdinal(c, PropInfo::DoubleBits(v.get<double>()));
+        break;
       case TPropKind::Set:
         p.SetOrdinal(c, Flags(v, p.Identifiers, fail));
         break;

@@ -23,8 +23,9 @@ std::unique_ptr<TPersistent> CopyOf(TPersistent* object) {
 }
 
 bool IsOrdinal(TPropKind kind) {
-  return kind == TPropKind::Integer || kind == TPropKind::Boolean || kind == TPropKind::Enumeration ||
-         kind == TPropKind::Color || kind == TPropKind::Set;
+  return kind == TPropKind::Integer || kind == TPropKind::Boolean ||
+         kind == TPropKind::Enumeration || kind == TPropKind::Color || kind == TPropKind::Set ||
+         kind == TPropKind::Double;
 }
 
 }  // namespace

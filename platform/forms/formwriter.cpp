@@ -1,6 +1,7 @@
 #include "formwriter.h"
 
 #include <QBuffer>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -48,12 +49,27 @@ class ComponentWriter {
   std::string Text(const QString& text, const QString& property) const {
     const qsizetype at = LoneSurrogate(text);
     if (at < 0) return text.toStdString();
-    QString place = FComponent.Name();
-    if (!property.isEmpty()) place += (place.isEmpty() ? "" : ".") + property;
     throw EWriteError(
         QStringLiteral("%1: the text holds half of a UTF-16 surrogate pair (U+%2, character %3), "
                        "which a form description cannot hold")
-            .arg(place, QString::number(text[at].unicode(), 16).toUpper(), QString::number(at + 1)));
+            .arg(Place(property), QString::number(text[at].unicode(), 16).toUpper(),
+                 QString::number(at + 1)));
+  }
+
+  // The component, and the property where there is one, as errors name them.
+  QString Place(const QString& property) const {
+    QString place = FComponent.Name();
+    if (!property.isEmpty()) place += (place.isEmpty() ? "" : ".") + property;
+    return place;
+  }
+
+  // A double in JSON's notation, which the writer makes the shortest that
+  // reads back as the same double. JSON has no NaN or infinity.
+  Json Number(double value, const QString& property) const {
+    if (std::isfinite(value)) return Json(value);
+    throw EWriteError(QStringLiteral("%1: the value %2 is not a finite number, which a form "
+                                     "description cannot hold")
+                          .arg(Place(property), QString::number(value)));
   }
 
   Json ColorValue(TColor color) const {
@@ -128,6 +144,8 @@ class ComponentWriter {
             values[key] = FlagList(v, p.Identifiers);
           else if (p.Kind == TPropKind::Color)
             values[key] = ColorValue(static_cast<TColor>(v));
+          else if (p.Kind == TPropKind::Double)
+            values[key] = Number(PropInfo::BitsDouble(v), p.Name);
           else
             values[key] = v;
           break;

@@ -2,6 +2,7 @@
 // stream order, a display stored as running, and bad input.
 
 #include <QtTest>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "exceptions.h"
@@ -66,6 +67,11 @@ class TestFormReading : public QObject {
   void childrenAreCreatedByClass();
   void badInput_data();
   void badInput();
+  void motionRoundTrip_data();
+  void motionRoundTrip();
+  void speedKeepsItsGuards_data();
+  void speedKeepsItsGuards();
+  void failedReadPutsSpeedBack();
 };
 
 void TestFormReading::roundTrip_data() {
@@ -193,8 +199,8 @@ void TestFormReading::badInput_data() {
       << "test.json, line 2: A: unknown class \"TNoSuch\"";
   QTest::newRow("unknown property")
       << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
-                    "  \"Properties\": {\n    \"Speed\": 4}}]}")
-      << "test.json, line 3: A.Speed: unknown property";
+                    "  \"Properties\": {\n    \"Velocity\": 4}}]}")
+      << "test.json, line 3: A.Velocity: unknown property";
   QTest::newRow("unknown identifier")
       << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
                     "  \"Properties\": {\"TextStyle\": \"tsShadow\"}}]}")
@@ -228,6 +234,14 @@ void TestFormReading::badInput_data() {
       << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
                     "  \"Properties\": {\"Depth\": 2.5}}]}")
       << "A.Depth: expected a whole number";
+  QTest::newRow("NaN as text for a speed")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Speed\": \"NaN\"}}]}")
+      << "test.json, line 2: A.Speed: expected a number";
+  QTest::newRow("speed past the range of a double")
+      << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
+                    "  \"Properties\": {\"Speed\": 1e999}}]}")
+      << "test.json, line 2: the number 1e999 is too large";
   QTest::newRow("unknown colour")
       << QByteArray("{\"Components\": [{\"Class\": \"TKinetext\", \"Name\": \"A\",\n"
                     "  \"Properties\": {\"Color\": \"clMauve\"}}]}")
@@ -272,6 +286,91 @@ void TestFormReading::badInput() {
   }
   QCOMPARE(root.Components().size(), before);  // nothing half-built is left
   QCOMPARE(root.findChildren<QWidget*>().size(), 0);
+}
+
+void TestFormReading::motionRoundTrip_data() {
+  QTest::addColumn<double>("speed");
+  QTest::addColumn<bool>("paused");
+  QTest::addColumn<bool>("pauseOnHover");
+  QTest::addColumn<bool>("overflowOnly");
+  QTest::addColumn<QString>("written");  // the motion properties written, in order
+  QTest::newRow("defaults write none") << 0.0 << false << false << false << "";
+  QTest::newRow("whole speed") << 60.0 << false << false << false << "Speed";
+  QTest::newRow("a third of a pixel a second") << 1.0 / 3 << false << false << false << "Speed";
+  QTest::newRow("the most speed") << 10000.0 << false << false << false << "Speed";
+  QTest::newRow("slowest speed") << std::numeric_limits<double>::denorm_min() << false << false
+                                 << false << "Speed";
+  QTest::newRow("paused stepping") << 0.0 << true << false << false << "Paused";
+  QTest::newRow("pause on hover") << 0.0 << false << true << false << "PauseOnHover";
+  QTest::newRow("overflow only") << 0.0 << false << false << true << "OverflowOnly";
+  QTest::newRow("all of them") << 42.125 << true << true << true
+                               << "Speed Paused PauseOnHover OverflowOnly";
+}
+
+void TestFormReading::motionRoundTrip() {
+  QFETCH(double, speed);
+  QFETCH(bool, paused);
+  QFETCH(bool, pauseOnHover);
+  QFETCH(bool, overflowOnly);
+  QFETCH(QString, written);
+  int stepped = 0;
+  TKinetext original(nullptr);
+  original.SetName("Display");
+  original.SetSpeed(speed);
+  original.SetPaused(paused);
+  original.SetPauseOnHover(pauseOnHover);
+  original.SetOverflowOnly(overflowOnly);
+  const QByteArray text = WriteComponent(original, "TKinetext", TKinetext::PublishedProperties());
+
+  const auto doc = nlohmann::ordered_json::parse(text.toStdString());
+  const QStringList motion = {"Speed", "Paused", "PauseOnHover", "OverflowOnly"};
+  QStringList names;
+  for (auto it = doc["Properties"].begin(); it != doc["Properties"].end(); ++it)
+    if (motion.contains(QString::fromStdString(it.key())))
+      names << QString::fromStdString(it.key());
+  QCOMPARE(names.join(' '), written);
+
+  TKinetext copy(nullptr);
+  ReadDisplay(copy, text, &stepped);
+  QCOMPARE(PropInfo::DoubleBits(copy.Speed()), PropInfo::DoubleBits(speed));
+  QCOMPARE(Describe(copy), Describe(original));
+}
+
+void TestFormReading::speedKeepsItsGuards_data() {
+  QTest::addColumn<QByteArray>("value");
+  QTest::addColumn<double>("speed");  // after reading it into a display at 30
+  QTest::newRow("negative is refused") << QByteArray("-5") << 30.0;
+  QTest::newRow("slightly negative is refused") << QByteArray("-1e-300") << 30.0;
+  QTest::newRow("above the most is kept at it") << QByteArray("10000.5") << 10000.0;
+  QTest::newRow("far above the most") << QByteArray("1.7976931348623157e308") << 10000.0;
+  QTest::newRow("large whole number") << QByteArray("18446744073709551615") << 10000.0;
+  QTest::newRow("zero steps again") << QByteArray("0") << 0.0;
+  QTest::newRow("exponent notation") << QByteArray("2.5e1") << 25.0;
+}
+
+void TestFormReading::speedKeepsItsGuards() {
+  QFETCH(QByteArray, value);
+  QFETCH(double, speed);
+  int stepped = 0;
+  TKinetext k(nullptr);
+  k.SetSpeed(30);
+  // A value the setter refuses loses nothing else of the description.
+  ReadDisplay(k, "{\"Properties\": {\"Speed\": " + value + ", \"Paused\": true, \"Tag\": 3}}",
+              &stepped);
+  QCOMPARE(k.Speed(), speed);
+  QVERIFY(k.Paused());
+  QCOMPARE(k.Tag(), 3);
+}
+
+void TestFormReading::failedReadPutsSpeedBack() {
+  int stepped = 0;
+  TKinetext k(nullptr);
+  k.SetSpeed(0.1);
+  // Speed is applied before Paused, which fails.
+  QVERIFY_THROWS_EXCEPTION(
+      EReadError, ReadDisplay(k, R"({"Properties": {"Paused": 1, "Speed": 77.7}})", &stepped));
+  QCOMPARE(PropInfo::DoubleBits(k.Speed()), PropInfo::DoubleBits(0.1));
+  QVERIFY(!k.Paused());
 }
 
 QTEST_MAIN(TestFormReading)

@@ -18,9 +18,11 @@
 
 #include "demoform.h"
 #include "demoinput.h"
+#include "formreader.h"
 #include "framepixels.h"
 #include "kinetextgeometry.h"
 #include "programstartup.h"
+#include "tform.h"
 #include "tkinetext.h"
 #include "ttabsheet.h"
 #include "ttimer.h"
@@ -175,6 +177,48 @@ QByteArray BannerSized(const QString& size) {
   return QByteArray(kBannerForm).replace(R"("Width": 200, "Height": 60)", size.toUtf8());
 }
 
+// The banner moving by time, 60 pixels a second, pass after pass.
+QByteArray MovingBanner(const QByteArray& more = {}) {
+  return QByteArray(kBannerForm).replace(R"("Steps": 10)", R"("Steps": 10, "Speed": 60)" + more);
+}
+
+// The time of frame K at Fps frames a second, as the tool puts it: k / Fps
+// seconds to the nanosecond.
+std::int64_t FrameTime(int k, int fps) {
+  return std::llround(k * 1e9 / fps);
+}
+
+// A fresh display of the moving banner's form, started at time 0 by its own
+// clock and put at Nanoseconds in one tick: its whole frame, and whether
+// its first pass ended on the way.
+std::pair<QImage, bool> MovingBannerAt(std::int64_t nanoseconds) {
+  TForm form(nullptr);
+  ReadForm(form, TForm::PublishedProperties(), MovingBanner(), "moving.json", {});
+  auto* k = dynamic_cast<TKinetext*>(form.FindComponent("Banner"));
+  if (!k) return {};
+  std::int64_t now = 0;
+  bool ended = false;
+  k->Engine()->SetClock([&now] { return now; });
+  k->SetOnAfterLastStep([&ended](TObject*) { ended = true; });
+  k->SetEnabled(true);
+  now = nanoseconds;
+  k->TimerTick(nullptr);
+  const QImage frame = k->Buffer()->Image().convertToFormat(QImage::Format_RGB32);
+  k->Engine()->SetClock(nullptr);  // before the clock's time goes
+  return {frame, ended};
+}
+
+// What a render wrote: its PNG frames by name, or its GIF under "".
+QMap<QString, QByteArray> Contents(const QString& output) {
+  QMap<QString, QByteArray> contents;
+  const bool frames = QFileInfo(output).isDir();
+  for (const QString& name : frames ? FilesIn(output) : QStringList{QString()}) {
+    QFile file(frames ? QDir(output).filePath(name) : output);
+    if (file.open(QIODevice::ReadOnly)) contents[name] = file.readAll();
+  }
+  return contents;
+}
+
 bool IsFifo(const QString& path) {
   struct stat info {};
   return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
@@ -208,6 +252,12 @@ class TestKinetextRender : public QObject {
   void aDisplayRestartedByItsStepHandlerEndsInTime();
   void aSignalTakesAwayWhatTheRenderWrote_data();
   void aSignalTakesAwayWhatTheRenderWrote();
+  void framesByTimeAreTheSameOnEveryRun_data();
+  void framesByTimeAreTheSameOnEveryRun();
+  void frameByTimeIsTheDisplayAtItsTime_data();
+  void frameByTimeIsTheDisplayAtItsTime();
+  void gifDelaysByTimeKeepTheirTimes_data();
+  void gifDelaysByTimeKeepTheirTimes();
 
  private:
   void WriteFile(const QString& name, const QByteArray& contents);
@@ -227,6 +277,9 @@ void TestKinetextRender::initTestCase() {
   WriteFile("endless.json",
             QByteArray(kBannerForm).replace(R"("Steps": 10)", R"("Steps": 2147483647)"));
   WriteFile("longline.json", QByteArray(kBannerForm).replace("Hello", QByteArray(20000, 'x')));
+  WriteFile("moving.json", MovingBanner());
+  WriteFile("movingonce.json", MovingBanner(R"(, "Continuous": false)"));
+  WriteFile("movingpaused.json", MovingBanner(R"(, "Paused": true)"));
   // As long as the limit and one byte more, without taking the disk space.
   QFile huge(FTemp.filePath(QStringLiteral("huge.json")));
   QVERIFY(huge.open(QIODevice::WriteOnly));
@@ -459,6 +512,57 @@ void TestKinetextRender::badRequestsFailAndWriteNothing_data() {
       << QStringList{"--form", "@longline.json", "--display", "Banner", "--output", "@gif"} << 1
       << "Banner.Items: line 1 is 20000 characters long, more than the 16384 that are the limit "
          "for one line";
+  const QStringList moving{"--form", "@moving.json", "--display", "Banner"};
+  QTest::newRow("fps 0") << moving + QStringList{"--fps", "0", "--output", "@gif"} << 2
+                         << "--fps takes a whole number from 1 to 100 for a GIF";
+  QTest::newRow("fps past what a GIF can show")
+      << moving + QStringList{"--fps", "101", "--output", "@gif"} << 2
+      << "--fps takes a whole number from 1 to 100 for a GIF, whose delays are whole hundredths "
+         "of a second, not \"101\"";
+  QTest::newRow("fps past a fast screen's for PNG frames")
+      << moving + QStringList{"--fps", "241", "--output", "@missing"} << 2
+      << "--fps takes a whole number from 1 to 240, not \"241\"";
+  QTest::newRow("fps a fraction") << moving + QStringList{"--fps", "2.5", "--output", "@gif"} << 2
+                                  << "--fps takes a whole number from 1 to 100";
+  QTest::newRow("fps not a number")
+      << moving + QStringList{"--fps", "many", "--output", "@gif"} << 2 << "not \"many\"";
+  QTest::newRow("fps with a step option")
+      << moving + QStringList{"--fps", "30", "--to", "5", "--output", "@gif"} << 2
+      << "--to counts steps and does not go with --fps";
+  QTest::newRow("seconds without fps")
+      << moving + QStringList{"--seconds", "2", "--output", "@gif"} << 2 << "--seconds needs --fps";
+  QTest::newRow("seconds 0") << moving +
+                                    QStringList{"--fps", "30", "--seconds", "0", "--output", "@gif"}
+                             << 2 << "--seconds takes a number above 0, not \"0\"";
+  QTest::newRow("seconds NaN") << moving + QStringList{"--fps", "30",       "--seconds",
+                                                       "nan",   "--output", "@gif"}
+                               << 2 << "--seconds takes a number above 0, not \"nan\"";
+  QTest::newRow("seconds infinite")
+      << moving + QStringList{"--fps", "30", "--seconds", "inf", "--output", "@gif"} << 2
+      << "--seconds takes a number above 0, not \"inf\"";
+  QTest::newRow("more seconds than frames allowed")
+      << moving +
+             QStringList{"--fps", "30", "--seconds", "2", "--max-frames", "59", "--output", "@gif"}
+      << 2 << "--seconds 2 at --fps 30 makes 60 frames, more than the 59 that --max-frames allows";
+  QTest::newRow("a first pass longer than the frames allowed")
+      << moving + QStringList{"--fps", "30", "--max-frames", "20", "--output", "@gif"} << 1
+      << "the first pass of Banner lasts longer than the 20 frames that --max-frames allows at "
+         "--fps 30";
+  QTest::newRow("fps for a display that steps")
+      << QStringList{"--form", "@banner.json", "--display", "Banner",
+                     "--fps",  "30",           "--output",  "@gif"}
+      << 2 << "--fps renders a display that moves by Speed; Banner steps by Steps and Interval";
+  QTest::newRow("fps for the demonstration's stepping display")
+      << general + QStringList{"--fps", "30", "--output", "@gif"} << 2
+      << "KinetextGeneral steps by Steps and Interval";
+  QTest::newRow("fps for a paused display")
+      << QStringList{"--form", "@movingpaused.json", "--display", "Banner", "--fps",
+                     "30",     "--output",           "@gif"}
+      << 1 << "Banner stands still (paused, hidden, or its block fits)";
+  QTest::newRow("seconds past the only pass")
+      << QStringList{"--form", "@movingonce.json", "--display", "Banner",   "--fps",
+                     "10",     "--seconds",        "60",        "--output", "@gif"}
+      << 1 << "Banner stopped at ";
 }
 
 void TestKinetextRender::badRequestsFailAndWriteNothing() {
@@ -674,6 +778,99 @@ void TestKinetextRender::aSignalTakesAwayWhatTheRenderWrote() {
   if (folderWasThere)
     QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("notes.txt")});
+}
+
+// Motion by time is rendered from the tool's own clock: two runs write the
+// same bytes.
+void TestKinetextRender::framesByTimeAreTheSameOnEveryRun_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("output");  // a file name, or a directory's
+  const QStringList moving{"--form", FTemp.filePath("moving.json"), "--display", "Banner"};
+  QTest::newRow("a GIF at 30 frames a second")
+      << moving + QStringList{"--fps", "30", "--seconds", "1.5"} << "same.gif";
+  QTest::newRow("PNG frames of the first pass at 24 frames a second")
+      << moving + QStringList{"--fps", "24"} << "same-frames";
+  QTest::newRow("PNG frames at scale 2 and 60 frames a second")
+      << moving + QStringList{"--fps", "60", "--seconds", "0.5", "--scale", "2"} << "same-frames-2";
+}
+
+void TestKinetextRender::framesByTimeAreTheSameOnEveryRun() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, output);
+  QList<QMap<QString, QByteArray>> runs;
+  for (const QString& run : {QStringLiteral("first-"), QStringLiteral("second-")}) {
+    const QString path = FTemp.filePath(run + output);
+    const ToolRun tool = RunTool(arguments + QStringList{"--output", path});
+    QVERIFY2(tool.exitCode == 0, qPrintable(tool.errors));
+    runs << Contents(path);
+  }
+  QVERIFY(!runs[0].isEmpty());
+  QCOMPARE(runs[0].keys().size(), runs[1].keys().size());
+  for (const QString& name : runs[0].keys())
+    QVERIFY2(runs[0][name] == runs[1].value(name), qPrintable(name + " differs"));
+}
+
+// Frame k of a render at N frames a second is the display put at k/N
+// seconds; without --seconds the frames end where the first pass does.
+void TestKinetextRender::frameByTimeIsTheDisplayAtItsTime_data() {
+  QTest::addColumn<int>("fps");
+  QTest::addColumn<QString>("seconds");  // empty: the first pass
+  QTest::newRow("30 frames a second for a second") << 30 << "1";
+  QTest::newRow("7 frames a second, the first pass") << 7 << "";
+  QTest::newRow("240 frames a second, a tenth of a second") << 240 << "0.1";
+}
+
+void TestKinetextRender::frameByTimeIsTheDisplayAtItsTime() {
+  QFETCH(int, fps);
+  QFETCH(QString, seconds);
+  const QString pngs = FTemp.filePath(QStringLiteral("at-time-%1").arg(fps));
+  QStringList request{"--form", FTemp.filePath("moving.json"), "--display", "Banner",
+                      "--fps",  QString::number(fps),          "--output",  pngs};
+  if (!seconds.isEmpty()) request << "--seconds" << seconds;
+  const ToolRun run = RunTool(request);
+  QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+  const int frames = int(FilesIn(pngs).size());
+  if (!seconds.isEmpty()) QCOMPARE(frames, qRound(seconds.toDouble() * fps));
+  for (int k = 0; k < frames; ++k) {
+    const auto [expected, ended] = MovingBannerAt(FrameTime(k, fps));
+    QVERIFY(!expected.isNull());
+    QVERIFY2(!ended || !seconds.isEmpty(),
+             qPrintable(QStringLiteral("frame %1 past the pass").arg(k)));
+    QVERIFY2(PngFrame(pngs, k + 1) == expected,
+             qPrintable(QStringLiteral("frame %1 of %2").arg(k).arg(frames)));
+  }
+  // The frame after the last falls past the end of the first pass.
+  if (seconds.isEmpty()) QVERIFY(MovingBannerAt(FrameTime(frames, fps)).second);
+  // The frames move: the first and the middle one differ.
+  QVERIFY(PngFrame(pngs, 1) != PngFrame(pngs, frames / 2 + 1));
+}
+
+// A GIF's delays are whole hundredths: each frame's is the time to the next
+// frame's, both rounded to the hundredth, so that frame k shows at k/N.
+void TestKinetextRender::gifDelaysByTimeKeepTheirTimes_data() {
+  QTest::addColumn<int>("fps");
+  QTest::addColumn<QString>("seconds");
+  QTest::addColumn<QList<int>>("delays");
+  QTest::newRow("25 divides 100: 4 each") << 25 << "0.2" << Repeated(4, 5);
+  QTest::newRow("30: 3 and 4 in turn") << 30 << "0.2" << QList<int>{3, 4, 3, 3, 4, 3};
+  QTest::newRow("40: 3 and 2 in turn") << 40 << "0.2" << QList<int>{3, 2, 3, 2, 3, 2, 3, 2};
+  QTest::newRow("100: 1 each") << 100 << "0.05" << Repeated(1, 5);
+  QTest::newRow("7: 14 and 15") << 7 << "1" << QList<int>{14, 15, 14, 14, 14, 15, 14};
+}
+
+void TestKinetextRender::gifDelaysByTimeKeepTheirTimes() {
+  QFETCH(int, fps);
+  QFETCH(QString, seconds);
+  QFETCH(QList<int>, delays);
+  const QString gif = FTemp.filePath(QStringLiteral("delays-%1.gif").arg(fps));
+  const ToolRun run =
+      RunTool({"--form", FTemp.filePath("moving.json"), "--display", "Banner", "--fps",
+               QString::number(fps), "--seconds", seconds, "--output", gif});
+  QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+  const DecodedGif decoded = DecodeGif(gif);
+  QCOMPARE(decoded.delays, delays);
+  QCOMPARE(decoded.screen, QSize(200, 60));
 }
 
 QTEST_MAIN(TestKinetextRender)

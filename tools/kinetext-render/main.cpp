@@ -26,6 +26,13 @@ void Say(const QString& Text) {
   std::fprintf(stderr, "kinetext-render: %s\n", qPrintable(Text));
 }
 
+// The request's fault, and the usage text after it.
+int UsageFailure(const EUsageError& Error) {
+  Say(Error.Message());
+  std::fprintf(stderr, "\n%s", qPrintable(RenderUsage()));
+  return kUsage;
+}
+
 // Progress for a long render: a line at most once a second.
 class ProgressLine {
  public:
@@ -59,7 +66,8 @@ int Render(const RenderOptions& Options) {
   ProgressLine progress;
   RecordPass(
       display,
-      PassRange{Options.Pass, Options.From, Options.To, Options.MaxFrames, Options.MostTicks()},
+      PassRange{Options.Pass, Options.From, Options.To, Options.MaxFrames, Options.MostTicks(),
+                Options.Fps, Options.TimedFrames()},
       [&](const RenderedFrame& Frame) {
         ++frames;
         if (gif)
@@ -87,9 +95,7 @@ int main(int argc, char* argv[]) {
   try {
     options = ParseRenderOptions(arguments);
   } catch (const EUsageError& e) {
-    Say(e.Message());
-    std::fprintf(stderr, "\n%s", qPrintable(RenderUsage()));
-    return kUsage;
+    return UsageFailure(e);
   }
   if (options.Help) {
     std::fputs(qPrintable(RenderUsage()), stdout);
@@ -109,6 +115,8 @@ int main(int argc, char* argv[]) {
   SignalCleanup::Install();
   try {
     return Render(options);
+  } catch (const EUsageError& e) {  // what the display is makes the request wrong
+    return UsageFailure(e);
   } catch (const std::exception& e) {
     Say(QString::fromUtf8(e.what()));
     return kFailure;

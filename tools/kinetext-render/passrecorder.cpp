@@ -23,6 +23,7 @@ class PassRecorder {
         FOnAfterLastStep(Display->OnAfterLastStep()) {}
 
   ~PassRecorder() {
+    if (FClockReplaced) FDisplay->Engine()->SetClock(nullptr);
     FDisplay->SetFramesWhole(false);
     FDisplay->SetOnStep(FOnStep);
     FDisplay->SetOnAfterLastStep(FOnAfterLastStep);
@@ -33,11 +34,15 @@ class PassRecorder {
   PassRecorder& operator=(const PassRecorder&) = delete;
 
   void Run() {
-    CheckBounds();
+    if (ByTime())
+      CheckMotion();
+    else
+      CheckBounds();
     // Frames of the whole display at the scale asked for, whatever of it
     // the off-screen desktop would show.
     FDisplay->SetFramesWhole(true);
-    RepaintWhatChanged();                                  // the window comes up
+    RepaintWhatChanged();  // the window comes up
+    if (ByTime()) StartClock();
     if (!FDisplay->Enabled()) FDisplay->SetEnabled(true);  // as a start button does
     FDialogs.ThrowIfOpened(QStringLiteral("as the display started"));
     // The form's handlers run as they are; the recorder only looks on.
@@ -55,6 +60,7 @@ class PassRecorder {
       if (rate > 0) FClipMs += Clip.FrameCount() * 1000 / rate;
       return true;
     });
+    if (ByTime()) return RunByTime();
 
     if (FDisplay->CurrentStep() != 0)
       FDisplay->SetCurrentStep(0);
@@ -89,6 +95,66 @@ class PassRecorder {
 
  private:
   bool InPass() const { return FPass == FRange.Pass; }
+  bool ByTime() const { return FRange.Fps > 0; }
+
+  void CheckMotion() const {
+    if (!(FDisplay->Speed() > 0))
+      throw EUsageError(QStringLiteral("--fps renders a display that moves by Speed; %1 steps by "
+                                       "Steps and Interval (its Speed is 0): leave out --fps")
+                            .arg(FDisplay->Name()));
+  }
+
+  // The display reads the recorder's clock from now on, and stands at the
+  // start of its pass at time 0.
+  void StartClock() {
+    FDisplay->Engine()->SetClock([this] { return FNow; });
+    FClockReplaced = true;
+    if (FDisplay->CurrentStep() == 0 && FDisplay->Engine()->Progress() <= 0) return;
+    // Stepping puts it at step 0 with no event; motion by time goes on
+    // from the step it shows.
+    const double speed = FDisplay->Speed();
+    FDisplay->SetSpeed(0);
+    FDisplay->SetCurrentStep(0);
+    FDisplay->SetSpeed(speed);
+  }
+
+  // The time of frame K, k / Fps seconds, rounded to a whole number of
+  // Unit per second (nanoseconds for the clock, milliseconds for delays).
+  qint64 TimeOf(qint64 K, qint64 Unit) const {
+    return (K * 2 * Unit + FRange.Fps) / (2 * qint64{FRange.Fps});
+  }
+
+  QString When(qint64 K) const { return QStringLiteral("at %1 s").arg(double(K) / FRange.Fps); }
+
+  // One tick at each frame's time; the frame is what that tick composed.
+  void RunByTime() {
+    for (qint64 k = 0; !FRange.Frames || k < *FRange.Frames; ++k) {
+      if (!FDisplay->Enabled() || FDisplay->Engine()->Still())
+        throw ERenderError(
+            k == 0 ? QStringLiteral("%1 stands still (paused, hidden, or its block fits): there "
+                                    "is no motion to render")
+                         .arg(FDisplay->Name())
+                   : QStringLiteral("%1 stopped %2, before the frames asked for were made")
+                         .arg(FDisplay->Name(), When(k)));
+      if (!FRange.Frames && k == FRange.MostFrames)
+        throw ERenderError(QStringLiteral("the first pass of %1 lasts longer than the %2 frames "
+                                          "that --max-frames allows at --fps %3")
+                               .arg(FDisplay->Name())
+                               .arg(FRange.MostFrames)
+                               .arg(FRange.Fps));
+      FNow = TimeOf(k, 1'000'000'000);
+      FDisplay->TimerTick(FDisplay->Timer());
+      RepaintWhatChanged();
+      FDialogs.ThrowIfOpened(When(k));
+      if (FPassEnded && !FRange.Frames) break;  // this frame's time lies past the first pass
+      Take(When(k));
+      Hold(TimeOf(k + 1, 1000) - TimeOf(k, 1000));
+    }
+    if (!FPending)
+      throw ERenderError(
+          QStringLiteral("the first pass of %1 ends before its first frame").arg(FDisplay->Name()));
+    FSink(*FPending);
+  }
 
   // What can be told before the first step: a range of more frames than
   // allowed, or a pass that cannot come in the ticks allowed (each pass
@@ -128,18 +194,18 @@ class PassRecorder {
     FLastStep = Step;
     if (FProgress) FProgress(FPass, Step, FRange.To.value_or(FDisplay->Steps()));
     if (!InPass() || Step < FRange.From) return;
-    Take();
+    TakeStep();
     if (FRange.To && Step >= *FRange.To) FDone = true;
   }
 
-  void Take() {
+  void TakeStep() { Take(QStringLiteral("at step %1 of pass %2").arg(FLastStep).arg(FPass)); }
+
+  // Where names the frame's place in the render for messages.
+  void Take(const QString& Where) {
     const QImage& image = FDisplay->Buffer()->Image();
     if (image.isNull())
-      throw ERenderError(QStringLiteral("%1 has no visible area at step %2 of pass %3: there is "
-                                        "no frame to write")
-                             .arg(FDisplay->Name())
-                             .arg(FLastStep)
-                             .arg(FPass));
+      throw ERenderError(QStringLiteral("%1 has no visible area %2: there is no frame to write")
+                             .arg(FDisplay->Name(), Where));
     // A frame too large for its device pixels falls back to one a pixel.
     const QSizeF expected = QSizeF(FDisplay->size()) * FDisplay->devicePixelRatioF();
     if (image.devicePixelRatio() != FDisplay->devicePixelRatioF())
@@ -165,7 +231,7 @@ class PassRecorder {
   void StepZero() {
     FLastStep = 0;
     if (!InPass() || FRange.From != 0) return;
-    Take();
+    TakeStep();
     if (FRange.To == 0) FDone = true;
   }
 
@@ -200,6 +266,8 @@ class PassRecorder {
   int FFrames = 0;  // taken so far
   bool FPassEnded = false;
   bool FDone = false;
+  std::int64_t FNow = 0;  // nanoseconds, of the clock a render by time gives the display
+  bool FClockReplaced = false;
 };
 
 }  // namespace

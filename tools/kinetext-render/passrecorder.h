@@ -13,6 +13,13 @@ struct PassRange {
   std::optional<int> To;         ///< last step; none: the pass's last
   int MostFrames = 10000;        ///< frames handed on at most
   qint64 MostTicks = 1'000'000;  ///< ticks of the display at most
+  /// Above 0: frames at the times k / Fps seconds, k = 0, 1, 2, ..., of a
+  /// display that moves by Speed, in place of its steps (Pass, From and To
+  /// are then not used).
+  int Fps = 0;
+  /// With Fps: how many frames; none: those whose times fall within the
+  /// display's first pass.
+  std::optional<qint64> Frames = std::nullopt;
 };
 
 /// One frame as the display composed it, and how long it stays in view.
@@ -40,5 +47,13 @@ using ProgressReport = std::function<void(int Pass, int Step, int LastStep)>;
 /// does not get there in MostTicks ticks (told at once for a pass that
 /// cannot come in time); and when a handler opens a modal dialog, which is
 /// closed, since off screen nobody can answer it.
+///
+/// With Range.Fps the display's clock is replaced by one that the recorder
+/// sets, and each frame is the one a tick at its time composes, the display
+/// started at time 0 at the start of its pass: the frames are the same on
+/// every run. Frame k lasts from k / Fps to (k + 1) / Fps seconds, each time
+/// rounded to the millisecond. Throws EUsageError for a display that steps
+/// (Speed 0), and ERenderError when the display stands still or stops
+/// before the frames are done, or they would be more than MostFrames.
 void RecordPass(TKinetext* Display, const PassRange& Range, const FrameSink& Sink,
                 const ProgressReport& Progress);

@@ -14,6 +14,10 @@ struct RenderOptions {
   std::optional<int> To;              ///< last step rendered; none: the pass's last
   QString Output;                     ///< a .gif file, or a directory for PNG frames
   int MaxFrames = kDefaultMaxFrames;  ///< the most frames a render may write
+  /// Above 0: frames at the times k / Fps seconds of a display that moves
+  /// by Speed, in place of its steps.
+  int Fps = 0;
+  std::optional<double> Seconds;  ///< with Fps: how long; none: the first pass
   bool Help = false;
 
   /// Frames a render writes unless --max-frames says otherwise: a few
@@ -23,6 +27,12 @@ struct RenderOptions {
   /// one asked for included: a render ends in time whatever the display does.
   static constexpr int kTicksPerFrame = 100;
   qint64 MostTicks() const { return qint64{MaxFrames} * kTicksPerFrame; }
+  /// The most frames a second: a fast screen's refresh.
+  static constexpr int kMostFps = 240;
+  /// The most a GIF can show: its delays are whole hundredths of a second.
+  static constexpr int kMostGifFps = 100;
+  /// The frames that Seconds make at Fps (rounded up); none without Seconds.
+  std::optional<qint64> TimedFrames() const;
 
   /// The output is an animated GIF rather than a directory of PNG frames.
   bool GifOutput() const;

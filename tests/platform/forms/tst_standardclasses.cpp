@@ -50,7 +50,8 @@ std::int64_t OtherValue(const TPropInfo& p, std::int64_t current) {
 
 bool IsOrdinal(TPropKind kind) {
   return kind == TPropKind::Integer || kind == TPropKind::Boolean ||
-         kind == TPropKind::Enumeration || kind == TPropKind::Color || kind == TPropKind::Set;
+         kind == TPropKind::Enumeration || kind == TPropKind::Color || kind == TPropKind::Set ||
+         kind == TPropKind::Double;
 }
 
 }  // namespace
@@ -129,7 +130,8 @@ void TestStandardClasses::everyPropertyReadsBackWhatWasWritten() {
       case TPropKind::Boolean:
       case TPropKind::Enumeration:
       case TPropKind::Color:
-      case TPropKind::Set: {
+      case TPropKind::Set:
+      case TPropKind::Double: {
         const std::int64_t value = OtherValue(p, p.GetOrdinal(*c));
         p.SetOrdinal(*c, value);
         QVERIFY2(p.GetOrdinal(*c) == value, what.constData());
