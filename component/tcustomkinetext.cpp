@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 #include "errorhandler.h"
 #include "framecover_p.h"
@@ -81,9 +82,20 @@ void TCustomKinetext::ShowStepNow() {
   Paint();
 }
 
+void TCustomKinetext::ShowFrameSoon() {
+  // Composed now, outside Qt's paint, where hooks may do anything; the
+  // screen takes it at the window's next flush, together with every other
+  // display that the frame clock moved, instead of with a flush of its own.
+  FShowLater = true;
+  const Alive alive(this);
+  ShowStepNow();
+  if (alive) FShowLater = false;
+}
+
 // --- Composing and showing frames -------------------------------------------
 
 void TCustomKinetext::Paint() {
+  const bool later = std::exchange(FShowLater, false);
   if (!Visible()) return;
   FEngine->FollowTrack();
   if (!FFrame->Compose(KeyNow())) return;
@@ -96,7 +108,11 @@ void TCustomKinetext::Paint() {
   FScreenSurface = surface;
   FScreenInk = ink;
   if (!ScreenHolds()) return;
-  if (!changed.isEmpty()) ShowFrame(TRect::FromQRect(changed));
+  if (changed.isEmpty()) return;
+  if (later)
+    update(changed);  // Qt's paint copies the frame just composed
+  else
+    ShowFrame(TRect::FromQRect(changed));
 }
 
 bool TCustomKinetext::ScreenHolds() const {
