@@ -222,6 +222,8 @@ bool TCustomKinetext::event(QEvent* Event) {
       FEngine->SetHovered(Event->type() == QEvent::Enter);
       break;
     case QEvent::Hide:
+    // Hidden before its window was first shown, a display gets no Hide.
+    case QEvent::HideToParent:
       FEngine->SetShown(false);
       break;
     case QEvent::Show:

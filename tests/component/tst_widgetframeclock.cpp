@@ -64,7 +64,7 @@ class EventCounter : public QObject {
 // Count displays moving by Speed in a shown window, 100 x 20 pixels each,
 // their text longer than they are wide.
 struct Board {
-  explicit Board(int Count, double Speed = 60) {
+  explicit Board(int Count, double Speed = 60, bool Show = true) {
     window.resize(1000, 20 * ((Count + 9) / 10));
     for (int i = 0; i < Count; ++i) {
       auto* k = new CountingKinetext(nullptr, &window);
@@ -76,7 +76,7 @@ struct Board {
       k->SetEnabled(true);
       displays.push_back(k);
     }
-    window.show();
+    if (Show) window.show();
   }
   int FewestComposed() const {
     int fewest = INT_MAX;
@@ -163,6 +163,7 @@ void TestWidgetFrameClock::stillDisplayLeavesTheClockOff_data() {
   QTest::newRow("paused") << "paused" << false;
   QTest::newRow("stopped") << "stopped" << false;
   QTest::newRow("hidden") << "hidden" << false;
+  QTest::newRow("hidden before its window is shown") << "hidden first" << false;
   QTest::newRow("fitting with overflow only") << "fitting" << false;
   QTest::newRow("pointer over a display that pauses on hover") << "hovered" << false;
 }
@@ -170,10 +171,15 @@ void TestWidgetFrameClock::stillDisplayLeavesTheClockOff_data() {
 void TestWidgetFrameClock::stillDisplayLeavesTheClockOff() {
   QFETCH(QString, state);
   QFETCH(bool, runs);
-  Board board(1);
-  QVERIFY(QTest::qWaitForWindowExposed(&board.window));
+  const bool first = state == QLatin1String("hidden first");
+  Board board(1, 60, !first);
   CountingKinetext& k = *board.displays.front();
-  QTRY_VERIFY(ClockRuns());
+  if (first) {
+    k.hide();
+    board.window.show();
+  }
+  QVERIFY(QTest::qWaitForWindowExposed(&board.window));
+  if (!first) QTRY_VERIFY(ClockRuns());
   if (state == QLatin1String("paused")) k.SetPaused(true);
   if (state == QLatin1String("stopped")) k.SetEnabled(false);
   if (state == QLatin1String("hidden")) k.hide();
