@@ -190,7 +190,11 @@ void TCustomKinetext::ComposeSoon() {
       this,
       [this] {
         FComposeQueued = false;
-        if (!FrameCurrent()) CallGuarded([this] { Paint(); });
+        if (FrameCurrent()) return;
+        // Moving by time, it goes out with the window's next flush, together
+        // with the displays that the frame clock moves.
+        FShowLater = FEngine->MovesByTime();
+        CallGuarded([this] { Paint(); });
       },
       Qt::QueuedConnection);
 }

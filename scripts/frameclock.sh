@@ -4,7 +4,8 @@
 # 99th percentile of the time between a display's frames against the
 # screen's frame period, and the program's wakeups; then one paused,
 # stopped, hidden or fitting display of each kind, which should add no
-# wakeup of its own to the empty window's. Each run watches for the given
+# wakeup of its own to the empty window's; last, for comparison, 100
+# displays that step each on a timer of its own. Each run watches for the given
 # time after a warm-up (bench/frameclock/frameclock_bench.cpp says how it
 # counts) and prints one line.
 #   scripts/frameclock.sh [seconds] [backend]
@@ -40,5 +41,6 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 +extension GLX" bash -
     run $kind 1 "$seconds"
     run $kind 100 "$seconds"
     for state in paused stopped hidden fitting; do run $kind 1 "$seconds" $state; done
+    run $kind 100 "$seconds" stepping
   done
 ' _ "$bench" "$seconds"

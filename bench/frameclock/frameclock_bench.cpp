@@ -3,7 +3,10 @@
 // each display's frames against the screen's frame period, and how often the
 // program wakes up. After a warm-up it watches for a given time, prints one
 // "name value" line per figure and quits.
-//   frameclock_bench widget|quick COUNT SECONDS [moving|paused|stopped|hidden|fitting]
+//   frameclock_bench widget|quick COUNT SECONDS [STATE]
+// STATE is moving (the default), paused, stopped, hidden or fitting, or
+// stepping: Speed 0 and an Interval of one frame, each display on a timer
+// of its own, for comparison.
 // Widgets' frames are timed when they reach the window (their paint
 // events), items' when they are composed for the window's next frame; the
 // window's frames are its paint passes (widgets) or swapped frames (Qt
@@ -33,6 +36,7 @@ namespace {
 
 constexpr int kWarmUpMs = 1000;
 constexpr double kSpeed = 60;  // logical pixels a second
+constexpr int kStepMs = 17;    // of a display that steps: a frame at 60 Hz
 const QString kLong = QStringLiteral("A line of news far longer than its display is wide");
 const QString kShort = QStringLiteral("Fits");
 
@@ -134,12 +138,12 @@ int main(int argc, char* argv[]) {
   const int count = args.value(2).toInt(&countOk);
   const double seconds = args.value(3).toDouble(&secondsOk);
   const QString state = args.value(4, QStringLiteral("moving"));
-  const QStringList states = {"moving", "paused", "stopped", "hidden", "fitting"};
+  const QStringList states = {"moving", "paused", "stopped", "hidden", "fitting", "stepping"};
   if (args.size() < 4 || args.size() > 5 || (mode != "widget" && mode != "quick") || !countOk ||
       count < 0 || !secondsOk || seconds <= 0 || !states.contains(state)) {
     std::fprintf(stderr,
                  "usage: frameclock_bench widget|quick COUNT SECONDS "
-                 "[moving|paused|stopped|hidden|fitting]\n");
+                 "[moving|paused|stopped|hidden|fitting|stepping]\n");
     return 2;
   }
   FrameTimes times;
@@ -159,7 +163,8 @@ int main(int argc, char* argv[]) {
       lines.Add(state == "fitting" ? kShort : kLong);
       k->SetItems(&lines);
       k->SetOverflowOnly(state == "fitting");
-      k->SetSpeed(kSpeed);
+      k->SetSpeed(state == "stepping" ? 0 : kSpeed);
+      k->SetInterval(kStepMs);
       k->SetPaused(state == "paused");
       k->SetEnabled(state != "stopped");
       if (state == "hidden") k->hide();
@@ -173,7 +178,8 @@ int main(int argc, char* argv[]) {
       item->setSize(Cell(i).size());
       item->setItems({state == "fitting" ? kShort : kLong});
       item->setOverflowOnly(state == "fitting");
-      item->setSpeed(kSpeed);
+      item->setSpeed(state == "stepping" ? 0 : kSpeed);
+      item->setInterval(kStepMs);
       item->setPaused(state == "paused");
       item->setRunning(state != "stopped");
       item->setVisible(state != "hidden");

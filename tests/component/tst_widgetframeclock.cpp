@@ -105,6 +105,7 @@ class TestWidgetFrameClock : public QObject {
   void init() { QCOMPARE(Clock().Subscribers(), 0); }
   void wakesOncePerFrameHoweverMany_data();
   void wakesOncePerFrameHoweverMany();
+  void framesReachTheScreenInTheWindowsPass_data();
   void framesReachTheScreenInTheWindowsPass();
   void stillDisplayLeavesTheClockOff_data();
   void stillDisplayLeavesTheClockOff();
@@ -138,8 +139,17 @@ void TestWidgetFrameClock::wakesOncePerFrameHoweverMany() {
   for (const CountingKinetext* k : board.displays) QVERIFY(!k->Timer()->Active());
 }
 
+void TestWidgetFrameClock::framesReachTheScreenInTheWindowsPass_data() {
+  QTest::addColumn<double>("speed");
+  QTest::newRow("within a pass") << 60.0;
+  // A pass of a few frames: each display's pass ends, and the next
+  // begins, in the frames watched.
+  QTest::newRow("passes ending every few frames") << 10000.0;
+}
+
 void TestWidgetFrameClock::framesReachTheScreenInTheWindowsPass() {
-  Board board(100);
+  QFETCH(double, speed);
+  Board board(100, speed);
   QVERIFY(QTest::qWaitForWindowExposed(&board.window));
   QVERIFY(FramesPass(2));
   EventCounter events;
