@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 #include "errorhandler.h"
 #include "framecover_p.h"
@@ -81,9 +82,20 @@ void TCustomKinetext::ShowStepNow() {
   Paint();
 }
 
+void TCustomKinetext::ShowFrameSoon() {
+  // Composed now, outside Qt's paint, where hooks may do anything; the
+  // screen takes it at the window's next flush, together with every other
+  // display that the frame clock moved, instead of with a flush of its own.
+  FShowLater = true;
+  const Alive alive(this);
+  ShowStepNow();
+  if (alive) FShowLater = false;
+}
+
 // --- Composing and showing frames -------------------------------------------
 
 void TCustomKinetext::Paint() {
+  const bool later = std::exchange(FShowLater, false);
   if (!Visible()) return;
   FEngine->FollowTrack();
   if (!FFrame->Compose(KeyNow())) return;
@@ -96,7 +108,11 @@ void TCustomKinetext::Paint() {
   FScreenSurface = surface;
   FScreenInk = ink;
   if (!ScreenHolds()) return;
-  if (!changed.isEmpty()) ShowFrame(TRect::FromQRect(changed));
+  if (changed.isEmpty()) return;
+  if (later)
+    update(changed);  // Qt's paint copies the frame just composed
+  else
+    ShowFrame(TRect::FromQRect(changed));
 }
 
 bool TCustomKinetext::ScreenHolds() const {
@@ -174,7 +190,11 @@ void TCustomKinetext::ComposeSoon() {
       this,
       [this] {
         FComposeQueued = false;
-        if (!FrameCurrent()) CallGuarded([this] { Paint(); });
+        if (FrameCurrent()) return;
+        // Moving by time, it goes out with the window's next flush, together
+        // with the displays that the frame clock moves.
+        FShowLater = FEngine->MovesByTime();
+        CallGuarded([this] { Paint(); });
       },
       Qt::QueuedConnection);
 }
@@ -206,6 +226,8 @@ bool TCustomKinetext::event(QEvent* Event) {
       FEngine->SetHovered(Event->type() == QEvent::Enter);
       break;
     case QEvent::Hide:
+    // Hidden before its window was first shown, a display gets no Hide.
+    case QEvent::HideToParent:
       FEngine->SetShown(false);
       break;
     case QEvent::Show:

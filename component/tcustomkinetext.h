@@ -46,7 +46,8 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   /// @{
   /// Path of the block during a pass: in from one edge and out at the
   /// other, or held still (sdStatic).
-  /// \image html directions.png "The four directions, a quarter, half and three quarters through a pass"
+  /// \image html directions.png "The four directions, a quarter, half and three quarters through a
+  /// pass"
   TScrollDirection ScrollDirection() const { return FEngine->ScrollDirection(); }
   void SetScrollDirection(TScrollDirection Value) { FEngine->SetScrollDirection(Value); }
   /// @}
@@ -325,6 +326,7 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   bool DesignState() const override { return Designing(); }
   bool Mirrored() const override { return layoutDirection() == Qt::RightToLeft; }
   void ShowStepNow() override;
+  void ShowFrameSoon() override;
   void FrameOutOfDate() override { Invalidate(); }
   void ContentOutOfDate() override { ContentChanged(); }
   KinetextTrack Track() override;
@@ -375,6 +377,7 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   TNotifyEvent FOnStep;
   TNotifyEvent FOnAfterLastStep;
   bool FComposeQueued = false;  // a ComposeSoon call waits on the event loop
+  bool FShowLater = false;      // the next Paint's frame goes out with the window's next flush
   bool FFramesWhole = false;
   KinetextAnnouncer FAnnouncer{this, [this](const QString&) { AnnounceLines(this); }};
 };

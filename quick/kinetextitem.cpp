@@ -16,6 +16,7 @@
 #include "kinetextqtvalues.h"
 #include "kinetextspokenlines.h"
 #include "layoutmirroring.h"
+#include "quickframeclock.h"
 #include "tbitmap.h"
 #include "ttimer.h"
 
@@ -407,6 +408,11 @@ void KinetextItem::ShowStepNow() {
   // the next frame: a frame never composes inside another.
   if (!CanShow() || FFrame->Composing()) return FrameOutOfDate();
   (void)Compose();
+}
+
+KinetextFrameClock& KinetextItem::FrameClock() {
+  // Ticked where Qt Quick advances its animations: once per window frame.
+  return QuickFrameClock::ForThread();
 }
 
 void KinetextItem::FrameOutOfDate() {

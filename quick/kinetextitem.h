@@ -368,6 +368,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   bool DesignState() const override { return false; }
   bool Mirrored() const override;
   void ShowStepNow() override;
+  KinetextFrameClock& FrameClock() override;
   void FrameOutOfDate() override;
   void ContentOutOfDate() override;
   KinetextTrack Track() override;

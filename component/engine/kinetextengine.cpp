@@ -104,6 +104,7 @@ KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer)
 
 KinetextEngine::~KinetextEngine() {
   // The timer outlives the engine: no tick may reach it any more.
+  FFrameTicks.Reset();
   FTimer->SetEnabled(false);
   FTimer->SetOnTimer(nullptr);
 }
@@ -289,7 +290,7 @@ void KinetextEngine::SetEnabled(bool Value) {
   const Alive alive(this);
   FEnabled = Value;
   Mark(KinetextProperty::Enabled);
-  FTimer->SetEnabled(Value && !Still());
+  RunTimer(Value && !Still());
   FFirstStepWaits = false;
   if (FEnabled && Still() && !MovesByTime()) {
     // Started while still: the first tick after that takes the first step.
@@ -355,10 +356,10 @@ void KinetextEngine::TimerTick() {
   if (!alive || FCurrentStep < FSteps) return;
   // End of the pass: the timer is off while OnAfterLastStep runs, and
   // whatever the handler changed is read afresh afterwards.
-  FTimer->SetEnabled(false);
+  RunTimer(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
-  FTimer->SetEnabled(FContinuous && !Still());
+  RunTimer(FContinuous && !Still());
   SetEnabled(FContinuous);
   if (!alive) return;
   const int was = FCurrentStep;
@@ -514,7 +515,7 @@ void KinetextEngine::HoldChanged(bool Was) {
   // Still, the timer is off and the block stands as last shown; moving
   // again, it goes on from there, the next tick a whole period away.
   if (!Still() && MovesByTime()) FLastReading = FClock();
-  FTimer->SetEnabled(!Still());
+  RunTimer(!Still());
 }
 
 void KinetextEngine::SetClock(Clock Value) {
@@ -524,6 +525,24 @@ void KinetextEngine::SetClock(Clock Value) {
 
 void KinetextEngine::ApplyTimerInterval() {
   FTimer->SetInterval(MovesByTime() ? std::max(1, FHost.FrameInterval()) : FInterval);
+  FollowTickSource();
+}
+
+void KinetextEngine::RunTimer(bool Value) {
+  FTimer->SetEnabled(Value);
+  FollowTickSource();
+}
+
+void KinetextEngine::FollowTickSource() {
+  const bool byFrames = MovesByTime();
+  FTimer->SetSuspended(byFrames);
+  if (!byFrames || !FTimer->Enabled()) return FFrameTicks.Reset();
+  KinetextFrameClock& clock = FHost.FrameClock();
+  const int ms = FTimer->Interval();
+  if (FFrameTicks.Clock() == &clock && FFrameTicks.IntervalMs() == ms) return;
+  // The clock ticks the same entry as the timer would, so that a tick
+  // handed in by hand and one of the clock are alike.
+  FFrameTicks = clock.Subscribe([this] { TimerTick(); }, ms);
 }
 
 KinetextMotionPlan KinetextEngine::Plan() const {
@@ -600,14 +619,14 @@ void KinetextEngine::MotionTick() {
     // Held by a handler: the steps still to come are raised after the hold.
     if (Still()) break;
   }
-  FHost.ShowStepNow();
+  FHost.ShowFrameSoon();
   if (!alive || !left || !FEnabled || !MovesByTime() || Still()) return;
   // End of the pass, as in stepping: the timer is off while OnAfterLastStep
   // runs; the next pass begins where the time of this one ended.
-  FTimer->SetEnabled(false);
+  RunTimer(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
-  FTimer->SetEnabled(FContinuous && !Still());
+  RunTimer(FContinuous && !Still());
   SetEnabled(FContinuous);
   if (!alive) return;
   FMotion.Restart();

@@ -12,6 +12,7 @@
 #include <Kinetext/Platform/tfont.h>
 #include <Kinetext/Platform/tstringlist.h>
 #include "kinetextdefaults.h"
+#include "kinetextframeclock.h"
 #include "kinetexthost.h"
 #include "kinetextmotion.h"
 #include "kinetexttypes.h"
@@ -163,8 +164,11 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   ///   OnAfterLastStep when the pass is covered (the timer off, as ever).
   /// - The pass holds once at PausePosition / Steps for PauseTime x
   ///   Interval milliseconds.
-  /// - The timer ticks once per frame (the host's FrameInterval), and each
-  ///   tick shows a frame; the drawing hooks run for every frame.
+  /// - The timer stays Enabled while the block moves and takes its
+  ///   Interval from the host's FrameInterval, but its ticks come from the
+  ///   host's frame clock, which ticks every moving display of the thread
+  ///   in the same frame; each tick shows a frame, and the drawing hooks
+  ///   run for every frame.
   /// Changing Speed, the lines, the font or the display's size while the
   /// block moves leaves its leading edge where it stands.
   double Speed() const { return FSpeed; }
@@ -279,6 +283,12 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   void HoldChanged(bool Was);
   /// The timer's period for the way the display moves.
   void ApplyTimerInterval();
+  /// Turns the timer on or off; its ticks come from where the display's way
+  /// of moving takes them.
+  void RunTimer(bool Value);
+  /// Takes the ticks from the frame clock while the block moves by time and
+  /// the timer is on, and from the timer itself otherwise.
+  void FollowTickSource();
 
   KinetextHost& FHost;
   TTimer* FTimer;
@@ -318,6 +328,7 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   Clock FClock;
   std::int64_t FLastReading = 0;  // of the clock, at the last frame of motion by time
   KinetextTrack FTrack;           // the track the block last moved on
+  KinetextFrameClock::Subscription FFrameTicks;  // while moving by time and on
   int FFadeWidth = KinetextDefaults::FadeWidth;
   bool FRespectReducedMotion = KinetextDefaults::RespectReducedMotion;
 };

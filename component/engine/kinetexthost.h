@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "kinetextframeclock.h"
 #include "kinetextproperty.h"
 #include "kinetexttypes.h"
 
@@ -44,6 +45,13 @@ class KINETEXT_ENGINE_EXPORT KinetextHost {
   virtual void ShowStepNow() = 0;
   /// What the display shows changed: the frame is composed again soon.
   virtual void FrameOutOfDate() = 0;
+  /// The frame clock moved the block on: composes the frame now, hooks
+  /// included, and shows it with the screen's next frame, together with the
+  /// other displays that moved in it. By default as ShowStepNow.
+  virtual void ShowFrameSoon() { ShowStepNow(); }
+  /// The clock that ticks the display while it moves by time and is not
+  /// still: the thread's timer clock, unless the host has frames of its own.
+  virtual KinetextFrameClock& FrameClock() { return KinetextTimerClock::ForThread(); }
   /// The display's size and its content's, measured now (a glyph changes
   /// the content's size without a report), for a display that moves by
   /// time; a host that shows no motion by time keeps the default, which

@@ -23,6 +23,12 @@ void TTimer::SetInterval(int Value) {
   UpdateTimer();
 }
 
+void TTimer::SetSuspended(bool Value) {
+  if (Value == FSuspended) return;
+  FSuspended = Value;
+  UpdateTimer();
+}
+
 void TTimer::SetOnTimer(TNotifyEvent Value) {
   FOnTimer = std::move(Value);
   UpdateTimer();
@@ -30,5 +36,5 @@ void TTimer::SetOnTimer(TNotifyEvent Value) {
 
 void TTimer::UpdateTimer() {
   FTimer.stop();
-  if (FEnabled && FInterval > 0 && FOnTimer) FTimer.start(FInterval);
+  if (FEnabled && !FSuspended && FInterval > 0 && FOnTimer) FTimer.start(FInterval);
 }

@@ -22,6 +22,11 @@ class KINETEXT_PLATFORMCORE_EXPORT TTimer : public TComponent {
 
   /// True while ticks are being delivered.
   bool Active() const { return FTimer.isActive(); }
+  /// While set, the timer keeps its Enabled and Interval but delivers no
+  /// tick of its own: its owner ticks it from elsewhere. Clearing it
+  /// restarts the period.
+  bool Suspended() const { return FSuspended; }
+  void SetSuspended(bool Value);
 
  protected:
   const char* ClassName() const override { return "TTimer"; }
@@ -31,6 +36,7 @@ class KINETEXT_PLATFORMCORE_EXPORT TTimer : public TComponent {
 
   QTimer FTimer;
   bool FEnabled = true;
+  bool FSuspended = false;
   int FInterval = 1000;
   TNotifyEvent FOnTimer;
 };

@@ -98,6 +98,16 @@ void TestTComponent::timerTicksOnlyWhileEnabled() {
   QVERIFY(!timer.Active());
   timer.SetInterval(5);
   QVERIFY(timer.Active());
+  // Ticked from elsewhere: on, with its interval, but silent.
+  timer.SetSuspended(true);
+  QVERIFY(!timer.Active());
+  QVERIFY(timer.Enabled());
+  QCOMPARE(timer.Interval(), 5);
+  timer.SetEnabled(false);
+  timer.SetEnabled(true);
+  QVERIFY(!timer.Active());
+  timer.SetSuspended(false);
+  QVERIFY(timer.Active());
 }
 
 void TestTComponent::timerHandlerErrorReachesErrorHandler() {
