@@ -70,6 +70,13 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   void SetOrigin(QPoint Value) { FOrigin = Value; }
   /// Rectangle R of the canvas's coordinates, in its surface's own pixels.
   TRect OnSurface(const TRect& R) const;
+  /// What is drawn from now on lands this many device pixels right of and
+  /// below where its coordinates say: a place between logical pixels at a
+  /// device pixel ratio above 1. A move by whole device pixels is exact,
+  /// so nothing drawn is resampled. (0, 0) at first; a surface that cannot
+  /// be drawn on in its device pixels draws where the coordinates say.
+  QPointF DeviceOffset() const { return FDeviceOffset; }
+  void SetDeviceOffset(QPointF Value) { FDeviceOffset = Value; }
 
   void FillRect(const TRect& R);
   /// Lays the brush colour over R from wholly at its Edge side to not at
@@ -110,9 +117,18 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
  protected:
   /// A painter on the surface, or nullptr when nothing can be drawn now.
   virtual QPainter* Painter() = 0;
+  /// A painter on the surface's device pixels, its device pixel ratio not
+  /// applied, with that ratio in Ratio; nullptr when the surface has none.
+  /// Only one of the two painters is in use at a time.
+  virtual QPainter* DevicePainter(qreal& Ratio) {
+    Ratio = 1;
+    return nullptr;
+  }
 
  private:
-  QPainter* PreparedPainter();
+  /// The painter to draw with, set up for the canvas's origin and device
+  /// offset, with the device pixel ratio it draws at in Ratio.
+  QPainter* PreparedPainter(qreal* Ratio = nullptr);
   const QFontMetrics& Metrics() const;
   /// Whether text drawn at X, Y can colour a pixel within the clip.
   bool Reaches(int X, int Y, const QString& Text) const;
@@ -146,6 +162,7 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   FadeCover FLastFades[4];  // by edge: left, top, right, bottom
 
   QPoint FOrigin;
+  QPointF FDeviceOffset;
   TFont FFont;
   TBrush FBrush;
   TPen FPen;
