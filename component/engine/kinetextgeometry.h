@@ -85,10 +85,12 @@ struct KINETEXT_ENGINE_EXPORT DevicePlace {
   bool operator==(const DevicePlace&) const = default;
 };
 
-/// At, taken to the nearest device pixel at Ratio device pixels per logical
-/// pixel, split into a whole logical pixel and a device offset from it. A
-/// place on a whole logical pixel has no offset. NaN is taken as 0, a Ratio
-/// of 0 or less as 1.
+/// At, split into a whole logical pixel and a device offset from it at
+/// Ratio device pixels per logical pixel. A place on a whole logical pixel
+/// has no offset, also where that pixel starts between device pixels (an
+/// odd one at 1.5), as the design's steps place the block; any other place
+/// is taken to the nearest device pixel. NaN is taken as 0, a Ratio of 0 or
+/// less as 1.
 KINETEXT_ENGINE_EXPORT DevicePlace OnDevicePixels(PointF At, double Ratio);
 
 /// Where the block's leading edge (the edge it moves toward) stands along

@@ -626,6 +626,29 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.glyph = false;
     s.steps = 8;
   });
+  // Moving by time between logical pixels: the glyph cut by the frame's
+  // edge, the fade and the frame's part at device offsets.
+  row("by time at ratio 1.5, glyph left, moving left, cut by its window", [](Scene& s) {
+    s.drive = Drive::ByTime;
+    s.ratio = 1.5;
+    s.place = Place::OutPastWindow;
+    s.speed = 37.1;
+  });
+  row("by time at ratio 2, fading over 25 pixels, shadow, moving up", [](Scene& s) {
+    s.drive = Drive::ByTime;
+    s.ratio = 2;
+    s.fadeWidth = 25;
+    s.style = tsShaddow;
+    s.direction = sdBottomToTop;
+    s.speed = 29.3;
+  });
+  row("by time at ratio 1.25, glyph right, moving right", [](Scene& s) {
+    s.drive = Drive::ByTime;
+    s.ratio = 1.25;
+    s.layout = glGlyphRight;
+    s.direction = sdLeftToRight;
+    s.speed = 71.9;
+  });
 }
 
 void TestFramesAgree::steppedFramesAreFreshFrames() {
