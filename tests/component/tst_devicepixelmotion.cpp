@@ -4,13 +4,13 @@
 // line, style copy and glyph drawn exactly that far over, and the fade at
 // an edge begins as soon as the block is one device pixel past it.
 
-#include <QPalette>
 #include <QtTest>
 
+#include "densekinetext.h"
 #include "framepixels.h"
 #include "kinetextcomposer.h"
 #include "kinetextgeometry.h"
-#include "tkinetext.h"
+#include "markedglyph.h"
 
 using namespace KinetextGeometry;
 
@@ -18,24 +18,6 @@ namespace {
 
 constexpr TColor kBackground = clYellow;
 constexpr std::int64_t kFrameNs = 16'666'667;  // 60 frames a second
-
-// A display that composes at Ratio device pixels per logical pixel, on no
-// screen at all.
-class DenseKinetext : public TKinetext {
- public:
-  explicit DenseKinetext(qreal Ratio) : TKinetext(nullptr), FRatio(Ratio) {}
-
- protected:
-  int metric(PaintDeviceMetric Metric) const override {
-    if (Metric == PdmDevicePixelRatio) return static_cast<int>(FRatio);
-    if (Metric == PdmDevicePixelRatioScaled)
-      return static_cast<int>(FRatio * devicePixelRatioFScale());
-    return TKinetext::metric(Metric);
-  }
-
- private:
-  qreal FRatio;
-};
 
 struct Scene {
   qreal ratio = 1;
@@ -45,18 +27,6 @@ struct Scene {
   TGlyphLayout layout = glGlyphLeft;
   int fadeWidth = 0;
 };
-
-// Red, its top-right quarter blue, with a see-through aqua corner.
-void MakeGlyph(TBitmap& Glyph) {
-  Glyph.SetWidth(24);
-  Glyph.SetHeight(16);
-  TCanvas* c = Glyph.Canvas();
-  c->Brush()->SetColor(clRed);
-  c->FillRect(Rect(0, 0, 24, 16));
-  c->Brush()->SetColor(clBlue);
-  c->FillRect(Rect(12, 0, 24, 8));
-  Glyph.SetPixel(0, 15, clAqua);
-}
 
 // A display of 240 x 60 (whole device pixels at every ratio here), moving
 // by the test's clock at one device pixel a frame.
@@ -76,7 +46,7 @@ void Stage(TKinetext& k, const Scene& s, const std::int64_t& Clock) {
   for (const QString& line : s.lines) lines.Add(line);
   k.SetItems(&lines);
   TBitmap glyph;
-  MakeGlyph(glyph);
+  MakeMarkedGlyph(glyph, 24, 16);
   k.SetGlyph(&glyph);
   k.Engine()->SetClock([&Clock] { return Clock; });
   k.SetSpeed(60 / s.ratio);
@@ -141,20 +111,11 @@ class TestDevicePixelMotion : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void framesMoveByTheirDevicePixels_data();
   void framesMoveByTheirDevicePixels();
   void fadeBeginsOneDevicePixelPastTheEdge_data();
   void fadeBeginsOneDevicePixelPastTheEdge();
 };
-
-void TestDevicePixelMotion::initTestCase() {
-  QPalette palette = QGuiApplication::palette();
-  palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
-  palette.setColor(QPalette::Light, Qt::white);
-  palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-  QGuiApplication::setPalette(palette);
-}
 
 void TestDevicePixelMotion::framesMoveByTheirDevicePixels_data() {
   QTest::addColumn<Scene>("scene");

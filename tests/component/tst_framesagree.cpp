@@ -20,6 +20,7 @@
 #include "errorhandler.h"
 #include "errorlog.h"
 #include "framepixels.h"
+#include "markedglyph.h"
 #include "tkinetext.h"
 
 namespace {
@@ -114,18 +115,6 @@ class NotingKinetext : public TKinetext {
   int frames = 0;
 };
 
-// Red with a blue top-right quarter and a see-through aqua corner.
-void MakeGlyph(TBitmap& glyph) {
-  glyph.SetWidth(28);
-  glyph.SetHeight(20);
-  TCanvas* c = glyph.Canvas();
-  c->Brush()->SetColor(clRed);
-  c->FillRect(Rect(0, 0, 28, 20));
-  c->Brush()->SetColor(clBlue);
-  c->FillRect(Rect(14, 0, 28, 10));
-  glyph.SetPixel(0, 19, clAqua);
-}
-
 int StepOf(TObject* Sender) {
   return static_cast<TKinetext*>(Sender)->CurrentStep();
 }
@@ -151,7 +140,7 @@ void Stage(TKinetext& k, const Scene& s, const bool* Armed) {
   k.SetItems(&lines);
   if (s.glyph) {
     TBitmap glyph;
-    MakeGlyph(glyph);
+    MakeMarkedGlyph(glyph, 28, 20);
     k.SetGlyph(&glyph);
   }
   switch (s.hook) {
