@@ -89,25 +89,29 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
 }
 
 bool KinetextComposer::PaintBlock(PointF At) {
-  // Lines and glyph are laid out in whole logical pixels; a place between
-  // them is the device offset that the buffer adds to all they draw.
-  const DevicePlace place = OnDevicePixels(At, FBuffer->DevicePixelRatio());
+  // Lines and glyph are laid out in whole logical pixels. Moving by time,
+  // at a ratio above 1, the block is drawn straight onto device pixels, at
+  // the offset from the whole pixel its place splits into: it shows the
+  // same pixels at every place.
+  const qreal ratio = FBuffer->DevicePixelRatio();
+  const DevicePlace place = OnDevicePixels(At, ratio);
   TCanvas* buffer = FBuffer->Canvas();
-  const QPointF offset(place.Offset.X, place.Offset.Y);
-  // Back on whole logical pixels however the drawing ends, a hook's error
+  // Back on logical pixels however the drawing ends, a hook's error
   // included; not when a hook destroyed the host, and this with it.
-  struct Unshifted {
+  struct OffDevice {
     Alive alive;
     TCanvas* canvas;
     FrameCover* cover;
-    ~Unshifted() {
+    ~OffDevice() {
       if (!alive) return;
-      canvas->SetDeviceOffset(QPointF());
+      canvas->SetDeviceOffset(std::nullopt);
       cover->SetSpread(0);
     }
-  } const unshifted{Alive(&FEngine), buffer, FFrameCover.get()};
-  buffer->SetDeviceOffset(offset);
-  FFrameCover->SetSpread(offset.isNull() ? 0 : 1);
+  } const offDevice{Alive(&FEngine), buffer, FFrameCover.get()};
+  if (FEngine.MovesByTime() && ratio != 1) {
+    buffer->SetDeviceOffset(QPointF(place.Offset.X, place.Offset.Y));
+    FFrameCover->SetSpread(1);
+  }
   const int left = place.Whole.X, top = place.Whole.Y;
   return FEngine.TopObject() == taGlyph ? PaintLines(left, top, buffer) && PaintGlyph(left, top)
                                         : PaintGlyph(left, top) && PaintLines(left, top, buffer);
@@ -299,7 +303,7 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   const qreal ratio = FBuffer->DevicePixelRatio();
   const QPoint origin = buffer->Origin();
   // Drawn at a device offset, a glyph on the edge may reach past it.
-  const std::int64_t reach = buffer->DeviceOffset().isNull() ? 0 : 1;
+  const std::int64_t reach = buffer->DeviceOffset() ? 1 : 0;
   if (ratio != std::floor(ratio) &&
       (dest.Left - reach < origin.x() || dest.Top - reach < origin.y())) {
     DrawGlyphCut(dest, copy.get());
@@ -329,8 +333,8 @@ void KinetextComposer::DrawGlyphCut(const TRect& Dest, TBitmap* Glyph) {
   // At a device offset the glyph lands up to a pixel off Dest: the copy
   // reaches a pixel further each way, and only the glyph is drawn offset.
   TCanvas* buffer = FBuffer->Canvas();
-  const QPointF offset = buffer->DeviceOffset();
-  const std::int64_t spread = offset.isNull() ? 0 : 1;
+  const std::optional<QPointF> offset = buffer->DeviceOffset();
+  const std::int64_t spread = offset ? 1 : 0;
   const auto down8 = [](std::int64_t v) { return v - (((v % 8) + 8) % 8); };
   const std::int64_t left = down8(Dest.Left - spread), top = down8(Dest.Top - spread);
   const std::int64_t right = down8(std::int64_t(Dest.Right) + spread + 7),
@@ -350,8 +354,8 @@ void KinetextComposer::DrawGlyphCut(const TRect& Dest, TBitmap* Glyph) {
   canvas->CopyRect(area, buffer, area);
   canvas->SetDeviceOffset(offset);
   DrawGlyphOn(canvas, Dest, Glyph);
-  canvas->SetDeviceOffset(QPointF());
-  buffer->SetDeviceOffset(QPointF());
+  canvas->SetDeviceOffset(std::nullopt);
+  buffer->SetDeviceOffset(std::nullopt);
   buffer->CopyRect(area, canvas, area);
   buffer->SetDeviceOffset(offset);
 }

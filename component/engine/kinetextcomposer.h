@@ -104,8 +104,8 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// on a device pixel, between logical pixels at a ratio above 1.
   KinetextGeometry::PointF Origin(int Width, int Height, qreal Ratio) const;
   /// Draws the block's lines and glyph, in the engine's order, on the
-  /// buffer with its top-left corner at At: on the device pixel nearest At.
-  /// Returns false when a hook destroyed the host.
+  /// buffer with its top-left corner at At: a whole logical pixel, or the
+  /// device pixel nearest At. Returns false when a hook destroyed the host.
   bool PaintBlock(KinetextGeometry::PointF At);
   /// Fades the frame's content at the edges that cut the block at Origin.
   void FadeEdges(KinetextGeometry::PointF Origin);

@@ -110,7 +110,7 @@ TRect TCanvas::OnSurface(const TRect& R) const {
 
 QPainter* TCanvas::PreparedPainter(qreal* Ratio) {
   qreal ratio = 1;
-  QPainter* p = FDeviceOffset.isNull() ? nullptr : DevicePainter(ratio);
+  QPainter* p = FDeviceOffset ? DevicePainter(ratio) : nullptr;
   // A surface holding part of a larger area is drawn on in the area's
   // coordinates.
   QTransform wanted;
@@ -118,10 +118,10 @@ QPainter* TCanvas::PreparedPainter(qreal* Ratio) {
     // On device pixels the offset is added after the scale, so that a
     // whole device pixel stays whole: a translation in logical pixels that
     // the painter scales would miss it by a rounding error where the ratio
-    // has no exact inverse (1.5), and text and edges would round to other
-    // pixels.
-    wanted = QTransform(ratio, 0, 0, ratio, FDeviceOffset.x() - FOrigin.x() * ratio,
-                        FDeviceOffset.y() - FOrigin.y() * ratio);
+    // has no exact inverse (1.75), and glyphs far from the origin would
+    // round to other pixels.
+    wanted = QTransform(ratio, 0, 0, ratio, FDeviceOffset->x() - FOrigin.x() * ratio,
+                        FDeviceOffset->y() - FOrigin.y() * ratio);
   } else {
     p = Painter();
     if (!p) return nullptr;

@@ -2,13 +2,14 @@
 
 #include <Kinetext/Platform/kinetextplatformgraphics_export.h>
 
-#include <QHash>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
-#include <QPair>
 #include <QPainter>
+#include <QPair>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "lrucache.h"
 #include "tcolor.h"
@@ -70,13 +71,17 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   void SetOrigin(QPoint Value) { FOrigin = Value; }
   /// Rectangle R of the canvas's coordinates, in its surface's own pixels.
   TRect OnSurface(const TRect& R) const;
-  /// What is drawn from now on lands this many device pixels right of and
-  /// below where its coordinates say: a place between logical pixels at a
-  /// device pixel ratio above 1. A move by whole device pixels is exact,
-  /// so nothing drawn is resampled. (0, 0) at first; a surface that cannot
-  /// be drawn on in its device pixels draws where the coordinates say.
-  QPointF DeviceOffset() const { return FDeviceOffset; }
-  void SetDeviceOffset(QPointF Value) { FDeviceOffset = Value; }
+  /// With a value, what is drawn from now on goes straight onto the
+  /// surface's device pixels, that many device pixels right of and below
+  /// where its coordinates say: a place between logical pixels at a device
+  /// pixel ratio above 1. There shapes, text and pictures moved by whole
+  /// device pixels change nothing but their place, so that something moving
+  /// between logical pixels shows the same pixels at each place (exactly
+  /// at ratios in quarters, 1.25 to 1.75 and up, whose products are exact).
+  /// None at first: drawn through the surface's own scale, as also on a
+  /// surface that cannot be drawn on in its device pixels.
+  const std::optional<QPointF>& DeviceOffset() const { return FDeviceOffset; }
+  void SetDeviceOffset(std::optional<QPointF> Value) { FDeviceOffset = Value; }
 
   void FillRect(const TRect& R);
   /// Lays the brush colour over R from wholly at its Edge side to not at
@@ -162,7 +167,7 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   FadeCover FLastFades[4];  // by edge: left, top, right, bottom
 
   QPoint FOrigin;
-  QPointF FDeviceOffset;
+  std::optional<QPointF> FDeviceOffset;
   TFont FFont;
   TBrush FBrush;
   TPen FPen;
