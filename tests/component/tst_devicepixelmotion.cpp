@@ -140,6 +140,11 @@ void TestDevicePixelMotion::framesMoveByTheirDevicePixels_data() {
     s.layout = glGlyphTop;
     s.style = tsShaddow;
   });
+  row("ratio 1.75, shadow, glyph right, moving left", [](Scene& s) {
+    s.ratio = 1.75;
+    s.style = tsShaddow;
+    s.layout = glGlyphRight;
+  });
   row("ratio 2, lowered, moving up", [](Scene& s) {
     s.ratio = 2;
     s.direction = sdBottomToTop;
