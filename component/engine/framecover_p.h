@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -23,9 +24,12 @@ class FrameCover {
     FDrawn.clear();
     FBounds = TRect{};
   }
+  /// Areas added from now on are drawn up to this many pixels off their
+  /// place, each way: drawing at a device offset. Their bounds hold that.
+  void SetSpread(int Pixels) { FSpread = Pixels; }
   void Add(const TRect& R) {
     FDrawn.push_back(R);
-    FBounds = Hull(FBounds, R);
+    FBounds = Hull(FBounds, FSpread ? Spread(R, FSpread) : R);
   }
   /// Holds every area drawn on since the last Reset; empty if none.
   const TRect& Bounds() const { return FBounds; }
@@ -37,8 +41,18 @@ class FrameCover {
   }
 
  private:
+  /// R grown by Pixels each way, within the int range.
+  static TRect Spread(const TRect& R, int Pixels) {
+    if (R.Left >= R.Right || R.Top >= R.Bottom) return R;
+    const auto by = [](int v, std::int64_t d) {
+      return int(std::clamp<std::int64_t>(v + d, INT_MIN, INT_MAX));
+    };
+    return Rect(by(R.Left, -Pixels), by(R.Top, -Pixels), by(R.Right, Pixels), by(R.Bottom, Pixels));
+  }
+
   std::vector<TRect> FDrawn;
   TRect FBounds{};
+  int FSpread = 0;
 };
 
 /// R grown by a pixel each way, within Clip: at a fractional density a

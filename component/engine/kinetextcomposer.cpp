@@ -82,17 +82,42 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   const int width = Size.width(), height = Size.height();
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
-  const Point origin = Origin(width, height, Ratio);
-  const bool painted =
-      FEngine.TopObject() == taGlyph
-          ? PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y)
-          : PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
-  if (!painted) return false;
+  const PointF origin = Origin(width, height, Ratio);
+  if (!PaintBlock(origin)) return false;
   FadeEdges(origin);
   return true;
 }
 
-void KinetextComposer::FadeEdges(Point Origin) {
+bool KinetextComposer::PaintBlock(PointF At) {
+  // Lines and glyph are laid out in whole logical pixels. Moving by time,
+  // at a ratio above 1, the block is drawn straight onto device pixels, at
+  // the offset from the whole pixel its place splits into: it shows the
+  // same pixels at every place.
+  const qreal ratio = FBuffer->DevicePixelRatio();
+  const DevicePlace place = OnDevicePixels(At, ratio);
+  TCanvas* buffer = FBuffer->Canvas();
+  // Back on logical pixels however the drawing ends, a hook's error
+  // included; not when a hook destroyed the host, and this with it.
+  struct OffDevice {
+    Alive alive;
+    TCanvas* canvas;
+    FrameCover* cover;
+    ~OffDevice() {
+      if (!alive) return;
+      canvas->SetDeviceOffset(std::nullopt);
+      cover->SetSpread(0);
+    }
+  } const offDevice{Alive(&FEngine), buffer, FFrameCover.get()};
+  if (FEngine.MovesByTime() && ratio != 1) {
+    buffer->SetDeviceOffset(QPointF(place.Offset.X, place.Offset.Y));
+    FFrameCover->SetSpread(1);
+  }
+  const int left = place.Whole.X, top = place.Whole.Y;
+  return FEngine.TopObject() == taGlyph ? PaintLines(left, top, buffer) && PaintGlyph(left, top)
+                                        : PaintGlyph(left, top) && PaintLines(left, top, buffer);
+}
+
+void KinetextComposer::FadeEdges(PointF Origin) {
   const std::vector<FadeBand> bands =
       FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin, FMeasure.ContentWidth(),
                 FMeasure.ContentHeight(), FSize.width(), FSize.height());
@@ -106,16 +131,13 @@ void KinetextComposer::FadeEdges(Point Origin) {
   for (const FadeBand& band : bands) buffer->FillFading(band.Area, band.Edge, drawn);
 }
 
-Point KinetextComposer::Origin(int Width, int Height, qreal Ratio) const {
+PointF KinetextComposer::Origin(int Width, int Height, qreal Ratio) const {
   const int cw = FMeasure.ContentWidth(), ch = FMeasure.ContentHeight();
-  if (!FEngine.MovesByTime())
-    return BlockOrigin(ShownDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw,
-                       ch);
-  // Lines and glyph are drawn at whole logical pixels: the device pixel the
-  // block's place rounds to is taken to the nearest of them.
-  const PointF at =
-      BlockOriginAt(ShownDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
-  return {Nearest(at.X), Nearest(at.Y)};
+  if (FEngine.MovesByTime())
+    return BlockOriginAt(ShownDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
+  const Point step =
+      BlockOrigin(ShownDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw, ch);
+  return {double(step.X), double(step.Y)};
 }
 
 bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {
@@ -280,7 +302,10 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   TCanvas* buffer = FBuffer->Canvas();
   const qreal ratio = FBuffer->DevicePixelRatio();
   const QPoint origin = buffer->Origin();
-  if (ratio != std::floor(ratio) && (dest.Left < origin.x() || dest.Top < origin.y())) {
+  // Drawn at a device offset, a glyph on the edge may reach past it.
+  const std::int64_t reach = buffer->DeviceOffset() ? 1 : 0;
+  if (ratio != std::floor(ratio) &&
+      (dest.Left - reach < origin.x() || dest.Top - reach < origin.y())) {
     DrawGlyphCut(dest, copy.get());
   } else {
     DrawGlyphOn(buffer, dest, copy.get());
@@ -305,11 +330,15 @@ void KinetextComposer::DrawGlyphCut(const TRect& Dest, TBitmap* Glyph) {
   // glyph is drawn whole, onto a copy of the frame's pixels around it whose
   // edges lie on multiples of 8 pixels (whole device pixels, as the frame's
   // own edges), and the copy goes back pixel for pixel.
+  // At a device offset the glyph lands up to a pixel off Dest: the copy
+  // reaches a pixel further each way, and only the glyph is drawn offset.
   TCanvas* buffer = FBuffer->Canvas();
+  const std::optional<QPointF> offset = buffer->DeviceOffset();
+  const std::int64_t spread = offset ? 1 : 0;
   const auto down8 = [](std::int64_t v) { return v - (((v % 8) + 8) % 8); };
-  const std::int64_t left = down8(Dest.Left), top = down8(Dest.Top);
-  const std::int64_t right = down8(std::int64_t(Dest.Right) + 7),
-                     bottom = down8(std::int64_t(Dest.Bottom) + 7);
+  const std::int64_t left = down8(Dest.Left - spread), top = down8(Dest.Top - spread);
+  const std::int64_t right = down8(std::int64_t(Dest.Right) + spread + 7),
+                     bottom = down8(std::int64_t(Dest.Bottom) + spread + 7);
   if (right - left > MaxBitmapSide || bottom - top > MaxBitmapSide)
     return DrawGlyphOn(buffer, Dest, Glyph);
   TBitmap around;
@@ -323,6 +352,10 @@ void KinetextComposer::DrawGlyphCut(const TRect& Dest, TBitmap* Glyph) {
   TCanvas* canvas = around.Canvas();
   canvas->SetOrigin(QPoint(int(left), int(top)));
   canvas->CopyRect(area, buffer, area);
+  canvas->SetDeviceOffset(offset);
   DrawGlyphOn(canvas, Dest, Glyph);
+  canvas->SetDeviceOffset(std::nullopt);
+  buffer->SetDeviceOffset(std::nullopt);
   buffer->CopyRect(area, canvas, area);
+  buffer->SetDeviceOffset(offset);
 }

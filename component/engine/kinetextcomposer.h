@@ -100,10 +100,15 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
                              TTextStyle Style, int Depth);
 
  private:
-  /// Top-left corner of the block in a display of Width x Height at Ratio.
-  KinetextGeometry::Point Origin(int Width, int Height, qreal Ratio) const;
+  /// Top-left corner of the block in a display of Width x Height at Ratio:
+  /// on a device pixel, between logical pixels at a ratio above 1.
+  KinetextGeometry::PointF Origin(int Width, int Height, qreal Ratio) const;
+  /// Draws the block's lines and glyph, in the engine's order, on the
+  /// buffer with its top-left corner at At: a whole logical pixel, or the
+  /// device pixel nearest At. Returns false when a hook destroyed the host.
+  bool PaintBlock(KinetextGeometry::PointF At);
   /// Fades the frame's content at the edges that cut the block at Origin.
-  void FadeEdges(KinetextGeometry::Point Origin);
+  void FadeEdges(KinetextGeometry::PointF Origin);
   /// The direction the block is shown moving in.
   TScrollDirection ShownDirection() const;
   /// Draws the frame's copy of the glyph at Dest on Canvas.

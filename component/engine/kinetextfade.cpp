@@ -1,19 +1,18 @@
 #include "kinetextfade.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace KinetextGeometry {
 
-std::vector<FadeBand> FadeBands(TScrollDirection Direction, int FadeWidth, Point Origin,
+std::vector<FadeBand> FadeBands(TScrollDirection Direction, int FadeWidth, PointF Origin,
                                 int ContentWidth, int ContentHeight, int Width, int Height) {
   std::vector<FadeBand> bands;
   if (FadeWidth <= 0 || Width <= 0 || Height <= 0 || Direction == sdStatic) return bands;
   const bool across = Direction == sdRightToLeft || Direction == sdLeftToRight;
   // Along the axis of motion: where the block starts and ends, and the
   // display's length.
-  const std::int64_t start = across ? Origin.X : Origin.Y;
-  const std::int64_t end = start + std::max(across ? ContentWidth : ContentHeight, 0);
+  const double start = across ? Origin.X : Origin.Y;
+  const double end = start + std::max(across ? ContentWidth : ContentHeight, 0);
   const int length = across ? Width : Height;
   const int fade = std::min(FadeWidth, length);
   // A block wholly outside shows nothing to fade.

@@ -129,6 +129,25 @@ PointF BlockOriginAt(TScrollDirection Direction, double Progress, int Width, int
   return home;
 }
 
+DevicePlace OnDevicePixels(PointF At, double Ratio) {
+  const double ratio = Ratio > 0 ? Ratio : 1;
+  const auto split = [ratio](double Along, int& Whole, double& Offset) {
+    Offset = 0;
+    Whole = Nearest(Along);
+    if (Whole == Along) return;
+    const double device = Nearest(Along * ratio);
+    Whole = Nearest(device / ratio);
+    Offset = device - Whole * ratio;
+    // A whole logical pixel but for a rounding error (at a ratio such as
+    // 1.1), or a place beyond the int range.
+    if (!(std::abs(Offset) > 1e-9 && std::abs(Offset) <= ratio / 2)) Offset = 0;
+  };
+  DevicePlace place;
+  split(At.X, place.Whole.X, place.Offset.X);
+  split(At.Y, place.Whole.Y, place.Offset.Y);
+  return place;
+}
+
 double LeadingEdge(TScrollDirection Direction, double Progress, int Width, int Height,
                    int ContentWidth, int ContentHeight) {
   const double travel = PassLength(Direction, Width, Height, ContentWidth, ContentHeight);

@@ -76,6 +76,23 @@ KINETEXT_ENGINE_EXPORT PointF BlockOriginAt(TScrollDirection Direction, double P
                                             int Height, int ContentWidth, int ContentHeight,
                                             double Ratio);
 
+/// A place between logical pixels, split for drawing it at device pixels:
+/// a whole logical pixel, and the device pixels from there to the place.
+struct KINETEXT_ENGINE_EXPORT DevicePlace {
+  Point Whole;    ///< the nearest whole logical pixel, halves to even
+  PointF Offset;  ///< device pixels right of and below Whole, at most half a logical pixel
+  /// The same split.
+  bool operator==(const DevicePlace&) const = default;
+};
+
+/// At, split into a whole logical pixel and a device offset from it at
+/// Ratio device pixels per logical pixel. A place on a whole logical pixel
+/// has no offset, also where that pixel starts between device pixels (an
+/// odd one at 1.5), as the design's steps place the block; any other place
+/// is taken to the nearest device pixel. NaN is taken as 0, a Ratio of 0 or
+/// less as 1.
+KINETEXT_ENGINE_EXPORT DevicePlace OnDevicePixels(PointF At, double Ratio);
+
 /// Where the block's leading edge (the edge it moves toward) stands along
 /// its path, in logical pixels from the display's left or top edge,
 /// Progress of the way along its pass.

@@ -28,19 +28,42 @@ class TBitmapCanvas : public TCanvas {
   const QImage* SourceImage() override { return &FOwner->Image(); }
   void End() {
     if (FPainter.isActive()) FPainter.end();
+    if (FDevicePainter.isActive()) FDevicePainter.end();
   }
 
  protected:
   QPainter* Painter() override {
     if (FPainter.isActive()) return &FPainter;
+    if (FDevicePainter.isActive()) FDevicePainter.end();
     if (FOwner->FImage.isNull()) return nullptr;
     FPainter.begin(&FOwner->FImage);
     return &FPainter;
   }
 
+  QPainter* DevicePainter(qreal& Ratio) override {
+    Ratio = FOwner->FRatio;
+    if (FDevicePainter.isActive()) return &FDevicePainter;
+    if (FPainter.isActive()) FPainter.end();
+    QImage& image = FOwner->FImage;
+    if (image.isNull()) return nullptr;
+    // The image's own pixels (made its own first, if shared), seen at
+    // ratio 1; seen afresh whenever the image has other pixels.
+    uchar* bits = image.bits();
+    if (FDeviceView.constBits() != bits || FDeviceView.size() != image.size() ||
+        FDeviceView.bytesPerLine() != image.bytesPerLine() ||
+        FDeviceView.format() != image.format())
+      FDeviceView =
+          QImage(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+    FDevicePainter.begin(&FDeviceView);
+    return &FDevicePainter;
+  }
+
  private:
   TBitmap* FOwner;
   QPainter FPainter;
+  // Draws on FDeviceView: the owner's image at ratio 1, sharing its pixels.
+  QPainter FDevicePainter;
+  QImage FDeviceView;
 };
 
 namespace {

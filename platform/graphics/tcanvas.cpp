@@ -108,14 +108,28 @@ TRect TCanvas::OnSurface(const TRect& R) const {
               shift(R.Bottom, FOrigin.y()));
 }
 
-QPainter* TCanvas::PreparedPainter() {
-  QPainter* p = Painter();
-  if (!p) return nullptr;
+QPainter* TCanvas::PreparedPainter(qreal* Ratio) {
+  qreal ratio = 1;
+  QPainter* p = FDeviceOffset ? DevicePainter(ratio) : nullptr;
   // A surface holding part of a larger area is drawn on in the area's
   // coordinates.
-  const QTransform& t = p->worldTransform();
-  if (t.dx() != -FOrigin.x() || t.dy() != -FOrigin.y())
-    p->setWorldTransform(QTransform::fromTranslate(-FOrigin.x(), -FOrigin.y()));
+  QTransform wanted;
+  if (p) {
+    // On device pixels the offset is added after the scale, so that a
+    // whole device pixel stays whole: a translation in logical pixels that
+    // the painter scales would miss it by a rounding error where the ratio
+    // has no exact inverse (1.75), and glyphs far from the origin would
+    // round to other pixels.
+    wanted = QTransform(ratio, 0, 0, ratio, FDeviceOffset->x() - FOrigin.x() * ratio,
+                        FDeviceOffset->y() - FOrigin.y() * ratio);
+  } else {
+    p = Painter();
+    if (!p) return nullptr;
+    ratio = p->device()->devicePixelRatioF();
+    wanted = QTransform::fromTranslate(-FOrigin.x(), -FOrigin.y());
+  }
+  if (p->worldTransform() != wanted) p->setWorldTransform(wanted);
+  if (Ratio) *Ratio = ratio;
   p->setRenderHint(QPainter::Antialiasing, false);
   p->setRenderHint(QPainter::SmoothPixmapTransform, false);
   return p;
@@ -159,11 +173,11 @@ QImage FadeCoverPixels(const QRect& Area, const QRect& Part, Qt::Edge Edge, QRgb
 }  // namespace
 
 void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within) {
-  QPainter* p = PreparedPainter();
+  qreal ratio = 1;
+  QPainter* p = PreparedPainter(&ratio);
   const QRect area = Clamped(R);
   const QRect part = area & Clamped(Within);
   if (!p || part.isEmpty()) return;
-  const qreal ratio = p->device()->devicePixelRatioF();
   const QRgb colour = ToQColor(FBrush.Color()).rgb();
   FadeCover& cover = FLastFades[std::countr_zero(unsigned(Edge)) & 3];
   if (cover.Pixels.isNull() || cover.Area != area || cover.Part != part || cover.Colour != colour ||

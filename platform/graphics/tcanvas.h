@@ -2,13 +2,14 @@
 
 #include <Kinetext/Platform/kinetextplatformgraphics_export.h>
 
-#include <QHash>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
-#include <QPair>
 #include <QPainter>
+#include <QPair>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "lrucache.h"
 #include "tcolor.h"
@@ -70,6 +71,17 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   void SetOrigin(QPoint Value) { FOrigin = Value; }
   /// Rectangle R of the canvas's coordinates, in its surface's own pixels.
   TRect OnSurface(const TRect& R) const;
+  /// With a value, what is drawn from now on goes straight onto the
+  /// surface's device pixels, that many device pixels right of and below
+  /// where its coordinates say: a place between logical pixels at a device
+  /// pixel ratio above 1. There shapes, text and pictures moved by whole
+  /// device pixels change nothing but their place, so that something moving
+  /// between logical pixels shows the same pixels at each place (exactly
+  /// at ratios in quarters, 1.25 to 1.75 and up, whose products are exact).
+  /// None at first: drawn through the surface's own scale, as also on a
+  /// surface that cannot be drawn on in its device pixels.
+  const std::optional<QPointF>& DeviceOffset() const { return FDeviceOffset; }
+  void SetDeviceOffset(std::optional<QPointF> Value) { FDeviceOffset = Value; }
 
   void FillRect(const TRect& R);
   /// Lays the brush colour over R from wholly at its Edge side to not at
@@ -110,9 +122,18 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
  protected:
   /// A painter on the surface, or nullptr when nothing can be drawn now.
   virtual QPainter* Painter() = 0;
+  /// A painter on the surface's device pixels, its device pixel ratio not
+  /// applied, with that ratio in Ratio; nullptr when the surface has none.
+  /// Only one of the two painters is in use at a time.
+  virtual QPainter* DevicePainter(qreal& Ratio) {
+    Ratio = 1;
+    return nullptr;
+  }
 
  private:
-  QPainter* PreparedPainter();
+  /// The painter to draw with, set up for the canvas's origin and device
+  /// offset, with the device pixel ratio it draws at in Ratio.
+  QPainter* PreparedPainter(qreal* Ratio = nullptr);
   const QFontMetrics& Metrics() const;
   /// Whether text drawn at X, Y can colour a pixel within the clip.
   bool Reaches(int X, int Y, const QString& Text) const;
@@ -146,6 +167,7 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   FadeCover FLastFades[4];  // by edge: left, top, right, bottom
 
   QPoint FOrigin;
+  std::optional<QPointF> FDeviceOffset;
   TFont FFont;
   TBrush FBrush;
   TPen FPen;

@@ -95,8 +95,8 @@ void TestFadingEdges::bands() {
   QFETCH(QRect, block);
   QFETCH(std::vector<FadeBand>, expected);
   const std::vector<FadeBand> bands =
-      FadeBands(TScrollDirection(direction), fade, {block.x(), block.y()}, block.width(),
-                block.height(), 200, 80);
+      FadeBands(TScrollDirection(direction), fade, PointF{qreal(block.x()), qreal(block.y())},
+                block.width(), block.height(), 200, 80);
   QCOMPARE(bands.size(), expected.size());
   for (std::size_t i = 0; i < bands.size(); ++i) {
     QCOMPARE(bands[i].Area.ToQRect(), expected[i].Area.ToQRect());

@@ -20,6 +20,7 @@
 #include "errorhandler.h"
 #include "errorlog.h"
 #include "framepixels.h"
+#include "markedglyph.h"
 #include "tkinetext.h"
 
 namespace {
@@ -114,18 +115,6 @@ class NotingKinetext : public TKinetext {
   int frames = 0;
 };
 
-// Red with a blue top-right quarter and a see-through aqua corner.
-void MakeGlyph(TBitmap& glyph) {
-  glyph.SetWidth(28);
-  glyph.SetHeight(20);
-  TCanvas* c = glyph.Canvas();
-  c->Brush()->SetColor(clRed);
-  c->FillRect(Rect(0, 0, 28, 20));
-  c->Brush()->SetColor(clBlue);
-  c->FillRect(Rect(14, 0, 28, 10));
-  glyph.SetPixel(0, 19, clAqua);
-}
-
 int StepOf(TObject* Sender) {
   return static_cast<TKinetext*>(Sender)->CurrentStep();
 }
@@ -151,7 +140,7 @@ void Stage(TKinetext& k, const Scene& s, const bool* Armed) {
   k.SetItems(&lines);
   if (s.glyph) {
     TBitmap glyph;
-    MakeGlyph(glyph);
+    MakeMarkedGlyph(glyph, 28, 20);
     k.SetGlyph(&glyph);
   }
   switch (s.hook) {
@@ -625,6 +614,29 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.size = QSize(393, 193);
     s.glyph = false;
     s.steps = 8;
+  });
+  // Moving by time between logical pixels: the glyph cut by the frame's
+  // edge, the fade and the frame's part at device offsets.
+  row("by time at ratio 1.5, glyph left, moving left, cut by its window", [](Scene& s) {
+    s.drive = Drive::ByTime;
+    s.ratio = 1.5;
+    s.place = Place::OutPastWindow;
+    s.speed = 37.1;
+  });
+  row("by time at ratio 2, fading over 25 pixels, shadow, moving up", [](Scene& s) {
+    s.drive = Drive::ByTime;
+    s.ratio = 2;
+    s.fadeWidth = 25;
+    s.style = tsShaddow;
+    s.direction = sdBottomToTop;
+    s.speed = 29.3;
+  });
+  row("by time at ratio 1.25, glyph right, moving right", [](Scene& s) {
+    s.drive = Drive::ByTime;
+    s.ratio = 1.25;
+    s.layout = glGlyphRight;
+    s.direction = sdLeftToRight;
+    s.speed = 71.9;
   });
 }
 

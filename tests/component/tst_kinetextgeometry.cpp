@@ -44,6 +44,8 @@ class TestKinetextGeometry : public QObject {
   void glyphPercentDone();
   void mirrored_data();
   void mirrored();
+  void onDevicePixels_data();
+  void onDevicePixels();
 };
 
 void TestKinetextGeometry::nearest_data() {
@@ -485,6 +487,62 @@ void TestKinetextGeometry::mirrored() {
   QCOMPARE(int(Mirrored(TScrollDirection(direction), false)), direction);
   QCOMPARE(int(Mirrored(TGlyphLayout(layout), false)), layout);
   QCOMPARE(int(Mirrored(TTextAlignment(alignment), false)), alignment);
+}
+
+void TestKinetextGeometry::onDevicePixels_data() {
+  QTest::addColumn<double>("x");
+  QTest::addColumn<double>("y");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<QPoint>("whole");
+  QTest::addColumn<QPointF>("offset");  // device pixels
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  QTest::newRow("whole pixels at ratio 1") << 7.0 << -3.0 << 1.0 << QPoint(7, -3) << QPointF(0, 0);
+  QTest::newRow("whole pixels at ratio 2") << 7.0 << -3.0 << 2.0 << QPoint(7, -3) << QPointF(0, 0);
+  QTest::newRow("whole pixels at ratio 1.5") << 2.0 << 4.0 << 1.5 << QPoint(2, 4) << QPointF(0, 0);
+  // As a step places the block: between device pixels, where it was.
+  QTest::newRow("odd whole pixels at ratio 1.5 stay between device pixels")
+      << 1.0 << -3.0 << 1.5 << QPoint(1, -3) << QPointF(0, 0);
+  // Halves go to the even whole pixel, as the block's place rounds them.
+  QTest::newRow("a half at ratio 2, even below")
+      << 10.5 << 0.0 << 2.0 << QPoint(10, 0) << QPointF(1, 0);
+  QTest::newRow("a half at ratio 2, even above")
+      << 11.5 << 0.0 << 2.0 << QPoint(12, 0) << QPointF(-1, 0);
+  QTest::newRow("a device pixel past the left edge at ratio 2")
+      << -0.5 << 68.0 << 2.0 << QPoint(0, 68) << QPointF(-1, 0);
+  QTest::newRow("a half down at ratio 2")
+      << 3.0 << 133.5 << 2.0 << QPoint(3, 134) << QPointF(0, -1);
+  // At 1.5 a whole logical pixel is a device pixel and a half: a place
+  // lands half a device pixel off the nearest.
+  QTest::newRow("one device pixel at ratio 1.5")
+      << 2.0 / 3 << 0.0 << 1.5 << QPoint(1, 0) << QPointF(-0.5, 0);
+  QTest::newRow("two device pixels at ratio 1.5")
+      << 4.0 / 3 << 0.0 << 1.5 << QPoint(1, 0) << QPointF(0.5, 0);
+  QTest::newRow("between device pixels at ratio 1.5, to the nearest")
+      << 0.7 << 0.0 << 1.5 << QPoint(1, 0) << QPointF(-0.5, 0);
+  QTest::newRow("a quarter device pixel at ratio 4 rounds away")
+      << 5.0 + 1.0 / 16 << 0.0 << 4.0 << QPoint(5, 0) << QPointF(0, 0);
+  QTest::newRow("three device pixels at ratio 4")
+      << 5.0 - 3.0 / 4 << 0.0 << 4.0 << QPoint(4, 0) << QPointF(1, 0);
+  QTest::newRow("a whole pixel at ratio 1.1, missed by a rounding error")
+      << 10.0 << 0.0 << 1.1 << QPoint(10, 0) << QPointF(0, 0);
+  QTest::newRow("NaN is 0") << nan << nan << 2.0 << QPoint(0, 0) << QPointF(0, 0);
+  QTest::newRow("a ratio of 0 is taken as 1")
+      << 10.4 << 0.0 << 0.0 << QPoint(10, 0) << QPointF(0, 0);
+  // Taken to the int range's ends, device pixels INT_MAX and INT_MIN.
+  QTest::newRow("beyond the int range")
+      << 1e12 << -1e12 << 2.0 << QPoint(INT_MAX / 2 + 1, INT_MIN / 2) << QPointF(-1, 0);
+}
+
+void TestKinetextGeometry::onDevicePixels() {
+  QFETCH(double, x);
+  QFETCH(double, y);
+  QFETCH(double, ratio);
+  QFETCH(QPoint, whole);
+  QFETCH(QPointF, offset);
+  const DevicePlace place = OnDevicePixels({x, y}, ratio);
+  QCOMPARE(QPoint(place.Whole.X, place.Whole.Y), whole);
+  QCOMPARE(place.Offset.X, offset.x());
+  QCOMPARE(place.Offset.Y, offset.y());
 }
 
 #include "tst_kinetextgeometry.moc"

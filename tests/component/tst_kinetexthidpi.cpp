@@ -8,6 +8,7 @@
 
 #include "framepixels.h"
 #include "kinetextgeometry.h"
+#include "markedglyph.h"
 #include "probekinetext.h"
 
 namespace {
@@ -27,18 +28,6 @@ class PlainKinetext : public ProbeKinetext {
     return ProbeKinetext::metric(Metric);
   }
 };
-
-// Red with a blue top-right quarter and a see-through aqua corner.
-void MakeGlyph(TBitmap& glyph) {
-  glyph.SetWidth(24);
-  glyph.SetHeight(16);
-  TCanvas* c = glyph.Canvas();
-  c->Brush()->SetColor(clRed);
-  c->FillRect(Rect(0, 0, 24, 16));
-  c->Brush()->SetColor(clBlue);
-  c->FillRect(Rect(12, 0, 24, 8));
-  glyph.SetPixel(0, 15, clAqua);
-}
 
 struct Scene {
   TScrollDirection direction = sdStatic;
@@ -62,7 +51,7 @@ void Stage(TKinetext& k, const Scene& scene) {
   k.SetGlyphLayout(scene.layout);
   if (scene.glyph) {
     TBitmap glyph;
-    MakeGlyph(glyph);
+    MakeMarkedGlyph(glyph, 24, 16);
     k.SetGlyph(&glyph);
   }
   k.SetOnDrawGlyph([](TObject*, TBitmap* copy, double) {
