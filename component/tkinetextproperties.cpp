@@ -58,6 +58,7 @@ TPropList MakeProperties() {
   list.push_back(Integer<K>("FadeWidth", &K::FadeWidth, &K::SetFadeWidth, D::FadeWidth));
   list.push_back(Boolean<K>("RespectReducedMotion", &K::RespectReducedMotion,
                             &K::SetRespectReducedMotion, D::RespectReducedMotion));
+  list.push_back(Integer<K>("Gap", &K::Gap, &K::SetGap, D::Gap));
   return list;
 }
 

@@ -82,20 +82,26 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   const int width = Size.width(), height = Size.height();
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
-  const Point origin = Origin(width, height, Ratio);
-  const bool painted =
-      FEngine.TopObject() == taGlyph
-          ? PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y)
-          : PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
-  if (!painted) return false;
-  FadeEdges(origin);
+  const std::vector<Point> origins = Origins(width, height, Ratio);
+  for (const Point& origin : origins)
+    if (!PaintBlock(origin)) return false;
+  if (!origins.empty()) FadeEdges(origins.front(), origins.back());
   return true;
 }
 
-void KinetextComposer::FadeEdges(Point Origin) {
-  const std::vector<FadeBand> bands =
-      FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin, FMeasure.ContentWidth(),
-                FMeasure.ContentHeight(), FSize.width(), FSize.height());
+bool KinetextComposer::PaintBlock(Point Origin) {
+  TCanvas* buffer = FBuffer->Canvas();
+  return FEngine.TopObject() == taGlyph
+             ? PaintLines(Origin.X, Origin.Y, buffer) && PaintGlyph(Origin.X, Origin.Y)
+             : PaintGlyph(Origin.X, Origin.Y) && PaintLines(Origin.X, Origin.Y, buffer);
+}
+
+void KinetextComposer::FadeEdges(Point First, Point Last) {
+  // The copies cut where the span from the first to the last one is cut.
+  const int width = Wrap(std::int64_t(Last.X) - First.X + FMeasure.ContentWidth());
+  const int height = Wrap(std::int64_t(Last.Y) - First.Y + FMeasure.ContentHeight());
+  const std::vector<FadeBand> bands = FadeBands(ShownDirection(), FEngine.FadeWidth(), First, width,
+                                                height, FSize.width(), FSize.height());
   if (bands.empty()) return;
   // Only what the frame drew on has anything to fade; the fade lies within
   // it, so the next frame clears it with the rest.
@@ -106,16 +112,33 @@ void KinetextComposer::FadeEdges(Point Origin) {
   for (const FadeBand& band : bands) buffer->FillFading(band.Area, band.Edge, drawn);
 }
 
-Point KinetextComposer::Origin(int Width, int Height, qreal Ratio) const {
+std::vector<Point> KinetextComposer::Origins(int Width, int Height, qreal Ratio) const {
   const int cw = FMeasure.ContentWidth(), ch = FMeasure.ContentHeight();
+  const TScrollDirection direction = ShownDirection();
+  // Lines and glyph are drawn at whole logical pixels: the device pixel a
+  // copy's place rounds to is taken to the nearest of them.
+  const double ratio = Ratio > 0 ? Ratio : 1;
+  const auto onLogical = [ratio](double Device) { return Nearest(Device / ratio); };
+  if (FEngine.Looped() && direction != sdStatic) {
+    const int steps = FEngine.Steps();
+    const double progress = FEngine.MovesByTime() ? FEngine.Progress()
+                            : steps > 0           ? double(FEngine.CurrentStep()) / steps
+                                                  : 0;
+    const LoopCopies loop =
+        LoopedPlacement(direction, progress, Width, Height, cw, ch, FEngine.Gap(), ratio);
+    const bool across = direction == sdRightToLeft || direction == sdLeftToRight;
+    std::vector<Point> origins;
+    origins.reserve(static_cast<std::size_t>(loop.Count));
+    for (std::int64_t k = 0; k < loop.Count; ++k) {
+      const int along = onLogical(static_cast<double>(loop.First + k * loop.Period));
+      origins.push_back(across ? Point{along, FHomeTop} : Point{FHomeLeft, along});
+    }
+    return origins;
+  }
   if (!FEngine.MovesByTime())
-    return BlockOrigin(ShownDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw,
-                       ch);
-  // Lines and glyph are drawn at whole logical pixels: the device pixel the
-  // block's place rounds to is taken to the nearest of them.
-  const PointF at =
-      BlockOriginAt(ShownDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
-  return {Nearest(at.X), Nearest(at.Y)};
+    return {BlockOrigin(direction, FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw, ch)};
+  const PointF at = BlockOriginAt(direction, FEngine.Progress(), Width, Height, cw, ch, Ratio);
+  return {{Nearest(at.X), Nearest(at.Y)}};
 }
 
 bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <memory>
+#include <vector>
 
 #include <Kinetext/Platform/trect.h>
 #include "kinetextgeometry.h"
@@ -100,10 +101,16 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
                              TTextStyle Style, int Depth);
 
  private:
-  /// Top-left corner of the block in a display of Width x Height at Ratio.
-  KinetextGeometry::Point Origin(int Width, int Height, qreal Ratio) const;
-  /// Fades the frame's content at the edges that cut the block at Origin.
-  void FadeEdges(KinetextGeometry::Point Origin);
+  /// Top-left corners of the copies of the block in a display of Width x
+  /// Height at Ratio, in the order they are drawn: one copy unless the
+  /// display loops.
+  std::vector<KinetextGeometry::Point> Origins(int Width, int Height, qreal Ratio) const;
+  /// Glyph and lines of one copy of the block at Origin, the one that
+  /// TopObject names last; false when a hook destroyed the host.
+  bool PaintBlock(KinetextGeometry::Point Origin);
+  /// Fades the frame's content at the edges that cut the copies from First
+  /// to Last.
+  void FadeEdges(KinetextGeometry::Point First, KinetextGeometry::Point Last);
   /// The direction the block is shown moving in.
   TScrollDirection ShownDirection() const;
   /// Draws the frame's copy of the glyph at Dest on Canvas.

@@ -144,6 +144,19 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// @}
   /// The desktop asks for less motion and the display follows it.
   bool ReducedMotion() const;
+  /// @{
+  /// Logical pixels from one copy of the block to the next when the display
+  /// loops; -1 (the default) for no loop. From 0 up the next copy follows
+  /// the last at that distance along the direction of motion, as many
+  /// copies as cover the display, so that it never empties, and a pass is
+  /// one period: the block's length along the motion plus Gap. Values below
+  /// -1 are taken as -1, those above KinetextDefaults::MaxGap as that;
+  /// sdStatic does not loop.
+  int Gap() const { return FGap; }
+  void SetGap(int Value);
+  /// @}
+  /// The display loops: Gap is 0 or more and the block moves.
+  bool Looped() const { return FGap >= 0 && PlacedDirection() != sdStatic; }
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
 
@@ -320,4 +333,5 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   KinetextTrack FTrack;           // the track the block last moved on
   int FFadeWidth = KinetextDefaults::FadeWidth;
   bool FRespectReducedMotion = KinetextDefaults::RespectReducedMotion;
+  int FGap = KinetextDefaults::Gap;
 };

@@ -39,6 +39,9 @@ from kinetext import TKinetext, TScrollDirection, TTextStyle
         ("FadeWidth", 5000, 4096),
         ("FadeWidth", 24, 24),
         ("RespectReducedMotion", False, False),
+        ("Gap", 12, 12),
+        ("Gap", -7, -1),
+        ("Gap", 1 << 30, 1 << 20),
     ],
 )
 def test_setter_guards(display, name, value, kept):

@@ -1,0 +1,249 @@
+// A display with a Gap loops: copies of its block follow one another across
+// it, so that it never empties, and a pass is one period. Frames are composed
+// straight through the composer at each device pixel ratio; time is the
+// test's own clock.
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <climits>
+
+#include "kinetextdefaults.h"
+#include "kinetextgeometry.h"
+#include "probekinetext.h"
+
+namespace {
+
+constexpr TColor kBackground = clWhite;
+
+// A one-line display of 240 x 40 whose loop has a period of about 70 pixels.
+struct Looping {
+  explicit Looping(TScrollDirection Direction, int Gap = 24) {
+    k.Engine()->SetClock([this] { return now; });
+    k.resize(Direction == sdTopToBottom || Direction == sdBottomToTop ? QSize(80, 150)
+                                                                      : QSize(240, 40));
+    k.SetColor(kBackground);
+    k.Font()->SetColor(clBlack);
+    k.Font()->SetHeight(-16);
+    TStringList lines;
+    lines.Add(QStringLiteral("Loop"));
+    k.SetItems(&lines);
+    k.SetScrollDirection(Direction);
+    k.SetGap(Gap);
+    k.MeasureContent();
+  }
+  // Logical pixels of one period.
+  double Period() const {
+    return KinetextGeometry::LoopPeriod(k.ScrollDirection(), k.ContentWidth(), k.ContentHeight(),
+                                        k.Gap());
+  }
+  // The current frame, composed whole at Ratio.
+  QImage Frame(qreal Ratio) {
+    if (!k.Composer()->Compose(k.size(), k.rect(), Ratio)) return {};
+    return k.Buffer()->Image().convertToFormat(QImage::Format_RGB32);
+  }
+  void Tick(std::int64_t Nanoseconds) {
+    now += Nanoseconds;
+    k.TimerTick(nullptr);
+  }
+  std::int64_t now = 1'000'000'000;
+  ProbeKinetext k{nullptr};
+};
+
+bool HasInk(const QImage& Frame, const QRect& Area) {
+  const QRgb background = QColor(Qt::white).rgb();
+  for (int y = Area.top(); y <= Area.bottom(); ++y)
+    for (int x = Area.left(); x <= Area.right(); ++x)
+      if (Frame.pixel(x, y) != background) return true;
+  return false;
+}
+
+bool HasInk(const QImage& Frame) {
+  return HasInk(Frame, Frame.rect());
+}
+
+// The darkest channel of any pixel in Area: 0 where black text stands,
+// near 255 where only the background shows or a fade all but covers it.
+int Darkest(const QImage& Frame, const QRect& Area) {
+  int darkest = 255;
+  for (int y = Area.top(); y <= Area.bottom(); ++y)
+    for (int x = Area.left(); x <= Area.right(); ++x) {
+      const QRgb p = Frame.pixel(x, y);
+      darkest = std::min({darkest, qRed(p), qGreen(p), qBlue(p)});
+    }
+  return darkest;
+}
+
+}  // namespace
+
+class TestSeamlessLoop : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void neverEmptiesAndComesBackWhole_data();
+  void neverEmptiesAndComesBackWhole();
+  void eventsComeOncePerPeriod_data();
+  void eventsComeOncePerPeriod();
+  void badGaps_data();
+  void badGaps();
+  void emptyBlockLoopsOnNothing();
+  void staticIgnoresGap();
+  void fadeFollowsTheCopies();
+};
+
+void TestSeamlessLoop::neverEmptiesAndComesBackWhole_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<bool>("byTime");
+  const std::pair<TScrollDirection, const char*> directions[] = {{sdRightToLeft, "moving left"},
+                                                                 {sdLeftToRight, "moving right"},
+                                                                 {sdTopToBottom, "moving down"},
+                                                                 {sdBottomToTop, "moving up"}};
+  bool byTime = false;
+  for (const auto& [direction, name] : directions)
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+      byTime = !byTime;
+      QTest::addRow("%s at ratio %g, %s", name, ratio, byTime ? "by time" : "stepping")
+          << int(direction) << ratio << byTime;
+    }
+}
+
+void TestSeamlessLoop::neverEmptiesAndComesBackWhole() {
+  QFETCH(int, direction);
+  QFETCH(qreal, ratio);
+  QFETCH(bool, byTime);
+  Looping loop{TScrollDirection(direction)};
+  ProbeKinetext& k = loop.k;
+  constexpr int kPerPeriod = 8;
+  k.SetSteps(kPerPeriod);
+  if (byTime) k.SetSpeed(loop.Period());  // a period a second
+  k.SetEnabled(true);
+  // Two periods, frame by frame: each frame shows a copy, and the second
+  // period's frames are the first's, pixel for pixel.
+  QList<QImage> frames{loop.Frame(ratio)};
+  for (int i = 1; i <= 2 * kPerPeriod; ++i) {
+    if (byTime)
+      loop.Tick(1'000'000'000 / kPerPeriod);
+    else
+      k.TimerTick(nullptr);
+    frames << loop.Frame(ratio);
+    QVERIFY2(HasInk(frames.last()), qPrintable(QStringLiteral("frame %1 is empty").arg(i)));
+  }
+  for (int i = 0; i <= kPerPeriod; ++i)
+    QVERIFY2(frames[i] == frames[i + kPerPeriod],
+             qPrintable(QStringLiteral("frame %1 differs a period later").arg(i)));
+  // Frames within the period differ: the copies move.
+  QVERIFY(frames[1] != frames[2]);
+}
+
+void TestSeamlessLoop::eventsComeOncePerPeriod_data() {
+  QTest::addColumn<int>("direction");
+  QTest::newRow("moving left") << int(sdRightToLeft);
+  QTest::newRow("moving right") << int(sdLeftToRight);
+  QTest::newRow("moving down") << int(sdTopToBottom);
+  QTest::newRow("moving up") << int(sdBottomToTop);
+}
+
+void TestSeamlessLoop::eventsComeOncePerPeriod() {
+  // By time a pass is one period, not the way across the display: at a
+  // period a second, each second brings one pass's events.
+  QFETCH(int, direction);
+  Looping loop{TScrollDirection(direction)};
+  ProbeKinetext& k = loop.k;
+  k.SetSteps(4);
+  k.SetSpeed(loop.Period());
+  k.LogSteppingEvents();
+  k.SetEnabled(true);
+  QStringList periods;
+  for (int period = 0; period < 3; ++period) {
+    QStringList events;
+    for (int frame = 0; frame < 10; ++frame) {
+      loop.Tick(100'000'000);
+      for (const QString& entry : k.TakeLog().split(QLatin1Char(' ')))
+        if (!entry.startsWith(QLatin1Char('P')) && !entry.isEmpty()) events << entry;
+    }
+    periods << events.join(QLatin1Char(' '));
+  }
+  QCOMPARE(periods.join(QStringLiteral(" | ")),
+           QStringLiteral("B S S S S A | B S S S S A | B S S S S A"));
+}
+
+void TestSeamlessLoop::badGaps_data() {
+  QTest::addColumn<int>("value");
+  QTest::addColumn<int>("kept");
+  QTest::newRow("no loop") << -1 << -1;
+  QTest::newRow("below -1 taken as no loop") << -2 << -1;
+  QTest::newRow("the least int taken as no loop") << INT_MIN << -1;
+  QTest::newRow("copies touching") << 0 << 0;
+  QTest::newRow("a gap of 40") << 40 << 40;
+  QTest::newRow("the most") << KinetextDefaults::MaxGap << KinetextDefaults::MaxGap;
+  QTest::newRow("past the most taken as the most") << INT_MAX << KinetextDefaults::MaxGap;
+}
+
+void TestSeamlessLoop::badGaps() {
+  QFETCH(int, value);
+  QFETCH(int, kept);
+  TKinetext k(nullptr);
+  QSignalSpy changed(&k, &TKinetext::gapChanged);
+  k.SetGap(value);
+  QCOMPARE(k.Gap(), kept);
+  QCOMPARE(changed.size(), kept == KinetextDefaults::Gap ? 0 : 1);
+  TKinetext q(nullptr);
+  QVERIFY(q.setProperty("Gap", value));
+  QCOMPARE(q.property("Gap").toInt(), kept);
+  // Whatever the gap, a moving display's pass has a length and its frames
+  // compose.
+  k.resize(50, 20);
+  k.SetSpeed(KinetextDefaults::MaxSpeed);
+  k.SetEnabled(true);
+  k.TimerTick(nullptr);
+  QVERIFY(k.Composer()->Compose(k.size(), k.rect(), 2));
+}
+
+void TestSeamlessLoop::emptyBlockLoopsOnNothing() {
+  // No lines and no gap: the period is still a pixel, so passes end, and
+  // nothing shows.
+  Looping loop(sdRightToLeft, 0);
+  ProbeKinetext& k = loop.k;
+  TStringList none;
+  k.SetItems(&none);
+  k.MeasureContent();
+  QCOMPARE(k.ContentWidth(), 0);
+  QCOMPARE(loop.Period(), 1.0);
+  k.SetSpeed(10);  // 100 ms a pass
+  k.LogSteppingEvents();
+  k.SetEnabled(true);
+  for (int frame = 0; frame < 5; ++frame) loop.Tick(100'000'000);
+  QCOMPARE(k.TakeLog().count(QLatin1Char('A')), 5);
+  QVERIFY(!HasInk(loop.Frame(1.5)));
+}
+
+void TestSeamlessLoop::staticIgnoresGap() {
+  Looping loop(sdStatic, 10);
+  QVERIFY(!loop.k.Engine()->Looped());
+  Looping plain(sdStatic, -1);
+  QCOMPARE(loop.Frame(1), plain.Frame(1));
+}
+
+void TestSeamlessLoop::fadeFollowsTheCopies() {
+  // A step at which copies reach both edges; faded, both edge columns show
+  // the background however the first copy stands.
+  Looping loop(sdRightToLeft, 6);
+  ProbeKinetext& k = loop.k;
+  k.SetSteps(40);
+  const QRect left(0, 0, 1, k.height()), right(k.width() - 1, 0, 1, k.height());
+  int step = -1;
+  for (int s = 0; s <= k.Steps() && step < 0; ++s) {
+    k.SetCurrentStep(s);
+    const QImage frame = loop.Frame(1);
+    if (Darkest(frame, left) < 128 && Darkest(frame, right) < 128) step = s;
+  }
+  QVERIFY2(step >= 0, "no step puts copies on both edges");
+  k.SetFadeWidth(20);
+  const QImage faded = loop.Frame(1);
+  QCOMPARE_GE(Darkest(faded, left), 230);
+  QCOMPARE_GE(Darkest(faded, right), 230);
+  QVERIFY(HasInk(faded));
+}
+
+QTEST_MAIN(TestSeamlessLoop)
+#include "tst_seamlessloop.moc"
