@@ -7,6 +7,7 @@
 #include "exceptions.h"
 #include "formreader.h"
 #include "formwriter.h"
+#include "kinetextdefaults.h"
 #include "registerkinetext.h"
 #include "tkinetext.h"
 
@@ -66,6 +67,8 @@ class TestFormReading : public QObject {
   void childrenAreCreatedByClass();
   void badInput_data();
   void badInput();
+  void gapIsBroughtIntoRange_data();
+  void gapIsBroughtIntoRange();
 };
 
 void TestFormReading::roundTrip_data() {
@@ -114,6 +117,7 @@ void TestFormReading::roundTrip() {
   lines.Add("third \"quoted\"");
   original.SetItems(&lines);
   original.SetPauseTime(-3);
+  original.SetGap(interval == 100 ? 0 : 37);
   original.SetVisible(false);
   original.SetShowHint(true);
   ReadDisplay(original, R"({"Properties": {"OnStep": "Counter", "OnDrawGlyph": "Glyphs"}})",
@@ -272,6 +276,31 @@ void TestFormReading::badInput() {
   }
   QCOMPARE(root.Components().size(), before);  // nothing half-built is left
   QCOMPARE(root.findChildren<QWidget*>().size(), 0);
+}
+
+void TestFormReading::gapIsBroughtIntoRange_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<int>("gap");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("no loop") << QByteArray(R"({"Properties": {"Gap": -1}})") << -1 << false;
+  QTest::newRow("copies touching") << QByteArray(R"({"Properties": {"Gap": 0}})") << 0 << true;
+  QTest::newRow("below -1 taken as no loop")
+      << QByteArray(R"({"Properties": {"Gap": -2147483648}})") << -1 << false;
+  QTest::newRow("past the most taken as the most")
+      << QByteArray(R"({"Properties": {"Gap": 2147483647}})") << KinetextDefaults::MaxGap << true;
+}
+
+void TestFormReading::gapIsBroughtIntoRange() {
+  QFETCH(QByteArray, text);
+  QFETCH(int, gap);
+  QFETCH(bool, written);
+  int stepped = 0;
+  TKinetext k(nullptr);
+  ReadDisplay(k, text, &stepped);
+  QCOMPARE(k.Gap(), gap);
+  const auto doc = nlohmann::ordered_json::parse(
+      WriteComponent(k, "TKinetext", TKinetext::PublishedProperties()).toStdString());
+  QCOMPARE(doc["Properties"].contains("Gap"), written);
 }
 
 QTEST_MAIN(TestFormReading)
