@@ -1,9 +1,11 @@
 #include "kinetextcomposer.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "framecover_p.h"
 #include "kinetextengine.h"
@@ -11,6 +13,7 @@
 #include "kinetextgeometry.h"
 #include "kinetextlineimages_p.h"
 #include "kinetextmirror.h"
+#include "kinetextseam_p.h"
 #include "tbitmap.h"
 
 using namespace KinetextGeometry;
@@ -25,7 +28,8 @@ KinetextComposer::KinetextComposer(KinetextEngine& Engine, KinetextHost& Host)
       FHost(Host),
       FBuffer(std::make_unique<TBitmap>()),
       FLineImages(std::make_unique<KinetextLineImages>()),
-      FFrameCover(std::make_unique<FrameCover>()) {}
+      FFrameCover(std::make_unique<FrameCover>()),
+      FSeam(std::make_unique<KinetextSeam>()) {}
 
 KinetextComposer::~KinetextComposer() = default;
 
@@ -46,7 +50,7 @@ bool KinetextComposer::Mirrored() const {
 }
 
 TextPlacement KinetextComposer::Placement() const {
-  TextPlacement placement = FMeasure.Placement(FEngine);
+  TextPlacement placement = LinesMeasure().Placement(FEngine, LineCount());
   const bool mirror = Mirrored();
   placement.Layout = KinetextGeometry::Mirrored(placement.Layout, mirror);
   placement.Alignment = KinetextGeometry::Mirrored(placement.Alignment, mirror);
@@ -82,26 +86,34 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   const int width = Size.width(), height = Size.height();
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
-  const std::vector<Point> origins = Origins(width, height, Ratio);
-  for (const Point& origin : origins)
-    if (!PaintBlock(origin)) return false;
-  if (!origins.empty()) FadeEdges(origins.front(), origins.back());
+  const std::vector<PlacedCopy> copies = Copies(width, height, Ratio);
+  for (const PlacedCopy& copy : copies)
+    if (!PaintBlock(copy.Origin, copy.Outgoing)) return false;
+  if (!copies.empty()) {
+    // The copies are cut where the span from the first to the last is cut.
+    const Point first = copies.front().Origin, last = copies.back().Origin;
+    const KinetextMeasure& lastSize =
+        copies.back().Outgoing ? copies.back().Outgoing->Measure : FMeasure;
+    FadeEdges(first, Wrap(std::int64_t(last.X) - first.X + lastSize.ContentWidth()),
+              Wrap(std::int64_t(last.Y) - first.Y + lastSize.ContentHeight()));
+  }
   return true;
 }
 
-bool KinetextComposer::PaintBlock(Point Origin) {
+bool KinetextComposer::PaintBlock(Point Origin, const KinetextCopyContent* Outgoing) {
+  // Lines, font and measure come from the outgoing content while its copy
+  // is drawn, however a hook ends it.
+  const KinetextCopyContent* outer = std::exchange(FOutgoing, Outgoing);
+  const auto restore = qScopeGuard([this, outer] { FOutgoing = outer; });
   TCanvas* buffer = FBuffer->Canvas();
   return FEngine.TopObject() == taGlyph
              ? PaintLines(Origin.X, Origin.Y, buffer) && PaintGlyph(Origin.X, Origin.Y)
              : PaintGlyph(Origin.X, Origin.Y) && PaintLines(Origin.X, Origin.Y, buffer);
 }
 
-void KinetextComposer::FadeEdges(Point First, Point Last) {
-  // The copies cut where the span from the first to the last one is cut.
-  const int width = Wrap(std::int64_t(Last.X) - First.X + FMeasure.ContentWidth());
-  const int height = Wrap(std::int64_t(Last.Y) - First.Y + FMeasure.ContentHeight());
-  const std::vector<FadeBand> bands = FadeBands(ShownDirection(), FEngine.FadeWidth(), First, width,
-                                                height, FSize.width(), FSize.height());
+void KinetextComposer::FadeEdges(Point Origin, int Width, int Height) {
+  const std::vector<FadeBand> bands = FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin, Width,
+                                                Height, FSize.width(), FSize.height());
   if (bands.empty()) return;
   // Only what the frame drew on has anything to fade; the fade lies within
   // it, so the next frame clears it with the rest.
@@ -112,60 +124,96 @@ void KinetextComposer::FadeEdges(Point First, Point Last) {
   for (const FadeBand& band : bands) buffer->FillFading(band.Area, band.Edge, drawn);
 }
 
-std::vector<Point> KinetextComposer::Origins(int Width, int Height, qreal Ratio) const {
+std::vector<KinetextComposer::PlacedCopy> KinetextComposer::Copies(int Width, int Height,
+                                                                   qreal Ratio) {
   const int cw = FMeasure.ContentWidth(), ch = FMeasure.ContentHeight();
   const TScrollDirection direction = ShownDirection();
   // Lines and glyph are drawn at whole logical pixels: the device pixel a
   // copy's place rounds to is taken to the nearest of them.
   const double ratio = Ratio > 0 ? Ratio : 1;
-  const auto onLogical = [ratio](double Device) { return Nearest(Device / ratio); };
   if (FEngine.Looped() && direction != sdStatic) {
     const int steps = FEngine.Steps();
     const double progress = FEngine.MovesByTime() ? FEngine.Progress()
                             : steps > 0           ? double(FEngine.CurrentStep()) / steps
                                                   : 0;
-    const LoopCopies loop =
-        LoopedPlacement(direction, progress, Width, Height, cw, ch, FEngine.Gap(), ratio);
+    const KinetextSeam::Frame frame{direction, progress, Width, Height, FEngine.Gap(), ratio,
+                                    FEngine.Enabled()};
     const bool across = direction == sdRightToLeft || direction == sdLeftToRight;
-    std::vector<Point> origins;
-    origins.reserve(static_cast<std::size_t>(loop.Count));
-    for (std::int64_t k = 0; k < loop.Count; ++k) {
-      const int along = onLogical(static_cast<double>(loop.First + k * loop.Period));
-      origins.push_back(across ? Point{along, FHomeTop} : Point{FHomeLeft, along});
+    std::vector<PlacedCopy> placed;
+    for (const KinetextCopy& copy : FSeam->Place(frame, ShownContent())) {
+      const int along = Nearest(static_cast<double>(copy.Along) / ratio);
+      // Across the motion each copy is centred by its own size.
+      const KinetextMeasure& m = copy.Outgoing ? copy.Outgoing->Measure : FMeasure;
+      const Point origin =
+          across ? Point{along, Div(std::int64_t(Height) - m.ContentHeight(), 2)}
+                 : Point{Div(std::int64_t(Width) - m.ContentWidth(), 2), along};
+      placed.push_back({origin, copy.Outgoing});
     }
-    return origins;
+    return placed;
   }
+  FSeam->Reset();
+  FContent.reset();
   if (!FEngine.MovesByTime())
-    return {BlockOrigin(direction, FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw, ch)};
+    return {{BlockOrigin(direction, FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw, ch),
+             nullptr}};
   const PointF at = BlockOriginAt(direction, FEngine.Progress(), Width, Height, cw, ch, Ratio);
-  return {{Nearest(at.X), Nearest(at.Y)}};
+  return {{{Nearest(at.X), Nearest(at.Y)}, nullptr}};
+}
+
+std::shared_ptr<const KinetextCopyContent> KinetextComposer::ShownContent() {
+  const QStringList lines = FEngine.Items()->ToStringList();
+  if (!FContent || FContent->Lines != lines || !FContent->Font.SameAs(*FEngine.Font())) {
+    auto content = std::make_shared<KinetextCopyContent>();
+    content->Lines = lines;
+    content->Font.Assign(FEngine.Font());
+    content->Measure = FMeasure;
+    FContent = std::move(content);
+  }
+  return FContent;
+}
+
+int KinetextComposer::LineCount() const {
+  return FOutgoing ? int(FOutgoing->Lines.size()) : FEngine.Items()->Count();
+}
+
+QString KinetextComposer::LineText(int Index) const {
+  return FOutgoing ? FOutgoing->Lines.value(Index) : FEngine.Items()->Strings(Index);
+}
+
+const TFont* KinetextComposer::LinesFont() const {
+  return FOutgoing ? &FOutgoing->Font : FEngine.Font();
+}
+
+const KinetextMeasure& KinetextComposer::LinesMeasure() const {
+  return FOutgoing ? FOutgoing->Measure : FMeasure;
 }
 
 bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {
   // A handler may add or remove lines while they are drawn: count afresh.
-  for (int i = 0; i < FEngine.Items()->Count(); ++i) {
+  for (int i = 0; i < LineCount(); ++i) {
     if (!PaintLine(Left, Top, i, Canvas)) return false;
-    Top = Wrap(static_cast<std::int64_t>(Top) + FMeasure.LineHeight());
+    Top = Wrap(static_cast<std::int64_t>(Top) + LinesMeasure().LineHeight());
   }
   return true;
 }
 
 bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas) {
-  QString lineText = FEngine.Items()->Strings(LineIndex);
+  QString lineText = LineText(LineIndex);
   const TTextStyle style = FEngine.TextStyle();
   const TextPlacement placement = Placement();
   const int top = LineTop(placement, Top);
   // Measured in the canvas's font as it stands: the previous line's. In the
   // display's font the width is known from measuring the block.
-  int width = FMeasure.KnownWidth(LineIndex, lineText, Canvas->Font()->Identity());
+  int width = LinesMeasure().KnownWidth(LineIndex, lineText, Canvas->Font()->Identity());
   if (width < 0) width = Canvas->TextWidth(lineText);
   int left = LineLeft(placement, width, Left);
   const double percentDone = LinePercentDone(ShownDirection(), width, left, top,
-                                             FMeasure.LineHeight(), FSize.width(), FSize.height());
+                                             LinesMeasure().LineHeight(), FSize.width(),
+                                             FSize.height());
 
   // The line's font lives for this line only, also when the hook throws.
   TFont lineFont;
-  lineFont.Assign(FEngine.Font());
+  lineFont.Assign(LinesFont());
   const Alive alive(&FEngine);
   {
     const KinetextEngine::FirstStepsWait wait;
@@ -285,7 +333,8 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   if (gw == 0 || gh == 0) return true;
   const Point at =
       GlyphPosition(KinetextGeometry::Mirrored(FEngine.GlyphLayout(), Mirrored()), Left, Top, gw,
-                    gh, FMeasure.ContentWidth(), FMeasure.ContentHeight(), FEngine.Spacing());
+                    gh, LinesMeasure().ContentWidth(), LinesMeasure().ContentHeight(),
+                    FEngine.Spacing());
   const TRect dest = Rect(at.X, at.Y, Wrap(static_cast<std::int64_t>(at.X) + gw),
                           Wrap(static_cast<std::int64_t>(at.Y) + gh));
 

@@ -14,6 +14,8 @@
 #include "kinetexttypes.h"
 
 class FrameCover;
+class KinetextSeam;
+struct KinetextCopyContent;
 class KinetextEngine;
 class KinetextHost;
 class KinetextLineImages;
@@ -101,16 +103,31 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
                              TTextStyle Style, int Depth);
 
  private:
-  /// Top-left corners of the copies of the block in a display of Width x
-  /// Height at Ratio, in the order they are drawn: one copy unless the
-  /// display loops.
-  std::vector<KinetextGeometry::Point> Origins(int Width, int Height, qreal Ratio) const;
+  /// A copy of the block to draw, and the content it shows when that is
+  /// not the display's own.
+  struct PlacedCopy {
+    KinetextGeometry::Point Origin;
+    const KinetextCopyContent* Outgoing = nullptr;
+  };
+  /// The copies of the block in a display of Width x Height at Ratio, in
+  /// the order they are drawn: one copy unless the display loops.
+  std::vector<PlacedCopy> Copies(int Width, int Height, qreal Ratio);
   /// Glyph and lines of one copy of the block at Origin, the one that
   /// TopObject names last; false when a hook destroyed the host.
-  bool PaintBlock(KinetextGeometry::Point Origin);
-  /// Fades the frame's content at the edges that cut the copies from First
-  /// to Last.
-  void FadeEdges(KinetextGeometry::Point First, KinetextGeometry::Point Last);
+  bool PaintBlock(KinetextGeometry::Point Origin, const KinetextCopyContent* Outgoing);
+  /// Fades the frame's content at the edges that cut the span of copies at
+  /// Origin, Width x Height.
+  void FadeEdges(KinetextGeometry::Point Origin, int Width, int Height);
+  /// The display's lines, font and measure as of this frame, kept as they
+  /// were until they change.
+  std::shared_ptr<const KinetextCopyContent> ShownContent();
+  /// @{
+  /// The lines, font and measure of the copy being drawn.
+  int LineCount() const;
+  QString LineText(int Index) const;
+  const TFont* LinesFont() const;
+  const KinetextMeasure& LinesMeasure() const;
+  /// @}
   /// The direction the block is shown moving in.
   TScrollDirection ShownDirection() const;
   /// Draws the frame's copy of the glyph at Dest on Canvas.
@@ -129,4 +146,7 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   QSize FSize;                              // of the display, for the frame under way
   int FHomeLeft = 0;
   int FHomeTop = 0;
+  std::unique_ptr<KinetextSeam> FSeam;                   // of a looped display
+  std::shared_ptr<const KinetextCopyContent> FContent;  // as the last looped frame showed it
+  const KinetextCopyContent* FOutgoing = nullptr;        // while a copy of it is drawn
 };
