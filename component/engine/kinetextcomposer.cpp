@@ -45,6 +45,10 @@ std::size_t KinetextComposer::CachedBytes() const {
   return FLineImages->Bytes() + FBuffer->Canvas()->CachedBytes();
 }
 
+std::size_t KinetextComposer::OutgoingContents() const {
+  return FSeam->Outgoing();
+}
+
 bool KinetextComposer::Mirrored() const {
   return FHost.Mirrored();
 }
@@ -112,8 +116,8 @@ bool KinetextComposer::PaintBlock(Point Origin, const KinetextCopyContent* Outgo
 }
 
 void KinetextComposer::FadeEdges(Point Origin, int Width, int Height) {
-  const std::vector<FadeBand> bands = FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin, Width,
-                                                Height, FSize.width(), FSize.height());
+  const std::vector<FadeBand> bands = FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin,
+                                                Width, Height, FSize.width(), FSize.height());
   if (bands.empty()) return;
   // Only what the frame drew on has anything to fade; the fade lies within
   // it, so the next frame clears it with the rest.
@@ -136,17 +140,16 @@ std::vector<KinetextComposer::PlacedCopy> KinetextComposer::Copies(int Width, in
     const double progress = FEngine.MovesByTime() ? FEngine.Progress()
                             : steps > 0           ? double(FEngine.CurrentStep()) / steps
                                                   : 0;
-    const KinetextSeam::Frame frame{direction, progress, Width, Height, FEngine.Gap(), ratio,
-                                    FEngine.Enabled()};
+    const KinetextSeam::Frame frame{direction, progress,         Width, Height, FEngine.Gap(),
+                                    ratio,     FEngine.Enabled()};
     const bool across = direction == sdRightToLeft || direction == sdLeftToRight;
     std::vector<PlacedCopy> placed;
     for (const KinetextCopy& copy : FSeam->Place(frame, ShownContent())) {
       const int along = Nearest(static_cast<double>(copy.Along) / ratio);
       // Across the motion each copy is centred by its own size.
       const KinetextMeasure& m = copy.Outgoing ? copy.Outgoing->Measure : FMeasure;
-      const Point origin =
-          across ? Point{along, Div(std::int64_t(Height) - m.ContentHeight(), 2)}
-                 : Point{Div(std::int64_t(Width) - m.ContentWidth(), 2), along};
+      const Point origin = across ? Point{along, Div(std::int64_t(Height) - m.ContentHeight(), 2)}
+                                  : Point{Div(std::int64_t(Width) - m.ContentWidth(), 2), along};
       placed.push_back({origin, copy.Outgoing});
     }
     return placed;
@@ -207,9 +210,9 @@ bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canv
   int width = LinesMeasure().KnownWidth(LineIndex, lineText, Canvas->Font()->Identity());
   if (width < 0) width = Canvas->TextWidth(lineText);
   int left = LineLeft(placement, width, Left);
-  const double percentDone = LinePercentDone(ShownDirection(), width, left, top,
-                                             LinesMeasure().LineHeight(), FSize.width(),
-                                             FSize.height());
+  const double percentDone =
+      LinePercentDone(ShownDirection(), width, left, top, LinesMeasure().LineHeight(),
+                      FSize.width(), FSize.height());
 
   // The line's font lives for this line only, also when the hook throws.
   TFont lineFont;
@@ -331,10 +334,9 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   const int gw = glyph->Width();
   const int gh = glyph->Height();
   if (gw == 0 || gh == 0) return true;
-  const Point at =
-      GlyphPosition(KinetextGeometry::Mirrored(FEngine.GlyphLayout(), Mirrored()), Left, Top, gw,
-                    gh, LinesMeasure().ContentWidth(), LinesMeasure().ContentHeight(),
-                    FEngine.Spacing());
+  const Point at = GlyphPosition(KinetextGeometry::Mirrored(FEngine.GlyphLayout(), Mirrored()),
+                                 Left, Top, gw, gh, LinesMeasure().ContentWidth(),
+                                 LinesMeasure().ContentHeight(), FEngine.Spacing());
   const TRect dest = Rect(at.X, at.Y, Wrap(static_cast<std::int64_t>(at.X) + gw),
                           Wrap(static_cast<std::int64_t>(at.Y) + gh));
 

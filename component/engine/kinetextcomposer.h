@@ -77,6 +77,9 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// The host lays the display out right to left: horizontal directions,
   /// the glyph's side and the lines' alignment are shown mirrored.
   bool Mirrored() const;
+  /// Contents of a looped display that copies still show after the
+  /// display's lines or font changed under them.
+  std::size_t OutgoingContents() const;
   /// What places a line inside the block, as measured and as shown.
   KinetextGeometry::TextPlacement Placement() const;
   /// @{
@@ -146,7 +149,7 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   QSize FSize;                              // of the display, for the frame under way
   int FHomeLeft = 0;
   int FHomeTop = 0;
-  std::unique_ptr<KinetextSeam> FSeam;                   // of a looped display
+  std::unique_ptr<KinetextSeam> FSeam;                  // of a looped display
   std::shared_ptr<const KinetextCopyContent> FContent;  // as the last looped frame showed it
-  const KinetextCopyContent* FOutgoing = nullptr;        // while a copy of it is drawn
+  const KinetextCopyContent* FOutgoing = nullptr;       // while a copy of it is drawn
 };

@@ -71,7 +71,7 @@ class KinetextSeam {
   Frame FLast;
   bool FHaveLast = false;
   std::shared_ptr<const KinetextCopyContent> FContent;  // the display's, as of the last frame
-  std::int64_t FShift = 0;  // of the loop within its period
-  std::int64_t FFront = 0;  // the display's content's front copy, while regions stand
+  std::int64_t FShift = 0;                              // of the loop within its period
+  std::int64_t FFront = 0;       // the display's content's front copy, while regions stand
   std::vector<Region> FRegions;  // oldest first
 };

@@ -239,26 +239,26 @@ void TestKinetextGeometry::loopedPlacement_data() {
   const auto row = [](const char* name, TScrollDirection d, double progress, QSize display,
                       QSize block, int gap, double ratio, qint64 first, qint64 period,
                       qint64 count) {
-    QTest::newRow(name) << int(d) << progress << display << block << gap << ratio << first
-                        << period << count;
+    QTest::newRow(name) << int(d) << progress << display << block << gap << ratio << first << period
+                        << count;
   };
   row("right to left at the start", sdRightToLeft, 0, across, wide, 20, 1, 10, 100, 2);
   row("right to left, a quarter", sdRightToLeft, 0.25, across, wide, 20, 1, -15, 100, 3);
-  row("right to left, half way, a copy centred", sdRightToLeft, 0.5, across, wide, 20, 1, -40,
-      100, 3);
+  row("right to left, half way, a copy centred", sdRightToLeft, 0.5, across, wide, 20, 1, -40, 100,
+      3);
   row("right to left at the end is the start", sdRightToLeft, 1, across, wide, 20, 1, 10, 100, 2);
   row("left to right, a quarter", sdLeftToRight, 0.25, across, wide, 20, 1, -65, 100, 3);
-  row("left to right, half way, a copy centred", sdLeftToRight, 0.5, across, wide, 20, 1, -40,
-      100, 3);
+  row("left to right, half way, a copy centred", sdLeftToRight, 0.5, across, wide, 20, 1, -40, 100,
+      3);
   // A period of 101 logical pixels is 151.5 device pixels at ratio 1.5: 152
   // whole ones, so that every copy lands on the same device pixels.
   row("right to left at ratio 1.5, an odd period to the device pixel", sdRightToLeft, 0, across,
       QSize(81, 20), 20, 1.5, 13, 152, 2);
-  row("left to right at ratio 1.5, half way, centred on device pixels", sdLeftToRight, 0.5,
-      across, QSize(81, 20), 20, 1.5, -63, 152, 3);
+  row("left to right at ratio 1.5, half way, centred on device pixels", sdLeftToRight, 0.5, across,
+      QSize(81, 20), 20, 1.5, -63, 152, 3);
   // Down a display 60 high, a block 30 high: the width plays no part.
-  row("bottom to top, half way, a copy centred", sdBottomToTop, 0.5, QSize(20, 60),
-      QSize(500, 30), 10, 1, -25, 40, 3);
+  row("bottom to top, half way, a copy centred", sdBottomToTop, 0.5, QSize(20, 60), QSize(500, 30),
+      10, 1, -25, 40, 3);
   row("bottom to top at ratio 2, copies touching", sdBottomToTop, 0.1, QSize(20, 60),
       QSize(500, 30), 0, 2, -6, 60, 3);
   row("top to bottom at ratio 2, copies touching", sdTopToBottom, 0.1, QSize(20, 60),

@@ -88,6 +88,8 @@ class TestSeamlessLoop : public QObject {
   void emptyBlockLoopsOnNothing();
   void staticIgnoresGap();
   void fadeFollowsTheCopies();
+  void newContentEntersAtTheSeam_data();
+  void newContentEntersAtTheSeam();
 };
 
 void TestSeamlessLoop::neverEmptiesAndComesBackWhole_data() {
@@ -243,6 +245,109 @@ void TestSeamlessLoop::fadeFollowsTheCopies() {
   QCOMPARE_GE(Darkest(faded, left), 230);
   QCOMPARE_GE(Darkest(faded, right), 230);
   QVERIFY(HasInk(faded));
+}
+
+void TestSeamlessLoop::newContentEntersAtTheSeam_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<bool>("byTime");
+  QTest::addColumn<bool>("font");  // the font changes, not the lines
+  QTest::newRow("new lines, moving left by time") << int(sdRightToLeft) << true << false;
+  QTest::newRow("new lines, moving right, stepping") << int(sdLeftToRight) << false << false;
+  QTest::newRow("new lines, moving down by time") << int(sdTopToBottom) << true << false;
+  QTest::newRow("a larger font, moving up, stepping") << int(sdBottomToTop) << false << true;
+  QTest::newRow("a larger font, moving left by time") << int(sdRightToLeft) << true << true;
+}
+
+void TestSeamlessLoop::newContentEntersAtTheSeam() {
+  QFETCH(int, direction);
+  QFETCH(bool, byTime);
+  QFETCH(bool, font);
+  Looping loop{TScrollDirection(direction)};
+  ProbeKinetext& k = loop.k;
+  k.SetSteps(12);
+  if (byTime) k.SetSpeed(150);
+  // Per frame, what each copy's line showed and how far across it stood.
+  QStringList drawn;
+  QList<double> across;
+  k.SetOnDrawTextLine([&](TObject*, QString& text, TFont* lineFont, TTextStyle, int, double done) {
+    drawn << QStringLiteral("%1@%2").arg(text).arg(-lineFont->Height());
+    across << done;
+  });
+  const auto frame = [&] {
+    if (byTime)
+      loop.Tick(60'000'000);
+    else
+      k.TimerTick(nullptr);
+    drawn.clear();
+    across.clear();
+    (void)loop.Frame(1);
+    return drawn;
+  };
+  const QString before = QStringLiteral("Loop@16");
+  const QString after = font ? QStringLiteral("Loop@24") : QStringLiteral("Fresh headline@16");
+  k.SetEnabled(true);
+  QStringList shown;
+  for (int i = 0; i < 5; ++i) shown = frame();
+  QVERIFY(shown.size() >= 2);
+  QVERIFY(!shown.contains(after));
+  if (font) {
+    k.Font()->SetHeight(-24);
+  } else {
+    TStringList lines;
+    lines.Add(QStringLiteral("Fresh headline"));
+    k.SetItems(&lines);
+  }
+  // The copies on screen keep what they show; the changed content comes in
+  // behind them, one copy at a time at the entry edge, until the old copies
+  // have left. A frame shows the old copies, then the new.
+  qsizetype old = shown.size();
+  bool entered = false;
+  const bool horizontal = direction == sdRightToLeft || direction == sdLeftToRight;
+  const double length = horizontal ? k.width() : k.height();
+  const double frameMotion = 100 * 15 / length + 1;  // percent, a frame's motion and rounding
+  double start = 0;                                  // percent at which a line enters
+  if (direction == sdRightToLeft) {
+    // Moving left, a line at the right edge is already its width's share
+    // of the way.
+    TBitmap measure;
+    measure.Canvas()->SetFont(k.Font());
+    const double w = measure.Canvas()->TextWidth(after.section('@', 0, 0));
+    start = 100 * w / (w + length);
+  }
+  double lastBack = -1;  // the percent of the new copy furthest back
+  for (int i = 0, quiet = 0; i < 300 && quiet < 20; ++i) {
+    shown = frame();
+    const QString when =
+        QStringLiteral("frame %1 after the change: %2").arg(i).arg(shown.join(", "));
+    const qsizetype stillOld = shown.count(before);
+    QVERIFY2(stillOld <= old, qPrintable(when));
+    QVERIFY2(stillOld + shown.count(after) == shown.size(), qPrintable(when));
+    QVERIFY2(shown.lastIndexOf(before) < std::max<qsizetype>(shown.indexOf(after), 0) ||
+                 !shown.contains(after),
+             qPrintable(when));
+    if (i == 0) QVERIFY2(!shown.contains(after), qPrintable(when));
+    // New copies come in at the entry edge and move on evenly, also when
+    // the last old copy leaves: the one furthest back moves a frame's way
+    // on, or a new one has just come in behind it.
+    double back = 101;
+    for (qsizetype c = 0; c < shown.size(); ++c)
+      if (shown[c] == after) back = std::min(back, across[c]);
+    if (back <= 100) {
+      const QString at = when + QStringLiteral(" at %1 %, before at %2 %").arg(back).arg(lastBack);
+      if (!entered) QVERIFY2(back <= start + frameMotion, qPrintable(at));
+      if (entered)
+        QVERIFY2(
+            (back >= lastBack && back <= lastBack + frameMotion) || back <= start + frameMotion,
+            qPrintable(at));
+      entered = true;
+      lastBack = back;
+    }
+    old = stillOld;
+    if (old == 0) ++quiet;
+  }
+  QVERIFY(entered);
+  QCOMPARE(old, 0);
+  QCOMPARE(k.Composer()->OutgoingContents(), std::size_t(0));
 }
 
 QTEST_MAIN(TestSeamlessLoop)
