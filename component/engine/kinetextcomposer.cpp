@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "framecover_p.h"
 #include "kinetextengine.h"
@@ -106,9 +105,11 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
 
 bool KinetextComposer::PaintBlock(Point Origin, const KinetextCopyContent* Outgoing) {
   // Lines, font and measure come from the outgoing content while its copy
-  // is drawn, however a hook ends it.
-  const KinetextCopyContent* outer = std::exchange(FOutgoing, Outgoing);
-  const auto restore = qScopeGuard([this, outer] { FOutgoing = outer; });
+  // is drawn, however a hook ends it, unless it destroyed the host.
+  FOutgoing = Outgoing;
+  const auto restore = qScopeGuard([this, alive = Alive(&FEngine)] {
+    if (alive) FOutgoing = nullptr;
+  });
   TCanvas* buffer = FBuffer->Canvas();
   return FEngine.TopObject() == taGlyph
              ? PaintLines(Origin.X, Origin.Y, buffer) && PaintGlyph(Origin.X, Origin.Y)

@@ -3,6 +3,7 @@
 // straight through the composer at each device pixel ratio; time is the
 // test's own clock.
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 #include <climits>
@@ -90,6 +91,7 @@ class TestSeamlessLoop : public QObject {
   void fadeFollowsTheCopies();
   void newContentEntersAtTheSeam_data();
   void newContentEntersAtTheSeam();
+  void hookDeletesTheDisplayOnAnOutgoingCopy();
 };
 
 void TestSeamlessLoop::neverEmptiesAndComesBackWhole_data() {
@@ -348,6 +350,26 @@ void TestSeamlessLoop::newContentEntersAtTheSeam() {
   QVERIFY(entered);
   QCOMPARE(old, 0);
   QCOMPARE(k.Composer()->OutgoingContents(), std::size_t(0));
+}
+
+void TestSeamlessLoop::hookDeletesTheDisplayOnAnOutgoingCopy() {
+  auto* k = new TKinetext(nullptr);
+  const QPointer<TKinetext> alive(k);
+  k->resize(240, 40);
+  k->SetGap(10);
+  k->SetSteps(12);
+  k->SetEnabled(true);
+  for (int i = 0; i < 3; ++i) k->TimerTick(nullptr);
+  KinetextComposer* composer = k->Composer();
+  QVERIFY(composer->Compose(k->size(), k->rect(), 1));
+  TStringList lines;
+  lines.Add(QStringLiteral("Fresh headline"));
+  k->SetItems(&lines);
+  k->SetOnDrawTextLine([k](TObject*, QString& text, TFont*, TTextStyle, int, double) {
+    if (text == KinetextDefaults::Line()) delete k;
+  });
+  QVERIFY(!composer->Compose(k->size(), k->rect(), 1));
+  QVERIFY(alive.isNull());
 }
 
 QTEST_MAIN(TestSeamlessLoop)
