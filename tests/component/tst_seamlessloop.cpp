@@ -92,6 +92,8 @@ class TestSeamlessLoop : public QObject {
   void newContentEntersAtTheSeam_data();
   void newContentEntersAtTheSeam();
   void hookDeletesTheDisplayOnAnOutgoingCopy();
+  void changesFollowOneAnother_data();
+  void changesFollowOneAnother();
 };
 
 void TestSeamlessLoop::neverEmptiesAndComesBackWhole_data() {
@@ -370,6 +372,64 @@ void TestSeamlessLoop::hookDeletesTheDisplayOnAnOutgoingCopy() {
   });
   QVERIFY(!composer->Compose(k->size(), k->rect(), 1));
   QVERIFY(alive.isNull());
+}
+
+void TestSeamlessLoop::changesFollowOneAnother_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<bool>("secondAfterEntry");  // the second change waits for the first to show
+  QTest::newRow("moving left, the second before the first has come in")
+      << int(sdRightToLeft) << false;
+  QTest::newRow("moving left, the second once the first has come in") << int(sdRightToLeft) << true;
+  QTest::newRow("moving down, the second once the first has come in") << int(sdTopToBottom) << true;
+}
+
+void TestSeamlessLoop::changesFollowOneAnother() {
+  // Lines changed twice while older copies still show: each frame shows
+  // them in the order they came, and at the end only the last.
+  QFETCH(int, direction);
+  QFETCH(bool, secondAfterEntry);
+  Looping loop{TScrollDirection(direction)};
+  ProbeKinetext& k = loop.k;
+  k.SetSpeed(150);
+  QStringList drawn;
+  k.SetOnDrawTextLine(
+      [&](TObject*, QString& text, TFont*, TTextStyle, int, double) { drawn << text; });
+  const auto frame = [&] {
+    loop.Tick(60'000'000);
+    drawn.clear();
+    (void)loop.Frame(1);
+    return drawn;
+  };
+  const auto setLine = [&k](const QString& Line) {
+    TStringList lines;
+    lines.Add(Line);
+    k.SetItems(&lines);
+  };
+  const QStringList order{QStringLiteral("Loop"), QStringLiteral("Middle"),
+                          QStringLiteral("Last of all")};
+  k.SetEnabled(true);
+  for (int i = 0; i < 3; ++i) (void)frame();
+  setLine(order[1]);
+  // Frames until the middle lines show, or just one.
+  for (int i = 0; i < 100; ++i)
+    if (frame().contains(order[1]) || !secondAfterEntry) break;
+  setLine(order[2]);
+  bool middleShown = false;
+  QStringList shown;
+  for (int i = 0; i < 300 && (shown.isEmpty() || shown.count(order[2]) < shown.size()); ++i) {
+    shown = frame();
+    middleShown = middleShown || shown.contains(order[1]);
+    int generation = 0;
+    for (const QString& text : shown) {
+      const int g = int(order.indexOf(text));
+      QVERIFY2(g >= generation, qPrintable(shown.join(", ")));
+      generation = g;
+    }
+  }
+  QCOMPARE(middleShown, secondAfterEntry);
+  QVERIFY(!shown.isEmpty());
+  QCOMPARE(shown, QStringList(shown.size(), order[2]));
+  QCOMPARE(k.Composer()->OutgoingContents(), std::size_t(0));
 }
 
 QTEST_MAIN(TestSeamlessLoop)
