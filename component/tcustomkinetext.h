@@ -96,7 +96,9 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   /// loops seamlessly; -1 (the default) for the passes of a single block.
   /// From 0 up copies follow one another across the display, which never
   /// empties, and a pass is one period: the block's length along the motion
-  /// plus Gap. Values below -1 are taken as -1; sdStatic ignores it.
+  /// plus Gap. Values below -1 are taken as -1; sdStatic ignores it. Lines
+  /// or a font changed while the display runs enter as the next copy; the
+  /// copies on screen keep what they show until they leave.
   int Gap() const { return FEngine->Gap(); }
   void SetGap(int Value) { FEngine->SetGap(Value); }
   /// @}

@@ -151,7 +151,10 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// copies as cover the display, so that it never empties, and a pass is
   /// one period: the block's length along the motion plus Gap. Values below
   /// -1 are taken as -1, those above KinetextDefaults::MaxGap as that;
-  /// sdStatic does not loop.
+  /// sdStatic does not loop. While a looped display runs, the copies on
+  /// screen keep their place when the display's size changes, and keep what
+  /// they show when the lines or the font change: the changed block enters
+  /// as the next copy, behind the last of them.
   int Gap() const { return FGap; }
   void SetGap(int Value);
   /// @}

@@ -72,9 +72,8 @@ void Emit(std::vector<KinetextCopy>& Copies, const KinetextCopyContent* Outgoing
 
 }  // namespace
 
-bool KinetextSeam::Frame::SameTrack(const Frame& Other) const {
-  return Direction == Other.Direction && Width == Other.Width && Height == Other.Height &&
-         Gap == Other.Gap && Ratio == Other.Ratio;
+bool KinetextSeam::Frame::SameLoop(const Frame& Other) const {
+  return Direction == Other.Direction && Gap == Other.Gap && Ratio == Other.Ratio;
 }
 
 void KinetextSeam::Reset() {
@@ -95,10 +94,15 @@ std::vector<KinetextCopy> KinetextSeam::Place(
   const LoopCopies loop = Loop(Now, Now.Progress, *Content);
   const i64 period = loop.Period;
   const i64 length = Device(AlongLength(*Content, Now.Direction), ratio);
-  const bool same = FHaveLast && Now.SameTrack(FLast);
+  const bool same = FHaveLast && Now.SameLoop(FLast);
   i64 moved = 0;  // since the last frame, along the motion, less than a period
+  const i64 shiftBefore = FShift;
   if (same) {
     const i64 was = Loop(Now, FLast.Progress, *Content).First;
+    // A display of another size places the loop elsewhere at the same
+    // progress: the copies stay where they stood.
+    if (FContent && (Now.Width != FLast.Width || Now.Height != FLast.Height))
+      FShift = Mod(FShift + Loop(FLast, FLast.Progress, *FContent).First - was, period);
     moved = -behind * Mod((loop.First - was) * -behind, period);
     for (Region& r : FRegions) r.X += moved;
     if (!FRegions.empty()) FFront += moved;
@@ -113,9 +117,9 @@ std::vector<KinetextCopy> KinetextSeam::Place(
       // entered yet: the changed content's first copy leads from there.
       const KinetextCopyContent& out = *FContent;
       const i64 outLength = Device(AlongLength(out, Now.Direction), ratio);
-      const LoopCopies outLoop = Loop(Now, FLast.Progress, out);
+      const LoopCopies outLoop = Loop(FLast, FLast.Progress, out);
       const bool fronted = !FRegions.empty();
-      const i64 at = fronted ? FFront : outLoop.First + FShift + moved;
+      const i64 at = fronted ? FFront : outLoop.First + shiftBefore + moved;
       i64 k = behind > 0 ? CeilDiv(shown + margin - at, outLoop.Period)
                          : CeilDiv(at + outLength + margin, outLoop.Period);
       if (fronted) k = std::max<i64>(k, 0);

@@ -43,8 +43,8 @@ class KinetextSeam {
     int Gap = 0;
     double Ratio = 1;
     bool Moving = false;  ///< the display runs: changed content waits for the seam
-    /// The same place for the loop's geometry, whatever the progress.
-    bool SameTrack(const Frame& Other) const;
+    /// The same loop, whatever the progress and the display's size.
+    bool SameLoop(const Frame& Other) const;
   };
 
   /// The copies that show at Now, the outgoing ones first. Content is the

@@ -94,6 +94,8 @@ class TestSeamlessLoop : public QObject {
   void hookDeletesTheDisplayOnAnOutgoingCopy();
   void changesFollowOneAnother_data();
   void changesFollowOneAnother();
+  void resizingKeepsTheCopiesInPlace_data();
+  void resizingKeepsTheCopiesInPlace();
 };
 
 void TestSeamlessLoop::neverEmptiesAndComesBackWhole_data() {
@@ -430,6 +432,37 @@ void TestSeamlessLoop::changesFollowOneAnother() {
   QVERIFY(!shown.isEmpty());
   QCOMPARE(shown, QStringList(shown.size(), order[2]));
   QCOMPARE(k.Composer()->OutgoingContents(), std::size_t(0));
+}
+
+void TestSeamlessLoop::resizingKeepsTheCopiesInPlace_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("change");  // pixels along the motion
+  QTest::addColumn<bool>("byTime");
+  QTest::newRow("moving left, 60 wider, by time") << int(sdRightToLeft) << 60 << true;
+  QTest::newRow("moving left, 45 narrower, stepping") << int(sdRightToLeft) << -45 << false;
+  QTest::newRow("moving right, 31 wider, stepping") << int(sdLeftToRight) << 31 << false;
+  QTest::newRow("moving up, 40 taller, by time") << int(sdBottomToTop) << 40 << true;
+  QTest::newRow("moving down, 25 shorter, by time") << int(sdTopToBottom) << -25 << true;
+}
+
+void TestSeamlessLoop::resizingKeepsTheCopiesInPlace() {
+  // The part of the display that stays shows what it showed, at ratio 1.5
+  // too.
+  QFETCH(int, direction);
+  QFETCH(int, change);
+  QFETCH(bool, byTime);
+  Looping loop{TScrollDirection(direction)};
+  ProbeKinetext& k = loop.k;
+  k.SetSteps(12);
+  if (byTime) k.SetSpeed(150);
+  k.SetEnabled(true);
+  for (int i = 0; i < 4; ++i) byTime ? loop.Tick(60'000'000) : k.TimerTick(nullptr);
+  const QImage before = loop.Frame(1.5);
+  const bool across = direction == sdRightToLeft || direction == sdLeftToRight;
+  k.resize(k.size() + (across ? QSize(change, 0) : QSize(0, change)));
+  const QImage after = loop.Frame(1.5);
+  const QRect kept = QRect(QPoint(), before.size()) & QRect(QPoint(), after.size());
+  QCOMPARE(after.copy(kept), before.copy(kept));
 }
 
 QTEST_MAIN(TestSeamlessLoop)
