@@ -89,7 +89,7 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   const int width = Size.width(), height = Size.height();
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
-  const std::vector<PlacedCopy> copies = Copies(width, height, Ratio);
+  const std::vector<PlacedCopy> copies = Copies(width, height, Part, Ratio);
   for (const PlacedCopy& copy : copies)
     if (!PaintBlock(copy.Origin, copy.Outgoing)) return false;
   if (!copies.empty()) {
@@ -130,20 +130,30 @@ void KinetextComposer::FadeEdges(Point Origin, int Width, int Height) {
 }
 
 std::vector<KinetextComposer::PlacedCopy> KinetextComposer::Copies(int Width, int Height,
-                                                                   qreal Ratio) {
+                                                                   const QRect& Part, qreal Ratio) {
   const int cw = FMeasure.ContentWidth(), ch = FMeasure.ContentHeight();
   const TScrollDirection direction = ShownDirection();
-  // Lines and glyph are drawn at whole logical pixels: the device pixel a
-  // copy's place rounds to is taken to the nearest of them.
-  const double ratio = Ratio > 0 ? Ratio : 1;
   if (FEngine.Looped() && direction != sdStatic) {
+    // Lines and glyph are drawn at whole logical pixels: the device pixel a
+    // copy's place rounds to is taken to the nearest of them.
+    const double ratio = LoopRatio(Ratio);
     const int steps = FEngine.Steps();
     const double progress = FEngine.MovesByTime() ? FEngine.Progress()
                             : steps > 0           ? double(FEngine.CurrentStep()) / steps
                                                   : 0;
-    const KinetextSeam::Frame frame{direction, progress,         Width, Height, FEngine.Gap(),
-                                    ratio,     FEngine.Enabled()};
+    KinetextSeam::Frame frame;
+    frame.Direction = direction;
+    frame.Progress = progress;
+    frame.Width = Width;
+    frame.Height = Height;
+    frame.Gap = FEngine.Gap();
+    frame.Ratio = ratio;
+    frame.Moving = FEngine.Enabled();
     const bool across = direction == sdRightToLeft || direction == sdLeftToRight;
+    if (!Part.isEmpty()) {
+      frame.PartFrom = across ? Part.left() : Part.top();
+      frame.PartTo = Wrap(std::int64_t(frame.PartFrom) + (across ? Part.width() : Part.height()));
+    }
     std::vector<PlacedCopy> placed;
     for (const KinetextCopy& copy : FSeam->Place(frame, ShownContent())) {
       const int along = Nearest(static_cast<double>(copy.Along) / ratio);

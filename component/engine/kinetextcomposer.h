@@ -113,8 +113,9 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
     const KinetextCopyContent* Outgoing = nullptr;
   };
   /// The copies of the block in a display of Width x Height at Ratio, in
-  /// the order they are drawn: one copy unless the display loops.
-  std::vector<PlacedCopy> Copies(int Width, int Height, qreal Ratio);
+  /// the order they are drawn: one copy unless the display loops, and then
+  /// those that meet Part.
+  std::vector<PlacedCopy> Copies(int Width, int Height, const QRect& Part, qreal Ratio);
   /// Glyph and lines of one copy of the block at Origin, the one that
   /// TopObject names last; false when a hook destroyed the host.
   bool PaintBlock(KinetextGeometry::Point Origin, const KinetextCopyContent* Outgoing);

@@ -131,11 +131,10 @@ PointF BlockOriginAt(TScrollDirection Direction, double Progress, int Width, int
 
 namespace {
 
-// Whole device pixels of a non-negative length, kept where a double holds
-// every integer exactly.
-i64 DevicePixels(double Logical, double Ratio) {
+// Device pixels of a place, kept where a double holds every integer.
+i64 DevicePlace(double Logical, double Ratio) {
   constexpr double most = 4503599627370496.0;  // 2^52
-  return static_cast<i64>(std::floor(std::clamp(Logical * Ratio, 0.0, most) + 0.5));
+  return static_cast<i64>(std::floor(std::clamp(Logical * Ratio, -most, most) + 0.5));
 }
 
 // The quotient rounded toward minus infinity, for a positive divisor.
@@ -146,6 +145,14 @@ i64 FloorDiv(i64 Dividend, i64 Divisor) {
 
 }  // namespace
 
+double LoopRatio(double Ratio) {
+  return Ratio > 0 ? std::clamp(Ratio, 1.0 / 1024, 1024.0) : 1;
+}
+
+std::int64_t DeviceLength(double Logical, double Ratio) {
+  return std::max<i64>(DevicePlace(Logical, Ratio), 0);
+}
+
 double LoopPeriod(TScrollDirection Direction, int ContentWidth, int ContentHeight, int Gap) {
   if (Direction == sdStatic) return 0;
   const i64 length = std::max(Horizontal(Direction) ? ContentWidth : ContentHeight, 0);
@@ -155,16 +162,15 @@ double LoopPeriod(TScrollDirection Direction, int ContentWidth, int ContentHeigh
 LoopCopies LoopedPlacement(TScrollDirection Direction, double Progress, int Width, int Height,
                            int ContentWidth, int ContentHeight, int Gap, double Ratio) {
   if (Direction == sdStatic) return {0, 1, 0};
-  const double ratio = Ratio > 0 ? Ratio : 1;
+  const double ratio = LoopRatio(Ratio);
   const bool across = Horizontal(Direction);
   const int length = std::max(across ? ContentWidth : ContentHeight, 0);
   const int display = std::max(across ? Width : Height, 0);
   const i64 period = std::max<i64>(
-      DevicePixels(LoopPeriod(Direction, ContentWidth, ContentHeight, Gap), ratio), 1);
-  const i64 block = DevicePixels(length, ratio);
-  const i64 shown = DevicePixels(display, ratio);
-  const i64 home =
-      static_cast<i64>(std::floor(Div(static_cast<i64>(display) - length, 2) * ratio + 0.5));
+      DeviceLength(LoopPeriod(Direction, ContentWidth, ContentHeight, Gap), ratio), 1);
+  const i64 block = DeviceLength(length, ratio);
+  const i64 shown = DeviceLength(display, ratio);
+  const i64 home = DevicePlace(Div(static_cast<i64>(display) - length, 2), ratio);
   // Whole device pixels moved through this period: 0 at its start, the
   // period at its end, which places the copies as the start does.
   const i64 moved =

@@ -86,6 +86,13 @@ struct KINETEXT_ENGINE_EXPORT LoopCopies {
   bool operator==(const LoopCopies&) const = default;
 };
 
+/// The device pixel ratio a loop is placed at: 1 for 0 or less and NaN,
+/// and within 1/1024 to 1024, so that no place overflows.
+KINETEXT_ENGINE_EXPORT double LoopRatio(double Ratio);
+/// Whole device pixels of a logical length at Ratio (a LoopRatio), the
+/// nearest, 0 for a negative one.
+KINETEXT_ENGINE_EXPORT std::int64_t DeviceLength(double Logical, double Ratio);
+
 /// Logical pixels of one period of a looped block: its length along
 /// Direction's axis plus Gap, at least 1. 0 for sdStatic.
 KINETEXT_ENGINE_EXPORT double LoopPeriod(TScrollDirection Direction, int ContentWidth,

@@ -6,6 +6,7 @@
 
 #include "kinetextgeometry.h"
 
+using KinetextGeometry::DeviceLength;
 using KinetextGeometry::LoopCopies;
 using KinetextGeometry::LoopedPlacement;
 
@@ -34,32 +35,31 @@ bool Across(TScrollDirection Direction) {
   return Direction == sdRightToLeft || Direction == sdLeftToRight;
 }
 
-// Whole device pixels of a logical length, rounded as the loop's geometry
-// rounds it.
-i64 Device(int Logical, double Ratio) {
-  constexpr double most = 4503599627370496.0;  // 2^52
-  return static_cast<i64>(std::floor(std::clamp(std::max(Logical, 0) * Ratio, 0.0, most) + 0.5));
-}
-
 int AlongLength(const KinetextCopyContent& Content, TScrollDirection Direction) {
   return Across(Direction) ? Content.Measure.ContentWidth() : Content.Measure.ContentHeight();
 }
 
 LoopCopies Loop(const KinetextSeam::Frame& F, double Progress, const KinetextCopyContent& C) {
   return LoopedPlacement(F.Direction, Progress, F.Width, F.Height, C.Measure.ContentWidth(),
-                         C.Measure.ContentHeight(), F.Gap, F.Ratio > 0 ? F.Ratio : 1);
+                         C.Measure.ContentHeight(), F.Gap, F.Ratio);
 }
 
+// The stretch a frame draws copies in, From to To.
+struct Window {
+  i64 From = 0;
+  i64 To = 0;
+};
+
 // Appends the copies at Origin + k * Step, k from Low to High, that reach
-// within Margin of a display Shown long; none of a block of no length.
+// within Margin of the window; none of a block of no length.
 void Emit(std::vector<KinetextCopy>& Copies, const KinetextCopyContent* Outgoing, i64 Origin,
-          i64 Step, i64 Length, i64 Shown, i64 Margin, i64 Low, i64 High) {
-  if (Length <= 0 || Step == 0) return;
+          i64 Step, i64 Length, const Window& W, i64 Margin, i64 Low, i64 High) {
+  if (Length <= 0 || Step == 0 || W.From >= W.To) return;
   // Found for copies counted toward larger places, then turned round for
   // a step the other way.
   const i64 size = Step > 0 ? Step : -Step;
-  i64 first = FloorDiv(-Margin - Length - Origin, size) + 1;
-  i64 last = CeilDiv(Shown + Margin - Origin, size) - 1;
+  i64 first = FloorDiv(W.From - Margin - Length - Origin, size) + 1;
+  i64 last = CeilDiv(W.To + Margin - Origin, size) - 1;
   if (Step < 0) {
     const i64 towardLarger = first;
     first = -last;
@@ -85,15 +85,15 @@ void KinetextSeam::Reset() {
 
 std::vector<KinetextCopy> KinetextSeam::Place(
     const Frame& Now, const std::shared_ptr<const KinetextCopyContent>& Content) {
-  const double ratio = Now.Ratio > 0 ? Now.Ratio : 1;
+  const double ratio = KinetextGeometry::LoopRatio(Now.Ratio);
   const i64 margin = static_cast<i64>(std::ceil(ratio));
-  const i64 shown = Device(Across(Now.Direction) ? Now.Width : Now.Height, ratio);
+  const i64 shown = DeviceLength(Across(Now.Direction) ? Now.Width : Now.Height, ratio);
   // Copies still to enter lie this way along the axis: the far side for
   // motion toward the origin.
   const i64 behind = Now.Direction == sdRightToLeft || Now.Direction == sdBottomToTop ? 1 : -1;
   const LoopCopies loop = Loop(Now, Now.Progress, *Content);
   const i64 period = loop.Period;
-  const i64 length = Device(AlongLength(*Content, Now.Direction), ratio);
+  const i64 length = DeviceLength(AlongLength(*Content, Now.Direction), ratio);
   const bool same = FHaveLast && Now.SameLoop(FLast);
   i64 moved = 0;  // since the last frame, along the motion, less than a period
   const i64 shiftBefore = FShift;
@@ -116,7 +116,7 @@ std::vector<KinetextCopy> KinetextSeam::Place(
       // The slot behind the copies of the outgoing content that has not
       // entered yet: the changed content's first copy leads from there.
       const KinetextCopyContent& out = *FContent;
-      const i64 outLength = Device(AlongLength(out, Now.Direction), ratio);
+      const i64 outLength = DeviceLength(AlongLength(out, Now.Direction), ratio);
       const LoopCopies outLoop = Loop(FLast, FLast.Progress, out);
       const bool fronted = !FRegions.empty();
       const i64 at = fronted ? FFront : outLoop.First + shiftBefore + moved;
@@ -147,12 +147,15 @@ std::vector<KinetextCopy> KinetextSeam::Place(
     }
   }
 
+  // Only the part of the display that the frame holds: a frame costs what
+  // it shows, however long the display.
+  const Window part{DeviceLength(Now.PartFrom, ratio), DeviceLength(Now.PartTo, ratio)};
   std::vector<KinetextCopy> copies;
   for (const Region& r : FRegions)
-    Emit(copies, r.Content.get(), r.X, -behind * r.Period, r.Length, shown, margin, 1, r.Count);
+    Emit(copies, r.Content.get(), r.X, -behind * r.Period, r.Length, part, margin, 1, r.Count);
   if (FRegions.empty())
-    Emit(copies, nullptr, loop.First + FShift, period, length, shown, margin, kLeast, kMost);
+    Emit(copies, nullptr, loop.First + FShift, period, length, part, margin, kLeast, kMost);
   else
-    Emit(copies, nullptr, FFront, behind * period, length, shown, margin, 0, kMost);
+    Emit(copies, nullptr, FFront, behind * period, length, part, margin, 0, kMost);
   return copies;
 }

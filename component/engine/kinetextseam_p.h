@@ -43,6 +43,11 @@ class KinetextSeam {
     int Gap = 0;
     double Ratio = 1;
     bool Moving = false;  ///< the display runs: changed content waits for the seam
+    /// The stretch along the axis of motion that the frame holds, logical
+    /// pixels from the display's left or top edge: copies outside it are
+    /// not drawn.
+    int PartFrom = 0;
+    int PartTo = 0;
     /// The same loop, whatever the progress and the display's size.
     bool SameLoop(const Frame& Other) const;
   };

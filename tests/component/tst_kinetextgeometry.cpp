@@ -30,6 +30,7 @@ class TestKinetextGeometry : public QObject {
   void blockOriginAt();
   void loopedPlacement_data();
   void loopedPlacement();
+  void loopedPlacementOfExtremes();
   void overflows_data();
   void overflows();
   void leadingEdge_data();
@@ -293,6 +294,23 @@ void TestKinetextGeometry::loopedPlacement() {
   QCOMPARE(copies.Count, count);
   // The end of a period places the copies as its start: no snap at the seam.
   QCOMPARE(place(1), place(0));
+}
+
+void TestKinetextGeometry::loopedPlacementOfExtremes() {
+  // Whatever the values, a period of at least a device pixel: the
+  // sanitizer build sees no overflow.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int d : {int(sdRightToLeft), int(sdLeftToRight), int(sdTopToBottom), int(sdBottomToTop)})
+    for (double progress : {-inf, 0.0, 0.7, inf, nan})
+      for (int size : {INT_MIN, -1, 0, 1, INT_MAX})
+        for (int gap : {-1, 0, 1 << 20, INT_MAX, INT_MIN})
+          for (double ratio : {nan, -1.0, 1e-300, 1.25, 1e300, inf}) {
+            const LoopCopies c =
+                LoopedPlacement(TScrollDirection(d), progress, size, size, size, size, gap, ratio);
+            QVERIFY(c.Period >= 1);
+            QVERIFY(c.Count >= 0);
+          }
 }
 
 void TestKinetextGeometry::overflows_data() {

@@ -96,6 +96,7 @@ class TestSeamlessLoop : public QObject {
   void changesFollowOneAnother();
   void resizingKeepsTheCopiesInPlace_data();
   void resizingKeepsTheCopiesInPlace();
+  void aLongDisplayDrawsOnlyWhatItShows();
 };
 
 void TestSeamlessLoop::neverEmptiesAndComesBackWhole_data() {
@@ -463,6 +464,21 @@ void TestSeamlessLoop::resizingKeepsTheCopiesInPlace() {
   const QImage after = loop.Frame(1.5);
   const QRect kept = QRect(QPoint(), before.size()) & QRect(QPoint(), after.size());
   QCOMPARE(after.copy(kept), before.copy(kept));
+}
+
+void TestSeamlessLoop::aLongDisplayDrawsOnlyWhatItShows() {
+  // A display a million pixels long of which 300 are composed: the copies
+  // drawn, each raising the line hook, are those that meet those 300.
+  Looping loop{sdRightToLeft, 0};
+  ProbeKinetext& k = loop.k;
+  k.resize(1'000'000, 40);
+  int lines = 0;
+  k.SetOnDrawTextLine([&lines](TObject*, QString&, TFont*, TTextStyle, int, double) { ++lines; });
+  const QRect part(500'000, 0, 300, 40);
+  QVERIFY(k.Composer()->Compose(k.size(), part, 1));
+  QVERIFY(lines >= 1);
+  QCOMPARE_LE(lines, 300 / int(loop.Period()) + 2);
+  QVERIFY(HasInk(k.Buffer()->Image().convertToFormat(QImage::Format_RGB32)));
 }
 
 QTEST_MAIN(TestSeamlessLoop)
