@@ -154,7 +154,9 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// sdStatic does not loop. While a looped display runs, the copies on
   /// screen keep their place when the display's size changes, and keep what
   /// they show when the lines or the font change: the changed block enters
-  /// as the next copy, behind the last of them.
+  /// as the next copy, behind the last of them. The drawing hooks come for
+  /// each copy a frame draws: those that meet the part of the display it
+  /// holds.
   int Gap() const { return FGap; }
   void SetGap(int Value);
   /// @}

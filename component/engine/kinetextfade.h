@@ -21,7 +21,8 @@ struct KINETEXT_ENGINE_EXPORT FadeBand {
 /// The strips, FadeWidth wide, inside each edge of a Width x Height
 /// display that cuts the block at Origin (ContentWidth x ContentHeight)
 /// along the axis Direction moves on: none for sdStatic, a FadeWidth of 0
-/// or less, or a block that no edge cuts.
+/// or less, or a block that no edge cuts. For a looped display the block is
+/// the span from its first copy to its last.
 KINETEXT_ENGINE_EXPORT std::vector<FadeBand> FadeBands(TScrollDirection Direction, int FadeWidth,
                                                        Point Origin, int ContentWidth,
                                                        int ContentHeight, int Width, int Height);
