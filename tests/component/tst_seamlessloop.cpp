@@ -46,6 +46,13 @@ struct Looping {
     now += Nanoseconds;
     k.TimerTick(nullptr);
   }
+  // The next frame: 60 ms later moving by time, otherwise the next tick.
+  void Next(bool ByTime) {
+    if (ByTime)
+      Tick(60'000'000);
+    else
+      k.TimerTick(nullptr);
+  }
   std::int64_t now = 1'000'000'000;
   ProbeKinetext k{nullptr};
 };
@@ -281,10 +288,7 @@ void TestSeamlessLoop::newContentEntersAtTheSeam() {
     across << done;
   });
   const auto frame = [&] {
-    if (byTime)
-      loop.Tick(60'000'000);
-    else
-      k.TimerTick(nullptr);
+    loop.Next(byTime);
     drawn.clear();
     across.clear();
     (void)loop.Frame(1);
@@ -398,7 +402,7 @@ void TestSeamlessLoop::changesFollowOneAnother() {
   k.SetOnDrawTextLine(
       [&](TObject*, QString& text, TFont*, TTextStyle, int, double) { drawn << text; });
   const auto frame = [&] {
-    loop.Tick(60'000'000);
+    loop.Next(true);
     drawn.clear();
     (void)loop.Frame(1);
     return drawn;
@@ -457,7 +461,7 @@ void TestSeamlessLoop::resizingKeepsTheCopiesInPlace() {
   k.SetSteps(12);
   if (byTime) k.SetSpeed(150);
   k.SetEnabled(true);
-  for (int i = 0; i < 4; ++i) byTime ? loop.Tick(60'000'000) : k.TimerTick(nullptr);
+  for (int i = 0; i < 4; ++i) loop.Next(byTime);
   const QImage before = loop.Frame(1.5);
   const bool across = direction == sdRightToLeft || direction == sdLeftToRight;
   k.resize(k.size() + (across ? QSize(change, 0) : QSize(0, change)));
