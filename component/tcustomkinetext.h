@@ -93,6 +93,17 @@ class KINETEXT_EXPORT TCustomKinetext : public TGraphicControl, private Kinetext
   /// The desktop asks for less motion and the display follows it.
   bool ReducedMotion() const { return FEngine->ReducedMotion(); }
   /// @{
+  /// Logical pixels from one copy of the block to the next when the display
+  /// loops seamlessly; -1 (the default) for the passes of a single block.
+  /// From 0 up copies follow one another across the display, which never
+  /// empties, and a pass is one period: the block's length along the motion
+  /// plus Gap. Values below -1 are taken as -1; sdStatic ignores it. Lines
+  /// or a font changed while the display runs enter as the next copy; the
+  /// copies on screen keep what they show until they leave.
+  int Gap() const { return FEngine->Gap(); }
+  void SetGap(int Value) { FEngine->SetGap(Value); }
+  /// @}
+  /// @{
   /// Steps in one pass; any value. Also puts PausePosition at Steps div 2.
   int Steps() const { return FEngine->Steps(); }
   void SetSteps(int Value) { FEngine->SetSteps(Value); }

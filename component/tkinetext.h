@@ -63,6 +63,7 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   Q_PROPERTY(bool RespectReducedMotion READ RespectReducedMotion WRITE SetRespectReducedMotion
                  NOTIFY respectReducedMotionChanged)
   Q_PROPERTY(bool ReducedMotion READ ReducedMotion NOTIFY reducedMotionChanged)
+  Q_PROPERTY(int Gap READ Gap WRITE SetGap NOTIFY gapChanged)
 
  public:
   /// A stopped display with no lines, owned by AOwner (which frees it) and
@@ -202,6 +203,7 @@ class KINETEXT_EXPORT TKinetext : public TCustomKinetext {
   void fadeWidthChanged();
   void respectReducedMotionChanged();
   void reducedMotionChanged();
+  void gapChanged();
   /// @}
 
  protected:

@@ -64,6 +64,7 @@ TPropList MakeProperties() {
       Boolean<K>("PauseOnHover", &K::PauseOnHover, &K::SetPauseOnHover, D::PauseOnHover));
   list.push_back(
       Boolean<K>("OverflowOnly", &K::OverflowOnly, &K::SetOverflowOnly, D::OverflowOnly));
+  list.push_back(Integer<K>("Gap", &K::Gap, &K::SetGap, D::Gap));
   return list;
 }
 

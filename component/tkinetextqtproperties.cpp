@@ -53,6 +53,7 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::FadeWidth)] = &K::fadeWidthChanged;
   table[int(P::RespectReducedMotion)] = &K::respectReducedMotionChanged;
   table[int(P::ReducedMotion)] = &K::reducedMotionChanged;
+  table[int(P::Gap)] = &K::gapChanged;
   return table;
 }();
 

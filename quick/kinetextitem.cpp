@@ -63,6 +63,7 @@ constexpr KinetextSignals<K> kChangeSignals = [] {
   table[int(P::FadeWidth)] = &K::fadeWidthChanged;
   table[int(P::RespectReducedMotion)] = &K::respectReducedMotionChanged;
   table[int(P::ReducedMotion)] = &K::reducedMotionChanged;
+  table[int(P::Gap)] = &K::gapChanged;
   return table;
 }();
 
@@ -267,6 +268,14 @@ void KinetextItem::setOverflowOnly(bool Value) {
 
 bool KinetextItem::overflowing() const {
   return FEngine->Overflowing();
+}
+
+int KinetextItem::gap() const {
+  return FEngine->Gap();
+}
+
+void KinetextItem::setGap(int Value) {
+  CallGuarded([&] { FEngine->SetGap(Value); });
 }
 
 void KinetextItem::hoverEnterEvent(QHoverEvent* Event) {

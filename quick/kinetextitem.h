@@ -73,6 +73,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   Q_PROPERTY(bool pauseOnHover READ pauseOnHover WRITE setPauseOnHover NOTIFY pauseOnHoverChanged)
   Q_PROPERTY(bool overflowOnly READ overflowOnly WRITE setOverflowOnly NOTIFY overflowOnlyChanged)
   Q_PROPERTY(bool overflowing READ overflowing NOTIFY overflowingChanged)
+  Q_PROPERTY(int gap READ gap WRITE setGap NOTIFY gapChanged)
 
  public:
   // The display's enumerations under QML names: the identifiers without
@@ -227,6 +228,13 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   /// The block does not fit along its direction, as of the last frame.
   bool overflowing() const;
   /// @{
+  /// Logical pixels from one copy of the block to the next when the item
+  /// loops seamlessly; -1 (the default) for the passes of a single block.
+  /// Values below -1 are taken as -1.
+  int gap() const;
+  void setGap(int Value);
+  /// @}
+  /// @{
   /// Draw the glyph with its transparent colour shown as the background.
   bool glyphTransparent() const;
   void setGlyphTransparent(bool Value);
@@ -321,6 +329,7 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void pauseOnHoverChanged();
   void overflowOnlyChanged();
   void overflowingChanged();
+  void gapChanged();
   /// @}
 
   /// Before the first step of a pass.

@@ -1,6 +1,7 @@
 #include "kinetextcomposer.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "kinetextgeometry.h"
 #include "kinetextlineimages_p.h"
 #include "kinetextmirror.h"
+#include "kinetextseam_p.h"
 #include "tbitmap.h"
 
 using namespace KinetextGeometry;
@@ -25,7 +27,8 @@ KinetextComposer::KinetextComposer(KinetextEngine& Engine, KinetextHost& Host)
       FHost(Host),
       FBuffer(std::make_unique<TBitmap>()),
       FLineImages(std::make_unique<KinetextLineImages>()),
-      FFrameCover(std::make_unique<FrameCover>()) {}
+      FFrameCover(std::make_unique<FrameCover>()),
+      FSeam(std::make_unique<KinetextSeam>()) {}
 
 KinetextComposer::~KinetextComposer() = default;
 
@@ -41,12 +44,16 @@ std::size_t KinetextComposer::CachedBytes() const {
   return FLineImages->Bytes() + FBuffer->Canvas()->CachedBytes();
 }
 
+std::size_t KinetextComposer::OutgoingContents() const {
+  return FSeam->Outgoing();
+}
+
 bool KinetextComposer::Mirrored() const {
   return FHost.Mirrored();
 }
 
 TextPlacement KinetextComposer::Placement() const {
-  TextPlacement placement = FMeasure.Placement(FEngine);
+  TextPlacement placement = LinesMeasure().Placement(FEngine, LineCount());
   const bool mirror = Mirrored();
   placement.Layout = KinetextGeometry::Mirrored(placement.Layout, mirror);
   placement.Alignment = KinetextGeometry::Mirrored(placement.Alignment, mirror);
@@ -82,33 +89,43 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
   const int width = Size.width(), height = Size.height();
   FHomeLeft = Div(static_cast<std::int64_t>(width) - FMeasure.ContentWidth(), 2);
   FHomeTop = Div(static_cast<std::int64_t>(height) - FMeasure.ContentHeight(), 2);
-  const PointF origin = Origin(width, height, Ratio);
-  if (!PaintBlock(origin)) return false;
-  FadeEdges(origin);
+  const std::vector<PlacedCopy> copies = Copies(width, height, Part, Ratio);
+  for (const PlacedCopy& copy : copies)
+    if (!PaintBlock(copy.Origin, copy.Outgoing)) return false;
+  if (!copies.empty()) {
+    // The copies are cut where the span from the first to the last is cut.
+    const PointF first = copies.front().Origin, last = copies.back().Origin;
+    const KinetextMeasure& lastSize =
+        copies.back().Outgoing ? copies.back().Outgoing->Measure : FMeasure;
+    const auto span = [](double From, double To, int Length) {
+      return Wrap(std::llround(To - From) + Length);
+    };
+    FadeEdges(first, span(first.X, last.X, lastSize.ContentWidth()),
+              span(first.Y, last.Y, lastSize.ContentHeight()));
+  }
   return true;
 }
 
-bool KinetextComposer::PaintBlock(PointF At) {
-  // Lines and glyph are laid out in whole logical pixels. Moving by time,
-  // at a ratio above 1, the block is drawn straight onto device pixels, at
-  // the offset from the whole pixel its place splits into: it shows the
-  // same pixels at every place.
+bool KinetextComposer::PaintBlock(PointF At, const KinetextCopyContent* Outgoing) {
+  // Lines and glyph are laid out in whole logical pixels. Moving by time or
+  // looping, at a ratio above 1, the block is drawn straight onto device
+  // pixels, at the offset from the whole pixel its place splits into: it
+  // shows the same pixels at every place.
   const qreal ratio = FBuffer->DevicePixelRatio();
   const DevicePlace place = OnDevicePixels(At, ratio);
   TCanvas* buffer = FBuffer->Canvas();
-  // Back on logical pixels however the drawing ends, a hook's error
-  // included; not when a hook destroyed the host, and this with it.
-  struct OffDevice {
-    Alive alive;
-    TCanvas* canvas;
-    FrameCover* cover;
-    ~OffDevice() {
-      if (!alive) return;
-      canvas->SetDeviceOffset(std::nullopt);
-      cover->SetSpread(0);
-    }
-  } const offDevice{Alive(&FEngine), buffer, FFrameCover.get()};
-  if (FEngine.MovesByTime() && ratio != 1) {
+  // Lines, font and measure come from the outgoing content while its copy
+  // is drawn, and the canvas is back on logical pixels, however the
+  // drawing ends, a hook's error included; not when a hook destroyed the
+  // host, and this with it.
+  FOutgoing = Outgoing;
+  const auto restore = qScopeGuard([this, buffer, alive = Alive(&FEngine)] {
+    if (!alive) return;
+    FOutgoing = nullptr;
+    buffer->SetDeviceOffset(std::nullopt);
+    FFrameCover->SetSpread(0);
+  });
+  if ((FEngine.MovesByTime() || FEngine.Looped()) && ratio != 1) {
     buffer->SetDeviceOffset(QPointF(place.Offset.X, place.Offset.Y));
     FFrameCover->SetSpread(1);
   }
@@ -117,10 +134,9 @@ bool KinetextComposer::PaintBlock(PointF At) {
                                         : PaintGlyph(left, top) && PaintLines(left, top, buffer);
 }
 
-void KinetextComposer::FadeEdges(PointF Origin) {
-  const std::vector<FadeBand> bands =
-      FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin, FMeasure.ContentWidth(),
-                FMeasure.ContentHeight(), FSize.width(), FSize.height());
+void KinetextComposer::FadeEdges(PointF Origin, int Width, int Height) {
+  const std::vector<FadeBand> bands = FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin,
+                                                Width, Height, FSize.width(), FSize.height());
   if (bands.empty()) return;
   // Only what the frame drew on has anything to fade; the fade lies within
   // it, so the next frame clears it with the rest.
@@ -131,40 +147,104 @@ void KinetextComposer::FadeEdges(PointF Origin) {
   for (const FadeBand& band : bands) buffer->FillFading(band.Area, band.Edge, drawn);
 }
 
-PointF KinetextComposer::Origin(int Width, int Height, qreal Ratio) const {
+std::vector<KinetextComposer::PlacedCopy> KinetextComposer::Copies(int Width, int Height,
+                                                                   const QRect& Part, qreal Ratio) {
   const int cw = FMeasure.ContentWidth(), ch = FMeasure.ContentHeight();
+  const TScrollDirection direction = ShownDirection();
+  if (FEngine.Looped() && direction != sdStatic) {
+    const double ratio = LoopRatio(Ratio);
+    const int steps = FEngine.Steps();
+    const double progress = FEngine.MovesByTime() ? FEngine.Progress()
+                            : steps > 0           ? double(FEngine.CurrentStep()) / steps
+                                                  : 0;
+    KinetextSeam::Frame frame;
+    frame.Direction = direction;
+    frame.Progress = progress;
+    frame.Width = Width;
+    frame.Height = Height;
+    frame.Gap = FEngine.Gap();
+    frame.Ratio = ratio;
+    frame.Moving = FEngine.Enabled();
+    const bool across = direction == sdRightToLeft || direction == sdLeftToRight;
+    if (!Part.isEmpty()) {
+      frame.PartFrom = across ? Part.left() : Part.top();
+      frame.PartTo = Wrap(std::int64_t(frame.PartFrom) + (across ? Part.width() : Part.height()));
+    }
+    std::vector<PlacedCopy> placed;
+    for (const KinetextCopy& copy : FSeam->Place(frame, ShownContent())) {
+      const double along = static_cast<double>(copy.Along) / ratio;
+      // Across the motion each copy is centred by its own size.
+      const KinetextMeasure& m = copy.Outgoing ? copy.Outgoing->Measure : FMeasure;
+      const PointF origin =
+          across ? PointF{along, double(Div(std::int64_t(Height) - m.ContentHeight(), 2))}
+                 : PointF{double(Div(std::int64_t(Width) - m.ContentWidth(), 2)), along};
+      placed.push_back({origin, copy.Outgoing});
+    }
+    return placed;
+  }
+  FSeam->Reset();
+  FContent.reset();
   if (FEngine.MovesByTime())
-    return BlockOriginAt(ShownDirection(), FEngine.Progress(), Width, Height, cw, ch, Ratio);
+    return {{BlockOriginAt(direction, FEngine.Progress(), Width, Height, cw, ch, Ratio), nullptr}};
   const Point step =
-      BlockOrigin(ShownDirection(), FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw, ch);
-  return {double(step.X), double(step.Y)};
+      BlockOrigin(direction, FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw, ch);
+  return {{{double(step.X), double(step.Y)}, nullptr}};
+}
+
+std::shared_ptr<const KinetextCopyContent> KinetextComposer::ShownContent() {
+  const QStringList lines = FEngine.Items()->ToStringList();
+  if (!FContent || FContent->Lines != lines || !FContent->Font.SameAs(*FEngine.Font())) {
+    auto content = std::make_shared<KinetextCopyContent>();
+    content->Lines = lines;
+    content->Font.Assign(FEngine.Font());
+    content->Measure = FMeasure;
+    FContent = std::move(content);
+  }
+  return FContent;
+}
+
+int KinetextComposer::LineCount() const {
+  return FOutgoing ? int(FOutgoing->Lines.size()) : FEngine.Items()->Count();
+}
+
+QString KinetextComposer::LineText(int Index) const {
+  return FOutgoing ? FOutgoing->Lines.value(Index) : FEngine.Items()->Strings(Index);
+}
+
+const TFont* KinetextComposer::LinesFont() const {
+  return FOutgoing ? &FOutgoing->Font : FEngine.Font();
+}
+
+const KinetextMeasure& KinetextComposer::LinesMeasure() const {
+  return FOutgoing ? FOutgoing->Measure : FMeasure;
 }
 
 bool KinetextComposer::PaintLines(int Left, int Top, TCanvas* Canvas) {
   // A handler may add or remove lines while they are drawn: count afresh.
-  for (int i = 0; i < FEngine.Items()->Count(); ++i) {
+  for (int i = 0; i < LineCount(); ++i) {
     if (!PaintLine(Left, Top, i, Canvas)) return false;
-    Top = Wrap(static_cast<std::int64_t>(Top) + FMeasure.LineHeight());
+    Top = Wrap(static_cast<std::int64_t>(Top) + LinesMeasure().LineHeight());
   }
   return true;
 }
 
 bool KinetextComposer::PaintLine(int Left, int Top, int LineIndex, TCanvas* Canvas) {
-  QString lineText = FEngine.Items()->Strings(LineIndex);
+  QString lineText = LineText(LineIndex);
   const TTextStyle style = FEngine.TextStyle();
   const TextPlacement placement = Placement();
   const int top = LineTop(placement, Top);
   // Measured in the canvas's font as it stands: the previous line's. In the
   // display's font the width is known from measuring the block.
-  int width = FMeasure.KnownWidth(LineIndex, lineText, Canvas->Font()->Identity());
+  int width = LinesMeasure().KnownWidth(LineIndex, lineText, Canvas->Font()->Identity());
   if (width < 0) width = Canvas->TextWidth(lineText);
   int left = LineLeft(placement, width, Left);
-  const double percentDone = LinePercentDone(ShownDirection(), width, left, top,
-                                             FMeasure.LineHeight(), FSize.width(), FSize.height());
+  const double percentDone =
+      LinePercentDone(ShownDirection(), width, left, top, LinesMeasure().LineHeight(),
+                      FSize.width(), FSize.height());
 
   // The line's font lives for this line only, also when the hook throws.
   TFont lineFont;
-  lineFont.Assign(FEngine.Font());
+  lineFont.Assign(LinesFont());
   const Alive alive(&FEngine);
   {
     const KinetextEngine::FirstStepsWait wait;
@@ -282,9 +362,9 @@ bool KinetextComposer::PaintGlyph(int Left, int Top) {
   const int gw = glyph->Width();
   const int gh = glyph->Height();
   if (gw == 0 || gh == 0) return true;
-  const Point at =
-      GlyphPosition(KinetextGeometry::Mirrored(FEngine.GlyphLayout(), Mirrored()), Left, Top, gw,
-                    gh, FMeasure.ContentWidth(), FMeasure.ContentHeight(), FEngine.Spacing());
+  const Point at = GlyphPosition(KinetextGeometry::Mirrored(FEngine.GlyphLayout(), Mirrored()),
+                                 Left, Top, gw, gh, LinesMeasure().ContentWidth(),
+                                 LinesMeasure().ContentHeight(), FEngine.Spacing());
   const TRect dest = Rect(at.X, at.Y, Wrap(static_cast<std::int64_t>(at.X) + gw),
                           Wrap(static_cast<std::int64_t>(at.Y) + gh));
 

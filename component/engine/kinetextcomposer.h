@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <memory>
+#include <vector>
 
 #include <Kinetext/Platform/trect.h>
 #include "kinetextgeometry.h"
@@ -13,6 +14,8 @@
 #include "kinetexttypes.h"
 
 class FrameCover;
+class KinetextSeam;
+struct KinetextCopyContent;
 class KinetextEngine;
 class KinetextHost;
 class KinetextLineImages;
@@ -74,6 +77,9 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// The host lays the display out right to left: horizontal directions,
   /// the glyph's side and the lines' alignment are shown mirrored.
   bool Mirrored() const;
+  /// Contents of a looped display that copies still show after the
+  /// display's lines or font changed under them.
+  std::size_t OutgoingContents() const;
   /// What places a line inside the block, as measured and as shown.
   KinetextGeometry::TextPlacement Placement() const;
   /// @{
@@ -100,15 +106,33 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
                              TTextStyle Style, int Depth);
 
  private:
-  /// Top-left corner of the block in a display of Width x Height at Ratio:
-  /// on a device pixel, between logical pixels at a ratio above 1.
-  KinetextGeometry::PointF Origin(int Width, int Height, qreal Ratio) const;
-  /// Draws the block's lines and glyph, in the engine's order, on the
-  /// buffer with its top-left corner at At: a whole logical pixel, or the
+  /// A copy of the block to draw, and the content it shows when that is
+  /// not the display's own.
+  struct PlacedCopy {
+    KinetextGeometry::PointF Origin;  ///< on a device pixel, between logical pixels at a ratio above 1
+    const KinetextCopyContent* Outgoing = nullptr;
+  };
+  /// The copies of the block in a display of Width x Height at Ratio, in
+  /// the order they are drawn: one copy unless the display loops, and then
+  /// those that meet Part.
+  std::vector<PlacedCopy> Copies(int Width, int Height, const QRect& Part, qreal Ratio);
+  /// Glyph and lines of one copy of the block, the one that TopObject names
+  /// last, with its top-left corner at At: a whole logical pixel, or the
   /// device pixel nearest At. Returns false when a hook destroyed the host.
-  bool PaintBlock(KinetextGeometry::PointF At);
-  /// Fades the frame's content at the edges that cut the block at Origin.
-  void FadeEdges(KinetextGeometry::PointF Origin);
+  bool PaintBlock(KinetextGeometry::PointF At, const KinetextCopyContent* Outgoing);
+  /// Fades the frame's content at the edges that cut the span of copies at
+  /// Origin, Width x Height.
+  void FadeEdges(KinetextGeometry::PointF Origin, int Width, int Height);
+  /// The display's lines, font and measure as of this frame, kept as they
+  /// were until they change.
+  std::shared_ptr<const KinetextCopyContent> ShownContent();
+  /// @{
+  /// The lines, font and measure of the copy being drawn.
+  int LineCount() const;
+  QString LineText(int Index) const;
+  const TFont* LinesFont() const;
+  const KinetextMeasure& LinesMeasure() const;
+  /// @}
   /// The direction the block is shown moving in.
   TScrollDirection ShownDirection() const;
   /// Draws the frame's copy of the glyph at Dest on Canvas.
@@ -127,4 +151,7 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   QSize FSize;                              // of the display, for the frame under way
   int FHomeLeft = 0;
   int FHomeTop = 0;
+  std::unique_ptr<KinetextSeam> FSeam;                  // of a looped display
+  std::shared_ptr<const KinetextCopyContent> FContent;  // as the last looped frame showed it
+  const KinetextCopyContent* FOutgoing = nullptr;       // while a copy of it is drawn
 };

@@ -37,6 +37,10 @@ inline constexpr int FadeWidth = 0;
 inline constexpr int MaxFadeWidth = 4096;
 /// A display follows the desktop's wish for less motion.
 inline constexpr bool RespectReducedMotion = true;
+/// No loop: each pass carries the block in at one edge and out at the
+/// other. Gaps above the most are taken as the most.
+inline constexpr int Gap = -1;
+inline constexpr int MaxGap = 1 << 20;
 /// The one line a new display shows.
 inline QString Line() {
   return QStringLiteral("Kinetext");

@@ -152,6 +152,17 @@ void KinetextEngine::SetSpacing(int Value) {
   Changed(KinetextProperty::Spacing);
 }
 
+void KinetextEngine::SetGap(int Value) {
+  Value = std::clamp(Value, -1, KinetextDefaults::MaxGap);
+  if (Value == FGap) return;
+  // The pass's length changes with the loop: by time the block goes on
+  // from the same fraction of it, the time so far taken at the old length.
+  if (MovesByTime() && FEnabled && !Still()) CatchUp();
+  FGap = Value;
+  FHost.FrameOutOfDate();
+  Changed(KinetextProperty::Gap);
+}
+
 void KinetextEngine::SetFadeWidth(int Value) {
   Value = std::clamp(Value, 0, KinetextDefaults::MaxFadeWidth);
   if (Value == FFadeWidth) return;
@@ -550,8 +561,10 @@ KinetextMotionPlan KinetextEngine::Plan() const {
   const KinetextTrack& t = FTrack;
   KinetextMotionPlan plan;
   plan.Speed = FSpeed;
+  // Looped, a pass is one period, whatever the display's size.
   plan.PassLength =
-      PassLength(FScrollDirection, t.Width, t.Height, t.ContentWidth, t.ContentHeight);
+      Looped() ? LoopPeriod(FScrollDirection, t.ContentWidth, t.ContentHeight, FGap)
+               : PassLength(FScrollDirection, t.Width, t.Height, t.ContentWidth, t.ContentHeight);
   if (FSteps > 0 && FPausePosition > 0 && FPausePosition < FSteps && FPauseTime > 0) {
     plan.PauseAt = double(FPausePosition) / FSteps;
     plan.HoldMs = double(FPauseTime) * FInterval;
@@ -575,7 +588,9 @@ void KinetextEngine::FollowTrack() {
   if (now == FTrack) return;
   const KinetextTrack was = FTrack;
   FTrack = now;
-  if (!MovesByTime() || FMotion.Progress() <= 0 || FMotion.Progress() >= 1) return;
+  // A loop has no one leading edge: its copies go on at the same fraction
+  // of the period.
+  if (!MovesByTime() || Looped() || FMotion.Progress() <= 0 || FMotion.Progress() >= 1) return;
   using namespace KinetextGeometry;
   const double edge = LeadingEdge(FScrollDirection, FMotion.Progress(), was.Width, was.Height,
                                   was.ContentWidth, was.ContentHeight);

@@ -145,6 +145,24 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// @}
   /// The desktop asks for less motion and the display follows it.
   bool ReducedMotion() const;
+  /// @{
+  /// Logical pixels from one copy of the block to the next when the display
+  /// loops; -1 (the default) for no loop. From 0 up the next copy follows
+  /// the last at that distance along the direction of motion, as many
+  /// copies as cover the display, so that it never empties, and a pass is
+  /// one period: the block's length along the motion plus Gap. Values below
+  /// -1 are taken as -1, those above KinetextDefaults::MaxGap as that;
+  /// sdStatic does not loop. While a looped display runs, the copies on
+  /// screen keep their place when the display's size changes, and keep what
+  /// they show when the lines or the font change: the changed block enters
+  /// as the next copy, behind the last of them. The drawing hooks come for
+  /// each copy a frame draws: those that meet the part of the display it
+  /// holds.
+  int Gap() const { return FGap; }
+  void SetGap(int Value);
+  /// @}
+  /// The display loops: Gap is 0 or more and the block moves.
+  bool Looped() const { return FGap >= 0 && PlacedDirection() != sdStatic; }
   /// Ticks held at the pause position so far in this pass.
   int PauseCount() const { return FPauseCount; }
 
@@ -331,4 +349,5 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   KinetextFrameClock::Subscription FFrameTicks;  // while moving by time and on
   int FFadeWidth = KinetextDefaults::FadeWidth;
   bool FRespectReducedMotion = KinetextDefaults::RespectReducedMotion;
+  int FGap = KinetextDefaults::Gap;
 };

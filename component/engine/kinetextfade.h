@@ -22,7 +22,8 @@ struct KINETEXT_ENGINE_EXPORT FadeBand {
 /// display that cuts the block at Origin (ContentWidth x ContentHeight)
 /// along the axis Direction moves on: none for sdStatic, a FadeWidth of 0
 /// or less, or a block that no edge cuts. Origin may lie between logical
-/// pixels: a block a device pixel past an edge is cut by it.
+/// pixels: a block a device pixel past an edge is cut by it. For a looped
+/// display the block is the span from its first copy to its last.
 KINETEXT_ENGINE_EXPORT std::vector<FadeBand> FadeBands(TScrollDirection Direction, int FadeWidth,
                                                        PointF Origin, int ContentWidth,
                                                        int ContentHeight, int Width, int Height);

@@ -148,6 +148,63 @@ DevicePlace OnDevicePixels(PointF At, double Ratio) {
   return place;
 }
 
+namespace {
+
+// Device pixels of a place, kept where a double holds every integer.
+i64 DevicePixelsOf(double Logical, double Ratio) {
+  constexpr double most = 4503599627370496.0;  // 2^52
+  return static_cast<i64>(std::floor(std::clamp(Logical * Ratio, -most, most) + 0.5));
+}
+
+// The quotient rounded toward minus infinity, for a positive divisor.
+i64 FloorDiv(i64 Dividend, i64 Divisor) {
+  const i64 q = Dividend / Divisor;
+  return q * Divisor > Dividend ? q - 1 : q;
+}
+
+}  // namespace
+
+double LoopRatio(double Ratio) {
+  return Ratio > 0 ? std::clamp(Ratio, 1.0 / 1024, 1024.0) : 1;
+}
+
+std::int64_t DeviceLength(double Logical, double Ratio) {
+  return std::max<i64>(DevicePixelsOf(Logical, Ratio), 0);
+}
+
+double LoopPeriod(TScrollDirection Direction, int ContentWidth, int ContentHeight, int Gap) {
+  if (Direction == sdStatic) return 0;
+  const i64 length = std::max(Horizontal(Direction) ? ContentWidth : ContentHeight, 0);
+  return static_cast<double>(std::max<i64>(length + Gap, 1));
+}
+
+LoopCopies LoopedPlacement(TScrollDirection Direction, double Progress, int Width, int Height,
+                           int ContentWidth, int ContentHeight, int Gap, double Ratio) {
+  if (Direction == sdStatic) return {0, 1, 0};
+  const double ratio = LoopRatio(Ratio);
+  const bool across = Horizontal(Direction);
+  const int length = std::max(across ? ContentWidth : ContentHeight, 0);
+  const int display = std::max(across ? Width : Height, 0);
+  const i64 period = std::max<i64>(
+      DeviceLength(LoopPeriod(Direction, ContentWidth, ContentHeight, Gap), ratio), 1);
+  const i64 block = DeviceLength(length, ratio);
+  const i64 shown = DeviceLength(display, ratio);
+  const i64 home = DevicePixelsOf(Div(static_cast<i64>(display) - length, 2), ratio);
+  // Whole device pixels moved through this period: 0 at its start, the
+  // period at its end, which places the copies as the start does.
+  const i64 moved =
+      static_cast<i64>(std::floor(Unit(Progress) * static_cast<double>(period) + 0.5));
+  const i64 half = (period + 1) / 2;
+  const i64 place = Backward(Direction) ? home + half - moved : home + half + moved;
+  const i64 margin = static_cast<i64>(std::ceil(ratio));
+  // The first copy whose far edge, a margin on, lies inside the display.
+  const i64 first = place + period * (FloorDiv(-block - margin - place, period) + 1);
+  // A block of no length has nothing to show, however many would fit.
+  const i64 count =
+      block > 0 && first < shown + margin ? (shown + margin - first + period - 1) / period : 0;
+  return {first, period, count};
+}
+
 double LeadingEdge(TScrollDirection Direction, double Progress, int Width, int Height,
                    int ContentWidth, int ContentHeight) {
   const double travel = PassLength(Direction, Width, Height, ContentWidth, ContentHeight);

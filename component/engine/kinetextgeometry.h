@@ -92,6 +92,40 @@ struct KINETEXT_ENGINE_EXPORT DevicePlace {
 /// is taken to the nearest device pixel. NaN is taken as 0, a Ratio of 0 or
 /// less as 1.
 KINETEXT_ENGINE_EXPORT DevicePlace OnDevicePixels(PointF At, double Ratio);
+/// The copies of a looped block along the axis of motion, in device
+/// pixels: each follows the one before it by one period.
+struct KINETEXT_ENGINE_EXPORT LoopCopies {
+  std::int64_t First = 0;   ///< left or top edge of the first copy that can show
+  std::int64_t Period = 1;  ///< from one copy to the next, at least 1
+  std::int64_t Count = 0;   ///< copies from First on that can show
+  /// The same copies.
+  bool operator==(const LoopCopies&) const = default;
+};
+
+/// The device pixel ratio a loop is placed at: 1 for 0 or less and NaN,
+/// and within 1/1024 to 1024, so that no place overflows.
+KINETEXT_ENGINE_EXPORT double LoopRatio(double Ratio);
+/// Whole device pixels of a logical length at Ratio (a LoopRatio), the
+/// nearest, 0 for a negative one.
+KINETEXT_ENGINE_EXPORT std::int64_t DeviceLength(double Logical, double Ratio);
+
+/// Logical pixels of one period of a looped block: its length along
+/// Direction's axis plus Gap, at least 1. 0 for sdStatic.
+KINETEXT_ENGINE_EXPORT double LoopPeriod(TScrollDirection Direction, int ContentWidth,
+                                         int ContentHeight, int Gap);
+
+/// The copies of a block that loops with Gap logical pixels between one
+/// copy and the next, Progress of the way through a period, at Ratio device
+/// pixels per logical pixel. The period is LoopPeriod to the nearest device
+/// pixel, and the place within it is taken modulo that: progress 0 and 1
+/// give the same copies. Halfway through a period a copy stands centred, as
+/// the block does halfway through a pass. Copies that reach within a
+/// logical pixel of the display count as showing; a block of no length has
+/// none. Progress outside 0 to 1 is taken as the nearer end, NaN as 0; a
+/// Ratio of 0 or less as 1; sdStatic gives no copies.
+KINETEXT_ENGINE_EXPORT LoopCopies LoopedPlacement(TScrollDirection Direction, double Progress,
+                                                  int Width, int Height, int ContentWidth,
+                                                  int ContentHeight, int Gap, double Ratio);
 
 /// Where the block's leading edge (the edge it moves toward) stands along
 /// its path, in logical pixels from the display's left or top edge,

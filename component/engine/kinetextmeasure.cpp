@@ -42,6 +42,10 @@ int KinetextMeasure::KnownWidth(int Index, const QString& Text, quint64 Font) co
 }
 
 TextPlacement KinetextMeasure::Placement(const KinetextEngine& Engine) const {
+  return Placement(Engine, Engine.Items()->Count());
+}
+
+TextPlacement KinetextMeasure::Placement(const KinetextEngine& Engine, int LineCount) const {
   TextPlacement p;
   p.GlyphPresent = Engine.GlyphPresent();
   p.GlyphWidth = Engine.Glyph()->Width();
@@ -49,7 +53,7 @@ TextPlacement KinetextMeasure::Placement(const KinetextEngine& Engine) const {
   p.Layout = Engine.GlyphLayout();
   p.Spacing = Engine.Spacing();
   p.TextWidth = FTextWidth;
-  p.TextHeight = Wrap(static_cast<std::int64_t>(Engine.Items()->Count()) * FLineHeight);
+  p.TextHeight = Wrap(static_cast<std::int64_t>(LineCount) * FLineHeight);
   p.Alignment = Engine.TextAlignment();
   return p;
 }

@@ -34,6 +34,8 @@ class KINETEXT_ENGINE_EXPORT KinetextMeasure {
 
   /// What places a line inside the block, as measured.
   KinetextGeometry::TextPlacement Placement(const KinetextEngine& Engine) const;
+  /// The same for a block of LineCount lines.
+  KinetextGeometry::TextPlacement Placement(const KinetextEngine& Engine, int LineCount) const;
 
  private:
   struct MeasuredLine {

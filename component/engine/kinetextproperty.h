@@ -35,10 +35,11 @@ enum class KinetextProperty : unsigned char {
   FadeWidth,
   RespectReducedMotion,
   ReducedMotion,
+  Gap,
 };
 
 /// How many published values there are.
-inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::ReducedMotion) + 1;
+inline constexpr int KinetextPropertyCount = static_cast<int>(KinetextProperty::Gap) + 1;
 
 /// A set of published values, one bit each.
 using KinetextProperties = std::uint32_t;

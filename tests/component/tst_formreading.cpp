@@ -8,6 +8,7 @@
 #include "exceptions.h"
 #include "formreader.h"
 #include "formwriter.h"
+#include "kinetextdefaults.h"
 #include "registerkinetext.h"
 #include "tkinetext.h"
 
@@ -72,6 +73,8 @@ class TestFormReading : public QObject {
   void speedKeepsItsGuards_data();
   void speedKeepsItsGuards();
   void failedReadPutsSpeedBack();
+  void gapIsBroughtIntoRange_data();
+  void gapIsBroughtIntoRange();
 };
 
 void TestFormReading::roundTrip_data() {
@@ -120,6 +123,7 @@ void TestFormReading::roundTrip() {
   lines.Add("third \"quoted\"");
   original.SetItems(&lines);
   original.SetPauseTime(-3);
+  original.SetGap(interval == 100 ? 0 : 37);
   original.SetVisible(false);
   original.SetShowHint(true);
   ReadDisplay(original, R"({"Properties": {"OnStep": "Counter", "OnDrawGlyph": "Glyphs"}})",
@@ -371,6 +375,31 @@ void TestFormReading::failedReadPutsSpeedBack() {
       EReadError, ReadDisplay(k, R"({"Properties": {"Paused": 1, "Speed": 77.7}})", &stepped));
   QCOMPARE(PropInfo::DoubleBits(k.Speed()), PropInfo::DoubleBits(0.1));
   QVERIFY(!k.Paused());
+}
+
+void TestFormReading::gapIsBroughtIntoRange_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<int>("gap");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("no loop") << QByteArray(R"({"Properties": {"Gap": -1}})") << -1 << false;
+  QTest::newRow("copies touching") << QByteArray(R"({"Properties": {"Gap": 0}})") << 0 << true;
+  QTest::newRow("below -1 taken as no loop")
+      << QByteArray(R"({"Properties": {"Gap": -2147483648}})") << -1 << false;
+  QTest::newRow("past the most taken as the most")
+      << QByteArray(R"({"Properties": {"Gap": 2147483647}})") << KinetextDefaults::MaxGap << true;
+}
+
+void TestFormReading::gapIsBroughtIntoRange() {
+  QFETCH(QByteArray, text);
+  QFETCH(int, gap);
+  QFETCH(bool, written);
+  int stepped = 0;
+  TKinetext k(nullptr);
+  ReadDisplay(k, text, &stepped);
+  QCOMPARE(k.Gap(), gap);
+  const auto doc = nlohmann::ordered_json::parse(
+      WriteComponent(k, "TKinetext", TKinetext::PublishedProperties()).toStdString());
+  QCOMPARE(doc["Properties"].contains("Gap"), written);
 }
 
 QTEST_MAIN(TestFormReading)

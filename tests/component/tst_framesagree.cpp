@@ -75,6 +75,7 @@ struct Scene {
   TTextAlignment alignment = taCenter;
   bool rightToLeft = false;  // the display's layout direction
   int fadeWidth = 0;
+  int gap = -1;  // looping from 0 up
 };
 
 constexpr int kThrowStep = 7;  // where a throwing hook throws, once
@@ -130,6 +131,7 @@ void Stage(TKinetext& k, const Scene& s, const bool* Armed) {
   k.SetGlyphLayout(s.layout);
   k.SetTextAlignment(s.alignment);
   k.SetFadeWidth(s.fadeWidth);
+  k.SetGap(s.gap);
   if (s.rightToLeft) k.setLayoutDirection(Qt::RightToLeft);
   k.Font()->SetName(s.face);
   k.Font()->SetHeight(-s.fontHeight);
@@ -607,6 +609,59 @@ void TestFramesAgree::steppedFramesAreFreshFrames_data() {
     s.direction = sdLeftToRight;
     s.speed = 143.9;
   });
+  // Looping: copies of the block across the display, in every direction.
+  row("looping with a gap of 30, moving left", [](Scene& s) { s.gap = 30; });
+  row("looping with no gap at ratio 1.5, moving up", [](Scene& s) {
+    s.gap = 0;
+    s.ratio = 1.5;
+    s.direction = sdBottomToTop;
+  });
+  row("looping with a gap of 13 at ratio 2, moving right", [](Scene& s) {
+    s.gap = 13;
+    s.ratio = 2;
+    s.direction = sdLeftToRight;
+  });
+  row("looping with a gap of 21 at ratio 1.5, moving down, jumping", [](Scene& s) {
+    s.gap = 21;
+    s.ratio = 1.5;
+    s.direction = sdTopToBottom;
+    s.drive = Drive::Jumps;
+  });
+  row("looping with a gap of 9, fading over 30 pixels, line hook", [](Scene& s) {
+    s.gap = 9;
+    s.fadeWidth = 30;
+    s.hook = Hook::LineLook;
+  });
+  row("looping by time with a gap of 17, moving left", [](Scene& s) {
+    s.gap = 17;
+    s.drive = Drive::ByTime;
+  });
+  row("looping by time with a gap of 40 at ratio 1.5, moving right", [](Scene& s) {
+    s.gap = 40;
+    s.ratio = 1.5;
+    s.direction = sdLeftToRight;
+    s.drive = Drive::ByTime;
+    s.speed = 61.7;
+  });
+  row("looping by time with no gap at ratio 2, moving up", [](Scene& s) {
+    s.gap = 0;
+    s.ratio = 2;
+    s.direction = sdBottomToTop;
+    s.drive = Drive::ByTime;
+    s.speed = 143.9;
+  });
+  row("looping by time with a gap of 5 at ratio 1.25, moving down", [](Scene& s) {
+    s.gap = 5;
+    s.ratio = 1.25;
+    s.direction = sdTopToBottom;
+    s.drive = Drive::ByTime;
+  });
+  row("looping with a gap of 25 at ratio 2, right to left, cut by its window", [](Scene& s) {
+    s.gap = 25;
+    s.ratio = 2;
+    s.rightToLeft = true;
+    s.place = Place::OutPastWindow;
+  });
   row("200 pixel font in 393 x 193 at ratio 2", [](Scene& s) {
     s.ratio = 2;
     s.lines = {QStringLiteral("Big"), QStringLiteral("text")};
@@ -695,9 +750,12 @@ void TestFramesAgree::steppedFramesAreFreshFrames() {
       run.Settle();
       // Uneven frames, as a busy machine delivers them, within one pass.
       const double frames[] = {16.7, 16.6, 33.4, 7.1, 16.7, 50.0, 16.6, 3.3};
-      const double passMs = KinetextGeometry::PassLength(scene.direction, k->Width(), k->Height(),
-                                                         k->ContentWidth(), k->ContentHeight()) /
-                            scene.speed * 1000;
+      const double pass =
+          scene.gap >= 0 ? KinetextGeometry::LoopPeriod(scene.direction, k->ContentWidth(),
+                                                        k->ContentHeight(), scene.gap)
+                         : KinetextGeometry::PassLength(scene.direction, k->Width(), k->Height(),
+                                                        k->ContentWidth(), k->ContentHeight());
+      const double passMs = pass / scene.speed * 1000;
       double ms = 0;
       for (int frame = 0; ms + 50 < passMs * 0.9; ++frame) {
         const double step = frames[frame % std::size(frames)];

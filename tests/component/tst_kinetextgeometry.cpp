@@ -28,6 +28,9 @@ class TestKinetextGeometry : public QObject {
   void blockOriginAtAStepsFraction();
   void blockOriginAt_data();
   void blockOriginAt();
+  void loopedPlacement_data();
+  void loopedPlacement();
+  void loopedPlacementOfExtremes();
   void overflows_data();
   void overflows();
   void leadingEdge_data();
@@ -220,6 +223,96 @@ void TestKinetextGeometry::blockOriginAt() {
   const PointF at = BlockOriginAt(TScrollDirection(direction), progress, 300, 200, 100, 64, ratio);
   QCOMPARE(at.X, x);
   QCOMPARE(at.Y, y);
+}
+
+void TestKinetextGeometry::loopedPlacement_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<double>("progress");
+  QTest::addColumn<QSize>("display");
+  QTest::addColumn<QSize>("block");
+  QTest::addColumn<int>("gap");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<qint64>("first");
+  QTest::addColumn<qint64>("period");
+  QTest::addColumn<qint64>("count");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // Across a display of 200 x 50, a block 80 wide and a gap of 20: a period
+  // of 100; half way a copy stands centred at 60.
+  const QSize across(200, 50), wide(80, 20);
+  const auto row = [](const char* name, TScrollDirection d, double progress, QSize display,
+                      QSize block, int gap, double ratio, qint64 first, qint64 period,
+                      qint64 count) {
+    QTest::newRow(name) << int(d) << progress << display << block << gap << ratio << first << period
+                        << count;
+  };
+  row("right to left at the start", sdRightToLeft, 0, across, wide, 20, 1, 10, 100, 2);
+  row("right to left, a quarter", sdRightToLeft, 0.25, across, wide, 20, 1, -15, 100, 3);
+  row("right to left, half way, a copy centred", sdRightToLeft, 0.5, across, wide, 20, 1, -40, 100,
+      3);
+  row("right to left at the end is the start", sdRightToLeft, 1, across, wide, 20, 1, 10, 100, 2);
+  row("left to right, a quarter", sdLeftToRight, 0.25, across, wide, 20, 1, -65, 100, 3);
+  row("left to right, half way, a copy centred", sdLeftToRight, 0.5, across, wide, 20, 1, -40, 100,
+      3);
+  // A period of 101 logical pixels is 151.5 device pixels at ratio 1.5: 152
+  // whole ones, so that every copy lands on the same device pixels.
+  row("right to left at ratio 1.5, an odd period to the device pixel", sdRightToLeft, 0, across,
+      QSize(81, 20), 20, 1.5, 13, 152, 2);
+  row("left to right at ratio 1.5, half way, centred on device pixels", sdLeftToRight, 0.5, across,
+      QSize(81, 20), 20, 1.5, -63, 152, 3);
+  // Down a display 60 high, a block 30 high: the width plays no part.
+  row("bottom to top, half way, a copy centred", sdBottomToTop, 0.5, QSize(20, 60), QSize(500, 30),
+      10, 1, -25, 40, 3);
+  row("bottom to top at ratio 2, copies touching", sdBottomToTop, 0.1, QSize(20, 60),
+      QSize(500, 30), 0, 2, -6, 60, 3);
+  row("top to bottom at ratio 2, copies touching", sdTopToBottom, 0.1, QSize(20, 60),
+      QSize(500, 30), 0, 2, -54, 60, 3);
+  row("NaN is the start", sdRightToLeft, nan, across, wide, 20, 1, 10, 100, 2);
+  row("a ratio of 0 is taken as 1", sdRightToLeft, 0.25, across, wide, 20, 0, -15, 100, 3);
+  row("static has no copies", sdStatic, 0.3, across, wide, 20, 1, 0, 1, 0);
+  row("a block of no length and no gap: a period of a pixel, no copies", sdRightToLeft, 0.3,
+      QSize(10, 10), QSize(0, 0), 0, 1, 0, 1, 0);
+  // Beyond 32 bits: the display lies in the gap between two copies.
+  row("the widest block and the most gap at ratio 2", sdRightToLeft, 0, QSize(100, 50),
+      QSize(INT_MAX, 20), 1 << 20, 2, 1048677, 4297064446, 0);
+}
+
+void TestKinetextGeometry::loopedPlacement() {
+  QFETCH(int, direction);
+  QFETCH(double, progress);
+  QFETCH(QSize, display);
+  QFETCH(QSize, block);
+  QFETCH(int, gap);
+  QFETCH(double, ratio);
+  QFETCH(qint64, first);
+  QFETCH(qint64, period);
+  QFETCH(qint64, count);
+  const auto place = [&](double p) {
+    return LoopedPlacement(TScrollDirection(direction), p, display.width(), display.height(),
+                           block.width(), block.height(), gap, ratio);
+  };
+  const LoopCopies copies = place(progress);
+  QCOMPARE(copies.First, first);
+  QCOMPARE(copies.Period, period);
+  QCOMPARE(copies.Count, count);
+  // The end of a period places the copies as its start: no snap at the seam.
+  QCOMPARE(place(1), place(0));
+}
+
+void TestKinetextGeometry::loopedPlacementOfExtremes() {
+  // Whatever the values, a period of at least a device pixel: the
+  // sanitizer build sees no overflow.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int d : {int(sdRightToLeft), int(sdLeftToRight), int(sdTopToBottom), int(sdBottomToTop)})
+    for (double progress : {-inf, 0.0, 0.7, inf, nan})
+      for (int size : {INT_MIN, -1, 0, 1, INT_MAX})
+        for (int gap : {-1, 0, 1 << 20, INT_MAX, INT_MIN})
+          for (double ratio : {nan, -1.0, 1e-300, 1.25, 1e300, inf}) {
+            const LoopCopies c =
+                LoopedPlacement(TScrollDirection(d), progress, size, size, size, size, gap, ratio);
+            QVERIFY(c.Period >= 1);
+            QVERIFY(c.Count >= 0);
+          }
 }
 
 void TestKinetextGeometry::overflows_data() {

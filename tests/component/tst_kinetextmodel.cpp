@@ -389,7 +389,7 @@ void TestKinetextModel::publishedStreamOrder() {
       "Align CurrentStep Depth Items ParentShowHint PausePosition PauseTime ShowHint Visible "
       "OnBeforeFirstStep OnDrawGlyph OnDrawTextLine OnStep OnAfterLastStep OnClick";
   // The properties added beyond the design follow all of its own.
-  const QString added = "FadeWidth RespectReducedMotion Speed Paused PauseOnHover OverflowOnly";
+  const QString added = "FadeWidth RespectReducedMotion Speed Paused PauseOnHover OverflowOnly Gap";
   QCOMPARE(names.join(' '), expected + ' ' + added);
 
   // Stored defaults, Steps and Interval at the values construction sets.
@@ -400,7 +400,7 @@ void TestKinetextModel::publishedStreamOrder() {
   QCOMPARE(leftOut.join(' '),
            QStringLiteral("Tag Cursor ScrollDirection GlyphLayout TextStyle Spacing Steps "
                           "Interval Color Align Depth ParentShowHint ShowHint Visible FadeWidth "
-                          "RespectReducedMotion Speed Paused PauseOnHover OverflowOnly"));
+                          "RespectReducedMotion Speed Paused PauseOnHover OverflowOnly Gap"));
 }
 
 QTEST_MAIN(TestKinetextModel)

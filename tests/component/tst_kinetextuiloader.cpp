@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "kinetextdefaults.h"
 #include "kinetextuiloader.h"
 #include "tkinetext.h"
 
@@ -256,6 +257,12 @@ void TestKinetextUiLoader::motionValuesGoThroughTheSetters_data() {
       "PauseOnHover", true);
   row("overflow only", R"(<property name="OverflowOnly" stdset="0"><bool>true</bool></property>)",
       "OverflowOnly", true);
+  row("gap taken", R"(<property name="Gap" stdset="0"><number>24</number></property>)", "Gap", 24);
+  row("gap below -1 taken as -1",
+      R"(<property name="Gap" stdset="0"><number>-9</number></property>)", "Gap", -1);
+  row("gap kept at the most",
+      R"(<property name="Gap" stdset="0"><number>2000000000</number></property>)", "Gap",
+      KinetextDefaults::MaxGap);
 }
 
 void TestKinetextUiLoader::motionValuesGoThroughTheSetters() {

@@ -47,6 +47,9 @@ PROPERTY_ROWS = [
     ("FadeWidth", 24, 24),
     ("RespectReducedMotion", False, False),
     ("Enabled", True, True),
+    ("Gap", 12, 12),
+    ("Gap", -7, -1),
+    ("Gap", 1 << 30, 1 << 20),
 ]
 
 

@@ -66,6 +66,7 @@ Item {
       compare(k.implicitHeight, 200)
       compare(k.fadeWidth, 0)
       verify(k.respectReducedMotion)
+      compare(k.gap, -1)
     }
 
     // property, value written, value read back, whether the change signal
@@ -122,6 +123,12 @@ Item {
           expected: false, signalled: true},
         {tag: "reduced motion respected", property: "respectReducedMotion", value: true,
           expected: true, signalled: false},
+        {tag: "gap accepted", property: "gap", value: 16, expected: 16, signalled: true},
+        {tag: "gap 0 accepted", property: "gap", value: 0, expected: 0, signalled: true},
+        {tag: "gap below -1 taken as no loop", property: "gap", value: -40, expected: -1,
+          signalled: false},
+        {tag: "gap past the most", property: "gap", value: 5000000, expected: 1048576,
+          signalled: true},
       ]
     }
 
