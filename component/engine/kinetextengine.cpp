@@ -11,6 +11,7 @@
 #include "exceptions.h"
 #include "kinetextgeometry.h"
 #include "kinetextlimits.h"
+#include "kinetextmirror.h"
 #include "ttimer.h"
 
 using KinetextGeometry::Wrap;
@@ -601,10 +602,12 @@ void KinetextEngine::FollowTrack() {
   FTrack = now;
   if (!MovesByTime() || FMotion.Progress() <= 0 || FMotion.Progress() >= 1) return;
   using namespace KinetextGeometry;
-  const double edge = LeadingEdge(FScrollDirection, FMotion.Progress(), was.Width, was.Height,
+  // The edge that leads on screen: a mirrored display moves the other way.
+  const TScrollDirection shown = Mirrored(FScrollDirection, FHost.Mirrored());
+  const double edge = LeadingEdge(shown, FMotion.Progress(), was.Width, was.Height,
                                   was.ContentWidth, was.ContentHeight);
-  FMotion.Follow(ProgressAtLeadingEdge(FScrollDirection, edge, now.Width, now.Height,
-                                       now.ContentWidth, now.ContentHeight));
+  FMotion.Follow(ProgressAtLeadingEdge(shown, edge, now.Width, now.Height, now.ContentWidth,
+                                       now.ContentHeight));
 }
 
 double KinetextEngine::TakeElapsedMs() {
