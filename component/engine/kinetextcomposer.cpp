@@ -88,8 +88,12 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
           ? PaintLines(origin.X, origin.Y, buffer) && PaintGlyph(origin.X, origin.Y)
           : PaintGlyph(origin.X, origin.Y) && PaintLines(origin.X, origin.Y, buffer);
   if (!painted) return false;
-  FadeEdges(origin);
+  if (FFadesIntoColor) FadeEdges(origin);
   return true;
+}
+
+std::vector<FadeBand> KinetextComposer::FadeStrips() const {
+  return EdgeStrips(ShownDirection(), FEngine.FadeWidth(), FSize.width(), FSize.height());
 }
 
 void KinetextComposer::FadeEdges(Point Origin) {
