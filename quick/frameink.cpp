@@ -98,6 +98,10 @@ QImage Faded(const QImage& Source, QPointF Place,
 
 }  // namespace
 
+void FrameInk::Take(const QImage& Frame, const TRect& InkRect, const QColor& Background) {
+  Take(Frame, InkRect, Background, {});
+}
+
 void FrameInk::Take(const QImage& Frame, const TRect& InkRect, const QColor& Background,
                     const std::vector<KinetextGeometry::FadeBand>& Strips) {
   const QSize size = Frame.deviceIndependentSize().toSize();

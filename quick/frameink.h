@@ -26,7 +26,8 @@ class KINETEXT_QUICK_EXPORT FrameInk {
   /// out toward the strip's edge: the picture then holds the strips too,
   /// with alpha, and the background lies only between them.
   void Take(const QImage& Frame, const TRect& Ink, const QColor& Background,
-            const std::vector<KinetextGeometry::FadeBand>& Strips = {});
+            const std::vector<KinetextGeometry::FadeBand>& Strips);
+  void Take(const QImage& Frame, const TRect& Ink, const QColor& Background);
 
   /// The frame's size, logical pixels; empty before the first frame.
   QSizeF Size() const { return FSize; }

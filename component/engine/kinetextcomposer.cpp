@@ -107,7 +107,8 @@ void KinetextComposer::FadeEdges(Point Origin) {
   TCanvas* buffer = FBuffer->Canvas();
   // Into the background the frame began on, whatever a hook set since.
   buffer->Brush()->SetColor(FromQRgb(FBufferSurface.Background));
-  for (const FadeBand& band : bands) buffer->FillFading(band.Area, band.Edge, drawn);
+  for (const FadeBand& band : bands)
+    buffer->FillFading(band.Area, band.Edge, drawn, FFrameCover->Drawn());
 }
 
 Point KinetextComposer::Origin(int Width, int Height, qreal Ratio) const {
