@@ -156,15 +156,18 @@ QImage FadeCoverPixels(const QRect& Area, const QRect& Part, Qt::Edge Edge, QRgb
   return pixels;
 }
 
-// Whether Cover, laid over nothing but Colour, leaves every pixel Colour:
-// asked of the painter itself, whose rounding decides.
-bool LeavesColour(const QImage& Cover, QRgb Colour) {
-  QImage plain(Cover.size(), QImage::Format_RGB32);
+// Whether a fade's Cover toward Edge, laid over nothing but Colour, leaves
+// every pixel Colour: asked of the painter itself, whose rounding decides,
+// on one line along the fade (the others repeat it).
+bool LeavesColour(const QImage& Cover, Qt::Edge Edge, QRgb Colour) {
+  const bool across = Edge == Qt::LeftEdge || Edge == Qt::RightEdge;
+  const QImage line = Cover.copy(0, 0, across ? Cover.width() : 1, across ? 1 : Cover.height());
+  QImage plain(line.size(), QImage::Format_RGB32);
   plain.fill(Colour);
   QImage laid = plain;
   {
     QPainter p(&laid);
-    p.drawImage(0, 0, Cover);
+    p.drawImage(0, 0, line);
   }
   return laid == plain;
 }
@@ -207,16 +210,20 @@ void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within,
   const qreal ratio = p->device()->devicePixelRatioF();
   const QRgb colour = ToQColor(FBrush.Color()).rgb();
   FadeCover& cover = FLastFades[std::countr_zero(unsigned(Edge)) & 3];
-  // At a whole ratio the part's device pixels are whole pixels of the
-  // area's: one cover of the whole area serves every part of it, frame
-  // after frame, however the drawn part changes.
+  // A wide fade over a large display is made afresh rather than kept.
+  constexpr qsizetype kKeptBytes = 1024 * 1024;
+  // At a whole ratio a part's device pixels are whole pixels of the area's:
+  // one kept cover of the whole area serves every part of it, frame after
+  // frame, however the part drawn on changes.
   const int whole = int(ratio);
   const bool wholeRatio = whole == ratio;
-  const QRect covered = wholeRatio ? area : part;
+  const bool keepArea =
+      wholeRatio && qsizetype(area.width()) * area.height() * whole * whole * 4 <= kKeptBytes;
+  const QRect covered = keepArea ? area : part;
   if (cover.Pixels.isNull() || cover.Area != area || cover.Part != covered ||
       cover.Colour != colour || cover.Ratio != ratio) {
     QImage pixels = FadeCoverPixels(area, covered, Edge, colour, ratio);
-    cover = {area, covered, colour, ratio, pixels, LeavesColour(pixels, colour)};
+    cover = {area, covered, colour, ratio, pixels, LeavesColour(pixels, Edge, colour)};
   }
   // Laid over part unscaled: a plain blend, cheaper than filling a
   // gradient or stretching a ramp.
@@ -227,11 +234,10 @@ void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within,
     const Parts parts =
         Drawn.empty() || !cover.LeavesColour ? Parts{part} : PartsDrawn(part, Drawn);
     for (const QRect& r : parts)
-      p->drawImage(QPointF(r.topLeft()), cover.Pixels,
-                   QRectF(QPointF(r.topLeft() - area.topLeft()) * whole, QSizeF(r.size()) * whole));
+      p->drawImage(
+          QPointF(r.topLeft()), cover.Pixels,
+          QRectF(QPointF(r.topLeft() - covered.topLeft()) * whole, QSizeF(r.size()) * whole));
   }
-  // A wide fade over a large display is made afresh rather than kept.
-  constexpr qsizetype kKeptBytes = 1024 * 1024;
   if (cover.Pixels.sizeInBytes() > kKeptBytes) cover = {};
 }
 
