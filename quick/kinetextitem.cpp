@@ -78,6 +78,8 @@ KinetextItem::KinetextItem(QQuickItem* Parent)
   KinetextHost& host = *this;
   FEngine = std::make_unique<KinetextEngine>(host, FTimer.get());
   FComposer = std::make_unique<KinetextComposer>(*FEngine, host);
+  // The item fades its edges to transparent, over whatever lies under it.
+  FComposer->SetFadesIntoColor(false);
   FFrame = std::make_unique<KinetextFrame>(*FEngine, *FComposer);
   // The ticks come here first, so that an error of a handler goes to the
   // application's error handler.
@@ -484,7 +486,7 @@ bool KinetextItem::Compose() {
     throw;
   }
   FInk.Take(FComposer->Buffer()->Image(), FComposer->Ink(),
-            QColor(FComposer->FrameSurface().Background));
+            QColor(FComposer->FrameSurface().Background), FComposer->FadeStrips());
   update();
   return true;
 }
@@ -512,7 +514,7 @@ QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
     return nullptr;
   }
   if (!node) node = new KinetextNode(window());
-  node->SetBackground(QRectF(QPointF(0, 0), FInk.Size()), FInk.Background());
+  node->SetBackground(FInk.BackgroundRect(), FInk.Background());
   node->SetInk(FInk.Picture(), FInk.Serial(), FInk.Rect());
   return node;
 }

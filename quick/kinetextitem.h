@@ -250,9 +250,11 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   void setPauseTime(int Value);
   /// @}
   /// @{
-  /// Logical pixels over which content fades into the item's color at each
-  /// edge that cuts it, along the direction of motion; 0 for none, negative
-  /// values are taken as 0 and the most is 4096.
+  /// Logical pixels over which the item fades to transparent inside both
+  /// edges along the direction of motion, its color and content alike, so
+  /// that whatever lies under it shows through; 0 for none, negative values
+  /// are taken as 0 and the most is 4096. A block that stands still
+  /// (Static, or fitting) does not fade.
   int fadeWidth() const;
   void setFadeWidth(int Value);
   /// @}

@@ -27,11 +27,12 @@ void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& R
     FInk->setFiltering(QSGTexture::Nearest);
   }
   if (added || FSerial != Serial) {
-    // Opaque: nothing under it is painted. A small ink goes into Qt's atlas
-    // of textures, an upload into a texture that already exists.
-    FInk->setTexture(FWindow->createTextureFromImage(
-        Picture, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureIsOpaque |
-                                                    QQuickWindow::TextureCanUseAtlas)));
+    // Opaque unless it fades: nothing under it is painted. A small ink
+    // goes into Qt's atlas of textures, an upload into a texture that
+    // already exists.
+    QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureCanUseAtlas;
+    if (!Picture.hasAlphaChannel()) options |= QQuickWindow::TextureIsOpaque;
+    FInk->setTexture(FWindow->createTextureFromImage(Picture, options));
     FSerial = Serial;
   }
   if (FInk->rect() != Rect) FInk->setRect(Rect);

@@ -18,8 +18,9 @@ class KinetextNode : public QSGNode {
   explicit KinetextNode(QQuickWindow* Window);
 
   void SetBackground(const QRectF& Area, const QColor& Color);
-  /// Picture at Rect (logical pixels); a null picture shows no ink. The
-  /// texture is made afresh only for a new Serial.
+  /// Picture at Rect (logical pixels); a null picture shows no ink, one
+  /// with an alpha channel is blended over what lies under it. The texture
+  /// is made afresh only for a new Serial.
   void SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect);
 
  private:

@@ -19,6 +19,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window qml6-module-qttest
   python3-dev sip-tools python3-pyqtbuild python3-pyqt6 python3-pyqt6.qtquick pyqt6-dev
   pyqt6-dev-tools python3-pytest python3-pytestqt
+  libgl1-mesa-dri
 )
 
 missing=()

@@ -31,6 +31,8 @@ class FrameCover {
     FDrawn.push_back(R);
     FBounds = Hull(FBounds, FSpread ? Spread(R, FSpread) : R);
   }
+  /// Every area drawn on since the last Reset.
+  const std::vector<TRect>& Drawn() const { return FDrawn; }
   /// Holds every area drawn on since the last Reset; empty if none.
   const TRect& Bounds() const { return FBounds; }
   /// True when R meets nothing drawn since the last Reset.

@@ -100,8 +100,9 @@ bool KinetextComposer::Compose(QSize Size, const QRect& Part, qreal Ratio) {
     const auto span = [](double From, double To, int Length) {
       return Wrap(std::llround(To - From) + Length);
     };
-    FadeEdges(first, span(first.X, last.X, lastSize.ContentWidth()),
-              span(first.Y, last.Y, lastSize.ContentHeight()));
+    if (FFadesIntoColor)
+      FadeEdges(first, span(first.X, last.X, lastSize.ContentWidth()),
+                span(first.Y, last.Y, lastSize.ContentHeight()));
   }
   return true;
 }
@@ -134,6 +135,10 @@ bool KinetextComposer::PaintBlock(PointF At, const KinetextCopyContent* Outgoing
                                         : PaintGlyph(left, top) && PaintLines(left, top, buffer);
 }
 
+std::vector<FadeBand> KinetextComposer::FadeStrips() const {
+  return EdgeStrips(ShownDirection(), FEngine.FadeWidth(), FSize.width(), FSize.height());
+}
+
 void KinetextComposer::FadeEdges(PointF Origin, int Width, int Height) {
   const std::vector<FadeBand> bands = FadeBands(ShownDirection(), FEngine.FadeWidth(), Origin,
                                                 Width, Height, FSize.width(), FSize.height());
@@ -144,7 +149,8 @@ void KinetextComposer::FadeEdges(PointF Origin, int Width, int Height) {
   TCanvas* buffer = FBuffer->Canvas();
   // Into the background the frame began on, whatever a hook set since.
   buffer->Brush()->SetColor(FromQRgb(FBufferSurface.Background));
-  for (const FadeBand& band : bands) buffer->FillFading(band.Area, band.Edge, drawn);
+  for (const FadeBand& band : bands)
+    buffer->FillFading(band.Area, band.Edge, drawn, FFrameCover->Drawn());
 }
 
 std::vector<KinetextComposer::PlacedCopy> KinetextComposer::Copies(int Width, int Height,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <Kinetext/Platform/trect.h>
+#include "kinetextfade.h"
 #include "kinetextgeometry.h"
 #include "kinetextmeasure.h"
 #include "kinetexttypes.h"
@@ -83,6 +84,17 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// What places a line inside the block, as measured and as shown.
   KinetextGeometry::TextPlacement Placement() const;
   /// @{
+  /// Whether a frame fades its content into the display's colour at each
+  /// edge that cuts the block (the default), or leaves its pixels unfaded
+  /// for a host that fades the strips of FadeStrips() to transparent.
+  bool FadesIntoColor() const { return FFadesIntoColor; }
+  void SetFadesIntoColor(bool Value) { FFadesIntoColor = Value; }
+  /// @}
+  /// The strips FadeWidth wide inside both edges along the direction the
+  /// block is shown moving in, for the last frame's size; none while the
+  /// block stands where sdStatic puts it.
+  std::vector<KinetextGeometry::FadeBand> FadeStrips() const;
+  /// @{
   /// Where the block stands centred, for the last frame's size.
   int HomeLeft() const { return FHomeLeft; }
   int HomeTop() const { return FHomeTop; }
@@ -149,6 +161,7 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   std::unique_ptr<FrameCover> FFrameCover;  // what the frame in the buffer drew on
   Surface FBufferSurface;                   // of the frame in the buffer
   QSize FSize;                              // of the display, for the frame under way
+  bool FFadesIntoColor = true;
   int FHomeLeft = 0;
   int FHomeTop = 0;
   std::unique_ptr<KinetextSeam> FSeam;                  // of a looped display

@@ -11,6 +11,7 @@
 #include "exceptions.h"
 #include "kinetextgeometry.h"
 #include "kinetextlimits.h"
+#include "kinetextmirror.h"
 #include "ttimer.h"
 
 using KinetextGeometry::Wrap;
@@ -96,9 +97,13 @@ KinetextEngine::KinetextEngine(KinetextHost& Host, TTimer* Timer)
   FTimer->SetEnabled(false);
   FTimer->SetOnTimer([this](TObject*) { TimerTick(); });
   ApplyTimerInterval();
-  connect(&DesktopMotion::Instance(), &DesktopMotion::ReducedChanged, this, [this] {
+  connect(&DesktopMotion::Instance(), &DesktopMotion::ReducedChanged, this, [this](bool Now) {
+    if (!FRespectReducedMotion) return;
     // From the event loop: a handler's error goes to the error handler.
-    if (FRespectReducedMotion) CallGuarded([this] { Changed(KinetextProperty::ReducedMotion); });
+    CallGuarded([this, Now] {
+      HoldChanged(StilledBy(!Now));
+      Changed(KinetextProperty::ReducedMotion);
+    });
   });
 }
 
@@ -113,7 +118,9 @@ KinetextEngine::~KinetextEngine() {
 
 void KinetextEngine::SetScrollDirection(TScrollDirection Value) {
   if (Value == FScrollDirection) return;
+  const bool was = Still();
   FScrollDirection = Value;
+  HoldChanged(was);
   Changed(KinetextProperty::ScrollDirection);
 }
 
@@ -174,7 +181,9 @@ void KinetextEngine::SetFadeWidth(int Value) {
 void KinetextEngine::SetRespectReducedMotion(bool Value) {
   if (Value == FRespectReducedMotion) return;
   const bool reduced = ReducedMotion();
+  const bool was = Still();
   FRespectReducedMotion = Value;
+  HoldChanged(was);
   Mark(KinetextProperty::RespectReducedMotion);
   if (ReducedMotion() != reduced) Mark(KinetextProperty::ReducedMotion);
   (void)ReportChanges();
@@ -201,6 +210,7 @@ void KinetextEngine::SetSteps(int Value) {
     FCurrentStep = FMotion.StepReached(FSteps);
     Mark(KinetextProperty::CurrentStep);
   }
+  Calm();
   (void)ReportChanges();
 }
 
@@ -272,6 +282,7 @@ void KinetextEngine::SetItems(const TStringList* Value) {
 void KinetextEngine::SetPausePosition(int Value) {
   if (Value == FPausePosition || Value <= 0 || Value >= FSteps) return;
   FPausePosition = Value;
+  Calm();
   Changed(KinetextProperty::PausePosition);
 }
 
@@ -303,7 +314,12 @@ void KinetextEngine::SetEnabled(bool Value) {
   Mark(KinetextProperty::Enabled);
   RunTimer(Value && !Still());
   FFirstStepWaits = false;
-  if (FEnabled && Still() && !MovesByTime()) {
+  if (Calmed()) {
+    // Started while the desktop asks for less motion: shown still at the
+    // pause position, from where it moves once the desktop lets it.
+    if (MovesByTime()) FTrack = FHost.Track();
+    Calm();
+  } else if (FEnabled && Still() && !MovesByTime()) {
     // Started while still: the first tick after that takes the first step.
     FFirstStepWaits = true;
   } else if (FEnabled && MovesByTime()) {
@@ -409,6 +425,7 @@ void KinetextEngine::Reverse() {
       Mark(KinetextProperty::CurrentStep);
     }
   }
+  Calm();
   // The block now stands elsewhere: shown as after any other change.
   FHost.FrameOutOfDate();
   (void)ReportChanges();
@@ -503,6 +520,7 @@ void KinetextEngine::SetHovered(bool Value) {
   const bool was = Still();
   FHovered = Value;
   HoldChanged(was);
+  (void)ReportChanges();
 }
 
 void KinetextEngine::SetShown(bool Value) {
@@ -510,6 +528,7 @@ void KinetextEngine::SetShown(bool Value) {
   const bool was = Still();
   FShown = Value;
   HoldChanged(was);
+  (void)ReportChanges();
 }
 
 void KinetextEngine::SetOverflowOnly(bool Value) {
@@ -522,11 +541,36 @@ void KinetextEngine::SetOverflowOnly(bool Value) {
 }
 
 void KinetextEngine::HoldChanged(bool Was) {
+  Calm();
   if (Still() == Was || !FEnabled) return;
   // Still, the timer is off and the block stands as last shown; moving
   // again, it goes on from there, the next tick a whole period away.
   if (!Still() && MovesByTime()) FLastReading = FClock();
   RunTimer(!Still());
+}
+
+bool KinetextEngine::Calmed() const {
+  return ReducedMotion() && FEnabled && FScrollDirection != sdStatic && !Held() && !Fits();
+}
+
+void KinetextEngine::Calm() {
+  if (!Calmed()) return;
+  const int step = std::clamp(FPausePosition, 0, std::max(FSteps, 0));
+  // The pass goes on from the pause with its hold still to come.
+  FFirstStepWaits = false;
+  FPauseCount = 0;
+  bool moved = FCurrentStep != step;
+  if (MovesByTime()) {
+    const double at = FSteps > 0 ? double(step) / FSteps : 0;
+    moved = moved || FMotion.Progress() != at;
+    FMotion.SetProgress(at, Plan());
+  }
+  if (!moved) return;
+  if (FCurrentStep != step) {
+    FCurrentStep = step;
+    Mark(KinetextProperty::CurrentStep);
+  }
+  FHost.FrameOutOfDate();
 }
 
 void KinetextEngine::SetClock(Clock Value) {
@@ -592,10 +636,12 @@ void KinetextEngine::FollowTrack() {
   // of the period.
   if (!MovesByTime() || Looped() || FMotion.Progress() <= 0 || FMotion.Progress() >= 1) return;
   using namespace KinetextGeometry;
-  const double edge = LeadingEdge(FScrollDirection, FMotion.Progress(), was.Width, was.Height,
+  // The edge that leads on screen: a mirrored display moves the other way.
+  const TScrollDirection shown = Mirrored(FScrollDirection, FHost.Mirrored());
+  const double edge = LeadingEdge(shown, FMotion.Progress(), was.Width, was.Height,
                                   was.ContentWidth, was.ContentHeight);
-  FMotion.Follow(ProgressAtLeadingEdge(FScrollDirection, edge, now.Width, now.Height,
-                                       now.ContentWidth, now.ContentHeight));
+  FMotion.Follow(ProgressAtLeadingEdge(shown, edge, now.Width, now.Height, now.ContentWidth,
+                                       now.ContentHeight));
 }
 
 double KinetextEngine::TakeElapsedMs() {

@@ -143,7 +143,14 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   bool RespectReducedMotion() const { return FRespectReducedMotion; }
   void SetRespectReducedMotion(bool Value);
   /// @}
-  /// The desktop asks for less motion and the display follows it.
+  /// The desktop asks for less motion and the display follows it. A
+  /// display that would move (Enabled, not sdStatic, neither held nor
+  /// fitting) then shows its block still at its pause position, no timer
+  /// running: stepping, on step PausePosition; by Speed, at progress
+  /// PausePosition / Steps. CurrentStep reads PausePosition meanwhile (or
+  /// the step set since). When the wish ends, the pass goes on from there,
+  /// its hold at the pause still to come, with no extra step or event. A
+  /// stopped or static display is left as it is.
   bool ReducedMotion() const;
   /// @{
   /// Logical pixels from one copy of the block to the next when the display
@@ -229,9 +236,10 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// The host says whether the display is shown; a hidden display that
   /// moves by time is still until it is shown again.
   void SetShown(bool Value);
-  /// No tick comes: held, still because the block fits, or hidden while
-  /// moving by time (stepping goes on while hidden).
-  bool Still() const { return Held() || Fits() || (MovesByTime() && !FShown); }
+  /// No tick comes: held, still because the block fits, hidden while
+  /// moving by time (stepping goes on while hidden), or stilled by
+  /// ReducedMotion (unless sdStatic, which steps on as ever).
+  bool Still() const { return StilledBy(ReducedMotion()); }
   /// The block moves by time: Speed is above 0.
   bool MovesByTime() const { return FSpeed > 0; }
   /// The fraction of its pass that the block has covered, 0 to 1, while it
@@ -297,8 +305,18 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   double TakeElapsedMs();
   /// Applies the elapsed time at the current speed without raising events.
   void CatchUp();
-  /// Starts or stops the timer when being still changed from Was.
+  /// Starts or stops the timer when being still changed from Was, and
+  /// puts a display stilled by ReducedMotion at its pause position.
   void HoldChanged(bool Was);
+  /// Whether the display is still when ReducedMotion is Reduced.
+  bool StilledBy(bool Reduced) const {
+    return Held() || Fits() || (MovesByTime() && !FShown) ||
+           (Reduced && FScrollDirection != sdStatic);
+  }
+  /// ReducedMotion keeps a display that would move at its pause position.
+  bool Calmed() const;
+  /// Puts a Calmed display at its pause position, if it stands elsewhere.
+  void Calm();
   /// The timer's period for the way the display moves.
   void ApplyTimerInterval();
   /// Turns the timer on or off; its ticks come from where the display's way

@@ -18,6 +18,12 @@ struct KINETEXT_ENGINE_EXPORT FadeBand {
   bool operator==(const FadeBand&) const = default;
 };
 
+/// The strips, FadeWidth wide (at most the display's length), inside both
+/// edges of a Width x Height display along the axis Direction moves on,
+/// whatever the block: none for sdStatic or a FadeWidth of 0 or less.
+KINETEXT_ENGINE_EXPORT std::vector<FadeBand> EdgeStrips(TScrollDirection Direction, int FadeWidth,
+                                                        int Width, int Height);
+
 /// The strips, FadeWidth wide, inside each edge of a Width x Height
 /// display that cuts the block at Origin (ContentWidth x ContentHeight)
 /// along the axis Direction moves on: none for sdStatic, a FadeWidth of 0

@@ -170,9 +170,53 @@ QImage FadeCoverPixels(const QRect& Area, const QRect& Part, Qt::Edge Edge, QRgb
   return pixels;
 }
 
+// Whether a fade's Cover toward Edge, laid over nothing but Colour, leaves
+// every pixel Colour: asked of the painter itself, whose rounding decides,
+// on one line along the fade (the others repeat it).
+bool LeavesColour(const QImage& Cover, Qt::Edge Edge, QRgb Colour) {
+  const bool across = Edge == Qt::LeftEdge || Edge == Qt::RightEdge;
+  const QImage line = Cover.copy(0, 0, across ? Cover.width() : 1, across ? 1 : Cover.height());
+  QImage plain(line.size(), QImage::Format_RGB32);
+  plain.fill(Colour);
+  QImage laid = plain;
+  {
+    QPainter p(&laid);
+    p.drawImage(0, 0, line);
+  }
+  return laid == plain;
+}
+
+// The parts of Part that Drawn meets, a pixel more each way: bands of rows
+// apart from each other, each as wide as what meets it, in order.
+using Parts = QVarLengthArray<QRect, 8>;
+
+Parts PartsDrawn(const QRect& Part, std::span<const TRect> Drawn) {
+  Parts parts;
+  for (const TRect& d : Drawn) {
+    const QRect meets = Clamped(d).adjusted(-1, -1, 1, 1) & Part;
+    if (!meets.isEmpty()) parts.push_back(meets);
+  }
+  std::sort(parts.begin(), parts.end(),
+            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  // Rows laid over twice would fade twice: parts that share rows become one.
+  Parts bands;
+  for (const QRect& r : parts) {
+    if (!bands.empty() && r.top() <= bands.back().bottom())
+      bands.back() |= r;
+    else
+      bands.push_back(r);
+  }
+  return bands;
+}
+
 }  // namespace
 
 void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within) {
+  FillFading(R, Edge, Within, {});
+}
+
+void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within,
+                         std::span<const TRect> Drawn) {
   qreal ratio = 1;
   QPainter* p = PreparedPainter(&ratio);
   const QRect area = Clamped(R);
@@ -180,15 +224,34 @@ void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within) {
   if (!p || part.isEmpty()) return;
   const QRgb colour = ToQColor(FBrush.Color()).rgb();
   FadeCover& cover = FLastFades[std::countr_zero(unsigned(Edge)) & 3];
-  if (cover.Pixels.isNull() || cover.Area != area || cover.Part != part || cover.Colour != colour ||
-      cover.Ratio != ratio) {
-    cover = {area, part, colour, ratio, FadeCoverPixels(area, part, Edge, colour, ratio)};
+  // A wide fade over a large display is made afresh rather than kept.
+  constexpr qsizetype kKeptBytes = 1024 * 1024;
+  // At a whole ratio a part's device pixels are whole pixels of the area's:
+  // one kept cover of the whole area serves every part of it, frame after
+  // frame, however the part drawn on changes.
+  const int whole = int(ratio);
+  const bool wholeRatio = whole == ratio;
+  const bool keepArea =
+      wholeRatio && qsizetype(area.width()) * area.height() * whole * whole * 4 <= kKeptBytes;
+  const QRect covered = keepArea ? area : part;
+  if (cover.Pixels.isNull() || cover.Area != area || cover.Part != covered ||
+      cover.Colour != colour || cover.Ratio != ratio) {
+    QImage pixels = FadeCoverPixels(area, covered, Edge, colour, ratio);
+    cover = {area, covered, colour, ratio, pixels, LeavesColour(pixels, Edge, colour)};
   }
   // Laid over part unscaled: a plain blend, cheaper than filling a
   // gradient or stretching a ramp.
-  p->drawImage(QPointF(part.topLeft()), cover.Pixels);
-  // A wide fade over a large display is made afresh rather than kept.
-  constexpr qsizetype kKeptBytes = 1024 * 1024;
+  if (!wholeRatio) {
+    p->drawImage(QPointF(part.topLeft()), cover.Pixels);
+  } else {
+    // Plain colour that the cover leaves as it is needs nothing.
+    const Parts parts =
+        Drawn.empty() || !cover.LeavesColour ? Parts{part} : PartsDrawn(part, Drawn);
+    for (const QRect& r : parts)
+      p->drawImage(
+          QPointF(r.topLeft()), cover.Pixels,
+          QRectF(QPointF(r.topLeft() - covered.topLeft()) * whole, QSizeF(r.size()) * whole));
+  }
   if (cover.Pixels.sizeInBytes() > kKeptBytes) cover = {};
 }
 
@@ -259,7 +322,8 @@ void TCanvas::DrawImage(const TRect& Dest, const QImage& Image, const TRect& Sou
 
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
   if (!Canvas) return;
-  if (const QImage* image = Canvas->SourceImage()) DrawImage(Dest, *image, Canvas->OnSurface(Source));
+  if (const QImage* image = Canvas->SourceImage())
+    DrawImage(Dest, *image, Canvas->OnSurface(Source));
 }
 
 void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
@@ -286,7 +350,8 @@ void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source,
       for (QRgb* pixel = line; pixel != line + width; ++pixel)
         if ((*pixel | 0xFF000000u) == key) *pixel = brush;
     }
-    last = BrushCopied{image.cacheKey(), area, key, brush, image.devicePixelRatio(), std::move(part)};
+    last =
+        BrushCopied{image.cacheKey(), area, key, brush, image.devicePixelRatio(), std::move(part)};
   }
   DrawImage(Dest, last.Result, Rect(0, 0, Source.Width(), Source.Height()));
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "lrucache.h"
 #include "tcolor.h"
@@ -86,7 +87,11 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   void FillRect(const TRect& R);
   /// Lays the brush colour over R from wholly at its Edge side to not at
   /// all at the opposite side, so that what R holds fades into the colour;
-  /// only the part of R inside Within is touched.
+  /// only the part of R inside Within is touched. Drawn, when given, lists
+  /// what inside Within holds more than the brush colour: rows of plain
+  /// colour, which the fade would leave as they are, are not touched.
+  void FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within,
+                  std::span<const TRect> Drawn);
   void FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within);
   /// Draws Text with the top of its cell at Y; with a solid brush the cell is
   /// filled first.
@@ -163,6 +168,7 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
     QRgb Colour = 0;
     qreal Ratio = 0;
     QImage Pixels;
+    bool LeavesColour = false;  // laid over the colour alone, changes nothing
   };
   FadeCover FLastFades[4];  // by edge: left, top, right, bottom
 

@@ -1,6 +1,7 @@
 // The desktop's wish for less motion: read from a desktop portal of the
 // test's own, on a session bus of its own, and followed as it changes; and
-// what a display makes of it.
+// what a display makes of it: a display that would move stands still at its
+// pause position, and goes on from there when the desktop lets it.
 
 #include <QDBusConnection>
 #include <QDBusError>
@@ -12,7 +13,8 @@
 
 #include "desktopmotion.h"
 #include "portaldesktopmotion_p.h"
-#include "tkinetext.h"
+#include "probekinetext.h"
+#include "ttimer.h"
 
 namespace {
 
@@ -56,6 +58,38 @@ const QString kGnomeKey = QStringLiteral("enable-animations");
 const QString kKde = QStringLiteral("org.kde.kdeglobals.KDE");
 const QString kKdeKey = QStringLiteral("AnimationDurationFactor");
 
+// Time as the test says it is, in nanoseconds.
+struct TestClock {
+  std::int64_t Now = 1'000'000'000;
+};
+
+// A display of the rows below: 10 steps a pass, holding two ticks (200 ms)
+// at step 3, off its default Steps / 2.
+void SetUp(ProbeKinetext& k, TestClock& Clock, double Speed, TScrollDirection Direction) {
+  k.Engine()->SetClock([&Clock] { return Clock.Now; });
+  k.resize(300, 40);
+  k.SetScrollDirection(Direction);
+  k.SetSteps(10);
+  k.SetPausePosition(3);
+  k.SetPauseTime(2);
+  k.SetInterval(100);
+  k.SetSpeed(Speed);
+}
+
+// The frame a display shows now.
+QImage FrameOf(ProbeKinetext& k) {
+  k.Paint();
+  k.TakeLog();
+  return k.Buffer()->Image();
+}
+
+// Runs one tick Ms after the last and returns its log.
+QString Tick(TestClock& Clock, ProbeKinetext& k, double Ms) {
+  Clock.Now += static_cast<std::int64_t>(Ms * 1e6);
+  k.TimerTick(nullptr);
+  return k.TakeLog();
+}
+
 }  // namespace
 
 class TestDesktopMotion : public QObject {
@@ -70,6 +104,8 @@ class TestDesktopMotion : public QObject {
   void portalChangesAreFollowed();
   void displayFollowsTheDesktop_data();
   void displayFollowsTheDesktop();
+  void reducedMotionStillsTheDisplay_data();
+  void reducedMotionStillsTheDisplay();
 
  private:
   QDBusConnection Connect(const QString& Name) {
@@ -202,6 +238,96 @@ void TestDesktopMotion::displayFollowsTheDesktop() {
   QCOMPARE(k.ReducedMotion(), !respect);
   QCOMPARE(changed.size(), 1);
   QCOMPARE(k.property("ReducedMotion").toBool(), !respect);
+}
+
+void TestDesktopMotion::reducedMotionStillsTheDisplay_data() {
+  QTest::addColumn<double>("speed");
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<QString>("when");  // what the display does as the desktop asks
+  QTest::addColumn<bool>("stilled");  // put at its pause position, or left where it stands
+  for (const double speed : {0.0, 120.0}) {
+    const QString how = speed > 0 ? QStringLiteral("by time") : QStringLiteral("stepping");
+    for (const char* when : {"running", "started while asked", "respect cleared"})
+      QTest::newRow(qPrintable(how + QStringLiteral(", ") + when))
+          << speed << int(sdRightToLeft) << QString::fromLatin1(when) << true;
+    QTest::newRow(qPrintable(how + QStringLiteral(", stopped")))
+        << speed << int(sdRightToLeft) << QStringLiteral("stopped") << false;
+    QTest::newRow(qPrintable(how + QStringLiteral(", static")))
+        << speed << int(sdStatic) << QStringLiteral("running") << false;
+  }
+  QTest::newRow("stepping, paused")
+      << 0.0 << int(sdRightToLeft) << QStringLiteral("paused") << false;
+  QTest::newRow("stepping, top to bottom")
+      << 0.0 << int(sdTopToBottom) << QStringLiteral("running") << true;
+}
+
+// Whatever the display does when the desktop asks, it shows the frame of a
+// display put where it stands, runs no timer unless it is left alone, and
+// goes on from there without an event of its own when the wish ends.
+void TestDesktopMotion::reducedMotionStillsTheDisplay() {
+  QFETCH(double, speed);
+  QFETCH(int, direction);
+  QFETCH(QString, when);
+  QFETCH(bool, stilled);
+  FixedDesktopMotion desktop;
+  DesktopMotion::Replace(&desktop);
+  TestClock clock;
+  const auto d = TScrollDirection(direction);
+  ProbeKinetext k(nullptr);
+  SetUp(k, clock, speed, d);
+  k.SetCurrentStep(6);
+  if (when != "stopped" && when != "started while asked") k.SetEnabled(true);
+  if (when == "paused") k.SetPaused(true);
+  k.LogSteppingEvents();
+  k.TakeLog();
+  const int stilledAt = stilled ? 3 : k.CurrentStep();
+  QSignalSpy steps(&k, &TKinetext::currentStepChanged);
+  desktop.SetReduced(true);
+  if (when == "started while asked") k.SetEnabled(true);
+  QCOMPARE(k.TakeLog(), QString());  // no event, no first step
+  QCOMPARE(k.CurrentStep(), stilledAt);
+  QCOMPARE(steps.size(), stilled ? 1 : 0);
+  const bool static_ = d == sdStatic;
+  QCOMPARE(k.Timer()->Enabled(), static_);
+  if (speed > 0 && !static_ && when != "stopped")
+    QCOMPARE(k.Engine()->Progress(), stilledAt / 10.0);
+
+  // The frame of a display put where it stands.
+  ProbeKinetext still(nullptr);
+  TestClock stillClock;
+  SetUp(still, stillClock, speed, d);
+  still.SetCurrentStep(stilledAt);
+  QCOMPARE(FrameOf(k), FrameOf(still));
+  // Time going by, and a tick queued before the timer stopped, move nothing.
+  if (!static_) {
+    QCOMPARE(Tick(clock, k, 5000), QString());
+    QCOMPARE(k.CurrentStep(), stilledAt);
+  }
+
+  // Letting the display move again takes it on from there.
+  if (!static_) k.SetCurrentStep(stilledAt);  // a stilled display still takes a step set
+  if (when == "respect cleared")
+    k.SetRespectReducedMotion(false);
+  else
+    desktop.SetReduced(false);
+  QCOMPARE(k.TakeLog(), QString());
+  QCOMPARE(k.CurrentStep(), stilledAt);
+  const bool moves = when != "stopped" && when != "paused";
+  QCOMPARE(k.Timer()->Enabled(), moves);
+  if (!moves || static_) return;
+  if (speed > 0) {
+    // The hold at the pause comes first, then the block moves at its speed.
+    QCOMPARE(Tick(clock, k, 150), QStringLiteral("P3"));
+    QCOMPARE(k.Engine()->Progress(), 0.3);
+    (void)Tick(clock, k, 100);
+    const double pass = 300.0 + k.ContentWidth();
+    QVERIFY(std::abs((k.Engine()->Progress() - 0.3) * pass - speed * 0.05) < 1e-6);
+  } else {
+    // Two ticks of hold, then the next step.
+    QCOMPARE(Tick(clock, k, 100), QString());
+    QCOMPARE(Tick(clock, k, 100), QString());
+    QCOMPARE(Tick(clock, k, 100), QStringLiteral("P4 S"));
+  }
 }
 
 QTEST_MAIN(TestDesktopMotion)

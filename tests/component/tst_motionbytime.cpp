@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "kinetextgeometry.h"
+#include "kinetextmirror.h"
 #include "probekinetext.h"
 #include "ttimer.h"
 
@@ -29,11 +30,13 @@ struct Moving {
   }
   // The pass's length across the display, logical pixels.
   double PassLength() const { return 300.0 + k.ContentWidth(); }
-  // Where the leading edge stands.
+  // Where the leading edge stands, in the direction shown.
   double Edge() {
     k.MeasureContent();
-    return KinetextGeometry::LeadingEdge(k.ScrollDirection(), k.Engine()->Progress(), k.width(),
-                                         k.height(), k.ContentWidth(), k.ContentHeight());
+    const TScrollDirection shown =
+        KinetextGeometry::Mirrored(k.ScrollDirection(), k.layoutDirection() == Qt::RightToLeft);
+    return KinetextGeometry::LeadingEdge(shown, k.Engine()->Progress(), k.width(), k.height(),
+                                         k.ContentWidth(), k.ContentHeight());
   }
   ProbeKinetext k{nullptr};
 };
@@ -148,22 +151,30 @@ void TestMotionByTime::edgeFollowsTheClock() {
 
 void TestMotionByTime::changesWhileMovingKeepTheLeadingEdge_data() {
   QTest::addColumn<int>("direction");
+  QTest::addColumn<bool>("mirrored");  // laid out right to left
   QTest::addColumn<QString>("change");
   for (const auto& [name, d] :
        {std::pair{"right to left", sdRightToLeft}, std::pair{"left to right", sdLeftToRight},
         std::pair{"bottom to top", sdBottomToTop}})
     for (const char* change : {"speed", "wider", "narrower", "taller", "longer text", "font"})
       QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, change)))
-          << int(d) << QString::fromLatin1(change);
+          << int(d) << false << QString::fromLatin1(change);
+  for (const auto& [name, d] :
+       {std::pair{"right to left", sdRightToLeft}, std::pair{"left to right", sdLeftToRight}})
+    for (const char* change : {"wider", "narrower"})
+      QTest::newRow(qPrintable(QStringLiteral("mirrored %1, %2").arg(name, change)))
+          << int(d) << true << QString::fromLatin1(change);
 }
 
 void TestMotionByTime::changesWhileMovingKeepTheLeadingEdge() {
   QFETCH(int, direction);
+  QFETCH(bool, mirrored);
   QFETCH(QString, change);
   TestClock clock;
   Moving m(clock);
   ProbeKinetext& k = m.k;
   k.resize(300, 300);
+  if (mirrored) k.setLayoutDirection(Qt::RightToLeft);
   k.SetScrollDirection(TScrollDirection(direction));
   k.SetSpeed(90);
   k.SetEnabled(true);

@@ -109,6 +109,36 @@ class TestQuickParts : public QObject {
     QCOMPARE(shown.Picture().pixel(5, 2), qRgb(255, 0, 0));
   }
 
+  // Fading strips hold the background too: the picture covers them with
+  // alpha falling toward each edge, the background lies between them, and
+  // the same frame taken again keeps its picture unless the strips change.
+  void stripsFadeToTransparent() {
+    using KinetextGeometry::FadeBand;
+    const std::vector<FadeBand> strips{{Rect(0, 0, 10, 50), Qt::LeftEdge},
+                                       {Rect(90, 0, 100, 50), Qt::RightEdge}};
+    const QImage frame = Frame(QSize(100, 50), 1, QRect(40, 20, 20, 5));
+    FrameInk shown;
+    shown.Take(frame, Rect(40, 20, 60, 25), Qt::white, strips);
+    QCOMPARE(shown.Rect(), QRectF(0, 0, 100, 50));
+    QCOMPARE(shown.BackgroundRect(), QRectF(10, 0, 80, 50));
+    const QImage& picture = shown.Picture();
+    QVERIFY(picture.hasAlphaChannel());
+    QVERIFY(qAlpha(picture.pixel(0, 30)) < 20);
+    QVERIFY(qAlpha(picture.pixel(99, 30)) < 20);
+    QVERIFY(qAlpha(picture.pixel(5, 30)) > qAlpha(picture.pixel(0, 30)));
+    QCOMPARE(picture.pixel(50, 22), qRgb(0, 0, 255));  // the middle is opaque
+    QCOMPARE(picture.pixel(50, 5), qRgb(255, 255, 255));
+    const quint64 first = shown.Serial();
+    shown.Take(frame, Rect(40, 20, 60, 25), Qt::white, strips);
+    QCOMPARE(shown.Serial(), first);
+    shown.Take(frame, Rect(40, 20, 60, 25), Qt::white, {strips.front()});
+    QVERIFY(shown.Serial() != first);
+    QCOMPARE(qAlpha(shown.Picture().pixel(shown.Picture().width() - 1, 30)), 255);
+    shown.Take(frame, Rect(40, 20, 60, 25), Qt::white);
+    QCOMPARE(shown.BackgroundRect(), QRectF(0, 0, 100, 50));
+    QVERIFY(!shown.Picture().hasAlphaChannel());
+  }
+
   // Each QML name is the engine's identifier without its two-letter
   // prefix, for the same value, and no value is missing on either side.
   void enumerationsSpellTheEngines_data() {

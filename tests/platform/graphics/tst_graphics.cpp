@@ -3,9 +3,11 @@
 
 #include <QGuiApplication>
 #include <QBuffer>
+#include <QPainter>
 #include <QPalette>
 #include <QtTest>
 #include <climits>
+#include <cmath>
 #include <limits>
 
 #include "exceptions.h"
@@ -49,6 +51,26 @@ QByteArray Bmp4(const QList<QList<int>>& rows, bool storedTopDown = false) {
   return out;
 }
 
+// What a fade of Area toward Edge lays over the device pixels of Part, at
+// Ratio: the colour, wholly at the edge and not at all at the other side,
+// measured at each device pixel's middle.
+QImage FadeCover(const QRect& Area, const QRect& Part, Qt::Edge Edge, QRgb Colour, qreal Ratio) {
+  const bool across = Edge == Qt::LeftEdge || Edge == Qt::RightEdge;
+  const bool far = Edge == Qt::RightEdge || Edge == Qt::BottomEdge;
+  const double length = (across ? Area.width() : Area.height()) * Ratio;
+  const double start = (across ? Part.left() - Area.left() : Part.top() - Area.top()) * Ratio;
+  QImage cover(int(std::ceil(Part.width() * Ratio)), int(std::ceil(Part.height() * Ratio)),
+               QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < cover.height(); ++y)
+    for (int x = 0; x < cover.width(); ++x) {
+      const double toward = std::clamp((start + (across ? x : y) + 0.5) / length, 0.0, 1.0);
+      const int alpha = int(std::lround(255 * (far ? toward : 1 - toward)));
+      cover.setPixel(x, y, qPremultiply(qRgba(qRed(Colour), qGreen(Colour), qBlue(Colour), alpha)));
+    }
+  cover.setDevicePixelRatio(Ratio);
+  return cover;
+}
+
 }  // namespace
 
 class TestGraphics : public QObject {
@@ -76,6 +98,8 @@ class TestGraphics : public QObject {
   void brushCopyFollowsChanges();
   void copyRectStretches();
   void originPlacesThePart();
+  void fadeIsAPaintersBlend_data();
+  void fadeIsAPaintersBlend();
   void densityKeepsLogicalPixels_data();
   void densityKeepsLogicalPixels();
   void copiesBetweenDensities_data();
@@ -353,6 +377,71 @@ void TestGraphics::originPlacesThePart() {
   // Far out, the clip's edges stay in range.
   c->SetOrigin(QPoint(INT_MAX - 1, 0));
   QCOMPARE(c->ClipRect().Right, INT_MAX);
+}
+
+void TestGraphics::fadeIsAPaintersBlend_data() {
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<int>("edge");
+  QTest::addColumn<QPoint>("origin");
+  QTest::addColumn<bool>("drawnGiven");  // the canvas is told where it holds content
+  for (const bool drawnGiven : {false, true})
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+      for (const auto& [name, edge] :
+           {std::pair{"left", Qt::LeftEdge}, std::pair{"top", Qt::TopEdge},
+            std::pair{"right", Qt::RightEdge}, std::pair{"bottom", Qt::BottomEdge}})
+        for (const QPoint origin : {QPoint(0, 0), QPoint(3, -5)})
+          QTest::newRow(qPrintable(QStringLiteral("ratio %1, %2 edge, origin %3,%4%5")
+                                       .arg(ratio)
+                                       .arg(name)
+                                       .arg(origin.x())
+                                       .arg(origin.y())
+                                       .arg(drawnGiven ? ", drawn parts given" : "")))
+              << ratio << int(edge) << origin << drawnGiven;
+}
+
+// A fade is the painter's blend of its cover over the canvas, pixel for
+// pixel, over content and plain background alike, wherever the canvas's
+// part of the area stands, at any density, and whether or not the canvas
+// is told which parts hold content.
+void TestGraphics::fadeIsAPaintersBlend() {
+  QFETCH(qreal, ratio);
+  QFETCH(int, edge);
+  QFETCH(QPoint, origin);
+  QFETCH(bool, drawnGiven);
+  TBitmap b;
+  b.SetDevicePixelRatio(ratio);
+  b.SetWidth(40);
+  b.SetHeight(30);
+  TCanvas* c = b.Canvas();
+  c->SetOrigin(origin);
+  const QRgb background = qRgb(0xC0, 0xC0, 0xC0);
+  c->Brush()->SetColor(FromQRgb(background));
+  c->FillRect(c->ClipRect());
+  // Content on some rows and columns of the fade, plain background on others.
+  const TColor colours[] = {clRed, clNavy, clLime, clBlack};
+  std::vector<TRect> drawn;
+  for (int i = 0; i < 4; ++i) {
+    c->Brush()->SetColor(colours[i]);
+    const int left = origin.x() + 1 + 7 * i, top = origin.y() + 2 + 6 * i;
+    drawn.push_back(Rect(left, top, left + 9, top + 3 + i % 2 * 4));  // two overlap the next
+    c->FillRect(drawn.back());
+  }
+  const QRect area(origin + QPoint(1, 2), QSize(23, 21));
+  const QRect within(origin + QPoint(3, 1), QSize(30, 19));
+  QImage expected = b.Image().copy();
+  {
+    QPainter p(&expected);
+    p.setWorldTransform(QTransform::fromTranslate(-origin.x(), -origin.y()));
+    p.drawImage(QPointF((area & within).topLeft()),
+                FadeCover(area, area & within, Qt::Edge(edge), background, ratio));
+  }
+  c->Brush()->SetColor(FromQRgb(background));
+  c->FillFading(TRect::FromQRect(area), Qt::Edge(edge), TRect::FromQRect(within),
+                drawnGiven ? std::span<const TRect>(drawn) : std::span<const TRect>());
+  QImage faded = b.Image();
+  faded.setDevicePixelRatio(1);
+  expected.setDevicePixelRatio(1);
+  QCOMPARE(faded, expected);
 }
 
 void TestGraphics::copyRectStretches() {
