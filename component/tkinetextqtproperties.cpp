@@ -24,36 +24,9 @@ using P = KinetextProperty;
 using K = TKinetext;
 
 constexpr KinetextSignals<K> kChangeSignals = [] {
-  KinetextSignals<K> table{};
-  table[int(P::Items)] = &K::itemsChanged;
-  table[int(P::ScrollDirection)] = &K::scrollDirectionChanged;
-  table[int(P::TextAlignment)] = &K::textAlignmentChanged;
+  KinetextSignals<K> table = SharedChangeSignals<K>();
   table[int(P::Glyph)] = &K::glyphChanged;
-  table[int(P::GlyphLayout)] = &K::glyphLayoutChanged;
-  table[int(P::TextStyle)] = &K::textStyleChanged;
-  table[int(P::Depth)] = &K::depthChanged;
-  table[int(P::Spacing)] = &K::spacingChanged;
-  table[int(P::Steps)] = &K::stepsChanged;
-  table[int(P::Interval)] = &K::intervalChanged;
-  table[int(P::Color)] = &K::colorChanged;
-  table[int(P::Font)] = &K::fontChanged;
-  table[int(P::FontColor)] = &K::fontColorChanged;
-  table[int(P::Continuous)] = &K::continuousChanged;
-  table[int(P::GlyphTransparent)] = &K::glyphTransparentChanged;
-  table[int(P::PausePosition)] = &K::pausePositionChanged;
-  table[int(P::PauseTime)] = &K::pauseTimeChanged;
-  table[int(P::TopObject)] = &K::topObjectChanged;
-  table[int(P::CurrentStep)] = &K::currentStepChanged;
   table[int(P::Enabled)] = &K::enabledChanged;
-  table[int(P::Speed)] = &K::speedChanged;
-  table[int(P::Paused)] = &K::pausedChanged;
-  table[int(P::PauseOnHover)] = &K::pauseOnHoverChanged;
-  table[int(P::OverflowOnly)] = &K::overflowOnlyChanged;
-  table[int(P::Overflowing)] = &K::overflowingChanged;
-  table[int(P::FadeWidth)] = &K::fadeWidthChanged;
-  table[int(P::RespectReducedMotion)] = &K::respectReducedMotionChanged;
-  table[int(P::ReducedMotion)] = &K::reducedMotionChanged;
-  table[int(P::Gap)] = &K::gapChanged;
   return table;
 }();
 

@@ -54,6 +54,42 @@ constexpr KinetextProperties Bit(KinetextProperty Property) {
 template <class Host>
 using KinetextSignals = std::array<void (Host::*)(), KinetextPropertyCount>;
 
+/// The change signals that every host names alike (itemsChanged for Items,
+/// and so on); a host adds those it names its own way or not at all.
+template <class Host>
+constexpr KinetextSignals<Host> SharedChangeSignals() {
+  using P = KinetextProperty;
+  KinetextSignals<Host> table{};
+  table[int(P::Items)] = &Host::itemsChanged;
+  table[int(P::ScrollDirection)] = &Host::scrollDirectionChanged;
+  table[int(P::TextAlignment)] = &Host::textAlignmentChanged;
+  table[int(P::GlyphLayout)] = &Host::glyphLayoutChanged;
+  table[int(P::TextStyle)] = &Host::textStyleChanged;
+  table[int(P::Depth)] = &Host::depthChanged;
+  table[int(P::Spacing)] = &Host::spacingChanged;
+  table[int(P::Steps)] = &Host::stepsChanged;
+  table[int(P::Interval)] = &Host::intervalChanged;
+  table[int(P::Color)] = &Host::colorChanged;
+  table[int(P::Font)] = &Host::fontChanged;
+  table[int(P::FontColor)] = &Host::fontColorChanged;
+  table[int(P::Continuous)] = &Host::continuousChanged;
+  table[int(P::GlyphTransparent)] = &Host::glyphTransparentChanged;
+  table[int(P::PausePosition)] = &Host::pausePositionChanged;
+  table[int(P::PauseTime)] = &Host::pauseTimeChanged;
+  table[int(P::TopObject)] = &Host::topObjectChanged;
+  table[int(P::CurrentStep)] = &Host::currentStepChanged;
+  table[int(P::Speed)] = &Host::speedChanged;
+  table[int(P::Paused)] = &Host::pausedChanged;
+  table[int(P::PauseOnHover)] = &Host::pauseOnHoverChanged;
+  table[int(P::OverflowOnly)] = &Host::overflowOnlyChanged;
+  table[int(P::Overflowing)] = &Host::overflowingChanged;
+  table[int(P::FadeWidth)] = &Host::fadeWidthChanged;
+  table[int(P::RespectReducedMotion)] = &Host::respectReducedMotionChanged;
+  table[int(P::ReducedMotion)] = &Host::reducedMotionChanged;
+  table[int(P::Gap)] = &Host::gapChanged;
+  return table;
+}
+
 /// Raises Host's change signal of Property, if it has one.
 template <class Host>
 void RaiseChanged(Host& Display, const KinetextSignals<Host>& Table, KinetextProperty Property) {
