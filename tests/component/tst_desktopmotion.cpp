@@ -14,6 +14,7 @@
 #include "desktopmotion.h"
 #include "portaldesktopmotion_p.h"
 #include "probekinetext.h"
+#include "sessionbus.h"
 #include "ttimer.h"
 
 namespace {
@@ -108,22 +109,14 @@ class TestDesktopMotion : public QObject {
   void reducedMotionStillsTheDisplay();
 
  private:
-  QDBusConnection Connect(const QString& Name) {
-    return QDBusConnection::connectToBus(FAddress, Name);
-  }
-  QProcess FBus;
-  QString FAddress;
+  QDBusConnection Connect(const QString& Name) { return FBus.Connect(Name); }
+  PrivateSessionBus FBus;
   FakePortal FPortal;
 };
 
 void TestDesktopMotion::initTestCase() {
-  // A session bus of the test's own, gone with the test.
-  FBus.start(QStringLiteral("dbus-daemon"),
-             {QStringLiteral("--session"), QStringLiteral("--nofork"),
-              QStringLiteral("--print-address=1")});
-  QVERIFY2(FBus.waitForStarted(), "dbus-daemon (package dbus) is needed");
-  QTRY_VERIFY(FBus.canReadLine());
-  FAddress = QString::fromUtf8(FBus.readLine()).trimmed();
+  FBus.Start();
+  if (QTest::currentTestFailed()) return;
   QDBusConnection portal = Connect(QStringLiteral("portal"));
   QVERIFY2(portal.isConnected(), qPrintable(portal.lastError().message()));
   QVERIFY(
@@ -134,8 +127,6 @@ void TestDesktopMotion::initTestCase() {
 void TestDesktopMotion::cleanupTestCase() {
   QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
   QDBusConnection::disconnectFromBus(QStringLiteral("reader"));
-  FBus.kill();
-  FBus.waitForFinished();
 }
 
 void TestDesktopMotion::cleanup() {

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "framepixels.h"
 #include "kinetextgeometry.h"
 #include "programstartup.h"
+#include "sessionbus.h"
 #include "tform.h"
 #include "tkinetext.h"
 #include "ttabsheet.h"
@@ -36,8 +38,15 @@ struct ToolRun {
 
 // FileSizeLimit, when above 0, is the most bytes the tool may write to one
 // file: a write past it fails as on a full disk, with its own cause.
-ToolRun RunTool(const QStringList& arguments, rlim_t FileSizeLimit = 0) {
+// Bus, when not empty, is the session bus the tool finds. The test's own
+// event loop runs meanwhile, for what the test serves on that bus.
+ToolRun RunTool(const QStringList& arguments, rlim_t FileSizeLimit = 0, const QString& Bus = {}) {
   QProcess tool;
+  if (!Bus.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), Bus);
+    tool.setProcessEnvironment(environment);
+  }
   if (FileSizeLimit > 0)
     tool.setChildProcessModifier([FileSizeLimit] {
       signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing
@@ -45,7 +54,11 @@ ToolRun RunTool(const QStringList& arguments, rlim_t FileSizeLimit = 0) {
       setrlimit(RLIMIT_FSIZE, &limit);
     });
   tool.start(QStringLiteral(KINETEXT_RENDER_PATH), arguments);
-  if (!tool.waitForFinished(300000)) return {};
+  const QDeadlineTimer deadline(300000);
+  while (!tool.waitForFinished(10)) {
+    if (tool.state() == QProcess::NotRunning || deadline.hasExpired()) return {};
+    QCoreApplication::processEvents();
+  }
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
           QString::fromLocal8Bit(tool.readAllStandardError())};
 }
@@ -258,6 +271,8 @@ class TestKinetextRender : public QObject {
   void frameByTimeIsTheDisplayAtItsTime();
   void gifDelaysByTimeKeepTheirTimes_data();
   void gifDelaysByTimeKeepTheirTimes();
+  void framesAreTheSameWhateverTheDesktopAsks_data();
+  void framesAreTheSameWhateverTheDesktopAsks();
 
  private:
   void WriteFile(const QString& name, const QByteArray& contents);
@@ -614,9 +629,12 @@ void TestKinetextRender::emptyFramesFailAndWriteNothing() {
 void TestKinetextRender::outputsThatAreNoRegularFileAreLeftAlone_data() {
   QTest::addColumn<QString>("output");
   QTest::addColumn<QString>("says");
-  QTest::newRow("a FIFO") << "fifo.gif" << "it is not a regular file";
-  QTest::newRow("a link to a FIFO") << "link-to-fifo.gif" << "which is not a regular file";
-  QTest::newRow("a directory") << "folder.gif" << "it is not a regular file";
+  QTest::newRow("a FIFO") << "fifo.gif"
+                          << "it is not a regular file";
+  QTest::newRow("a link to a FIFO") << "link-to-fifo.gif"
+                                    << "which is not a regular file";
+  QTest::newRow("a directory") << "folder.gif"
+                               << "it is not a regular file";
 }
 
 void TestKinetextRender::outputsThatAreNoRegularFileAreLeftAlone() {
@@ -627,9 +645,8 @@ void TestKinetextRender::outputsThatAreNoRegularFileAreLeftAlone() {
   QFile::link(fifo, FTemp.filePath(QStringLiteral("link-to-fifo.gif")));
   QDir(FTemp.path()).mkdir(QStringLiteral("folder.gif"));
 
-  const ToolRun run = RunTool({"--form", FTemp.filePath(QStringLiteral("banner.json")),
-                               "--display", "Banner", "--to", "2", "--output",
-                               FTemp.filePath(output)});
+  const ToolRun run = RunTool({"--form", FTemp.filePath(QStringLiteral("banner.json")), "--display",
+                               "Banner", "--to", "2", "--output", FTemp.filePath(output)});
   QCOMPARE(run.exitCode, 1);
   QVERIFY2(run.errors.contains(says), qPrintable(run.errors));
   QVERIFY(IsFifo(fifo));
@@ -662,12 +679,14 @@ void TestKinetextRender::writeErrorsNameTheirCause() {
 // a directory that holds frames already is refused and stays as it was.
 void TestKinetextRender::frameNamesSortAndRunsDoNotMix() {
   const QString pngs = FTemp.filePath(QStringLiteral("banner-frames"));
-  const QStringList request{"--form", FTemp.filePath(QStringLiteral("banner.json")), "--display",
-                            "Banner", "--output", pngs};
+  const QStringList request{"--form",    FTemp.filePath(QStringLiteral("banner.json")),
+                            "--display", "Banner",
+                            "--output",  pngs};
   ToolRun run = RunTool(request);
   QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
   QStringList expected;
-  for (int n = 1; n <= 11; ++n) expected << QStringLiteral("frame-%1.png").arg(n, 2, 10, QLatin1Char('0'));
+  for (int n = 1; n <= 11; ++n)
+    expected << QStringLiteral("frame-%1.png").arg(n, 2, 10, QLatin1Char('0'));
   QCOMPARE(FilesIn(pngs), expected);
 
   run = RunTool(request + QStringList{"--to", "3"});
@@ -680,8 +699,8 @@ void TestKinetextRender::frameNamesSortAndRunsDoNotMix() {
 // closed, and the render stops with an error instead of waiting for ever.
 void TestKinetextRender::aModalDialogStopsTheRender() {
   const QString gif = FTemp.filePath(QStringLiteral("dialog.gif"));
-  const ToolRun run = RunTool({"--form", FTemp.filePath(QStringLiteral("dialog.json")),
-                               "--display", "KinetextGeneral", "--to", "5", "--output", gif});
+  const ToolRun run = RunTool({"--form", FTemp.filePath(QStringLiteral("dialog.json")), "--display",
+                               "KinetextGeneral", "--to", "5", "--output", gif});
   QCOMPARE(run.exitCode, 1);
   QVERIFY2(run.errors.contains("a handler opened the modal dialog"), qPrintable(run.errors));
   QVERIFY(!QFileInfo::exists(gif));
@@ -871,6 +890,43 @@ void TestKinetextRender::gifDelaysByTimeKeepTheirTimes() {
   const DecodedGif decoded = DecodeGif(gif);
   QCOMPARE(decoded.delays, delays);
   QCOMPARE(decoded.screen, QSize(200, 60));
+}
+
+void TestKinetextRender::framesAreTheSameWhateverTheDesktopAsks_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("output");
+  // Long enough for the desktop's answer to come while the tool renders.
+  WriteFile("longpass.json", QByteArray(kBannerForm).replace(R"("Steps": 10)", R"("Steps": 400)"));
+  const QString stepping = FTemp.filePath("longpass.json"), moving = FTemp.filePath("moving.json");
+  QTest::newRow("stepping") << QStringList{"--form", stepping, "--display", "Banner"} << "stepping";
+  QTest::newRow("by time") << QStringList{"--form", moving, "--display", "Banner",
+                                          "--fps",  "50",   "--seconds", "4"}
+                           << "bytime";
+}
+
+void TestKinetextRender::framesAreTheSameWhateverTheDesktopAsks() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, output);
+  // A desktop that asks for less motion, which would still the display.
+  PrivateSessionBus bus;
+  bus.Start();
+  if (QTest::currentTestFailed()) return;
+  const QString name = QStringLiteral("render-portal");
+  QDBusConnection portal = bus.Connect(name);
+  const auto disconnect = qScopeGuard([&] { QDBusConnection::disconnectFromBus(name); });
+  SettingsPortal settings;
+  settings.Values[QStringLiteral("org.gnome.desktop.interface enable-animations")] = false;
+  QVERIFY(
+      portal.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings));
+  QVERIFY(portal.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+  const QString plain = FTemp.filePath("plain-" + output),
+                asked = FTemp.filePath("asked-" + output);
+  ToolRun run = RunTool(arguments + QStringList{"--output", plain});
+  QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+  run = RunTool(arguments + QStringList{"--output", asked}, 0, bus.Address());
+  QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+  QCOMPARE(Contents(asked), Contents(plain));
 }
 
 QTEST_MAIN(TestKinetextRender)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "desktopmotion.h"
 #include "gifwriter.h"
 #include "modaldialogguard.h"
 #include "passrecorder.h"
@@ -112,6 +113,10 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   InitializeProgram();  // the look, classes and resources the forms need
+  // Frames are the display's as it moves, whatever the desktop running the
+  // tool asks of programs on screen: a render is the same everywhere.
+  FixedDesktopMotion desktop;
+  DesktopMotion::Replace(&desktop);
   SignalCleanup::Install();
   try {
     return Render(options);
