@@ -19,7 +19,8 @@
 # warms up for 3 s, then measures for the given time the program's CPU (all
 # its threads) and the X server's (utime + stime from /proc/PID/stat,
 # counted in ticks of 10 ms) and the frames each display showed. It prints a
-# table of the sums over the rounds and the ratios against the goals:
+# table of the sums over the rounds and the ratios against the goals (with
+# the least and most each ratio came to in one round):
 #   widget: at most 0.75 of the hand-written QWidget marquees;
 #   Qt Quick, software backend: at most 0.9 of the QML Text marquees, or,
 #     where the floor itself costs more than 0.8 of them, at most 1.1 times
@@ -27,6 +28,7 @@
 #   100 displays at most 20 times the CPU of one.
 # CPU means program plus X server throughout.
 #   scripts/marquee-cpu.sh [seconds per run] [rounds]
+# KINETEXT_MARQUEE_RESULTS names a file to keep each run's figures in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -49,6 +51,10 @@ server=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$tmp/display")" QT_QPA_PLATFORM=xcb
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$tmp/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 
 runs=()
 for n in 1 100; do
@@ -71,6 +77,9 @@ measure() {
   echo "$out" | awk -v key="$key" 'NF == 6 { $1 = key; print; found = 1 } END { exit !found }'
 }
 
+# Each line of the results: "<round> " and what measure prints.
+results=${KINETEXT_MARQUEE_RESULTS:-$tmp/results}
+: > "$results"
 total=$(( ${#runs[@]} * rounds ))
 done_runs=0
 for round in $(seq "$rounds"); do
@@ -83,24 +92,37 @@ for round in $(seq "$rounds"); do
     done_runs=$((done_runs + 1))
     echo "round $round/$rounds, run $done_runs/$total: $run" >&2
     # shellcheck disable=SC2086  # "kind n" splits into the two arguments
-    measure $run >> "$tmp/results" || { echo "the run '$run' printed no figures" >&2; exit 1; }
+    measure $run | sed "s/^/$round /" >> "$results" || { echo "the run '$run' printed no figures" >&2; exit 1; }
   done
 done
 
 echo "Marquees: ${seconds} s per run after a 3 s warm-up, $rounds rounds, sums over the rounds"
 echo "(CPU as % of one core; frames/s per display)"
 awk '
-  { key = $1 " " $2; own[key] += $3; srv[key] += $4; wall[key] += $5; frames[key] += $6
-    if ($4 < 0) noserver = 1 }
+  { key = $2 " " $3; own[key] += $4; srv[key] += $5; wall[key] += $6; frames[key] += $7
+    byRound[$1, key] = 100 * ($4 + $5) / $6; rounds[$1] = 1
+    if ($5 < 0) noserver = 1 }
   function cpu(k) { return 100 * (own[k] + srv[k]) / wall[k] }
   function known(k) { return (k in wall) && wall[k] > 0 }
   function verdict(value, goal) { return value <= goal ? "met" : "MISSED" }
-  function ratio(label, a, b, goal,   r) {
+  function fps(k) { return frames[k] / wall[k] }
+  # The ratio of two runs, with their frame rates: a ratio holds only
+  # between runs at the same rate, so it is also given per frame shown
+  # (per display), and the least and most it came to in one round.
+  function ratio(label, a, b, goal,   r, rates, lo, hi, x, one) {
     if (!known(a) || !known(b) || cpu(b) <= 0) return
     r = cpu(a) / cpu(b)
-    if (goal > 0) printf "  %-52s %6.3f  goal <= %-5s %s\n", label, r, goal, verdict(r, goal)
-    else printf "  %-52s %6.3f  (figure only)\n", label, r
-    return r
+    lo = ""; hi = ""
+    for (x in rounds)
+      if (((x, a) in byRound) && byRound[x, b] > 0) {
+        one = byRound[x, a] / byRound[x, b]
+        if (lo == "" || one < lo) lo = one
+        if (hi == "" || one > hi) hi = one
+      }
+    rates = sprintf("rounds %.2f to %.2f; %.1f / %.1f frames/s", lo, hi, fps(a), fps(b))
+    if (fps(a) > 0 && fps(b) > 0) rates = rates sprintf(", per frame %.3f", r * fps(b) / fps(a))
+    if (goal > 0) printf "  %-46s %6.3f  goal <= %-4s %-6s  %s\n", label, r, goal, verdict(r, goal), rates
+    else printf "  %-46s %6.3f  %-19s  %s\n", label, r, "(figure only)", rates
   }
   END {
     if (noserver) print "warning: the X server CPU could not be read; its column is -1"
@@ -111,7 +133,7 @@ awk '
         k = kinds[i] " " n
         if (!known(k)) continue
         printf "%-24s %4d %9.2f %9.2f %9.2f %9.1f\n", kinds[i], n, 100 * own[k] / wall[k],
-          100 * srv[k] / wall[k], cpu(k), frames[k] / wall[k]
+          100 * srv[k] / wall[k], cpu(k), fps(k)
       }
     print "Ratios of CPU (program + X server):"
     for (n = 1; n <= 100; n += 99) {
@@ -121,11 +143,13 @@ awk '
         item = "quick-kinetext/" be " " n; plain = "quick-plain/" be " " n; flr = "quick-floor/" be " " n
         if (!known(item) || !known(plain)) continue
         floorShare = known(flr) && cpu(plain) > 0 ? cpu(flr) / cpu(plain) : 0
-        printf "  %-52s %6.3f\n", "quick-floor / quick-plain (" be "), N=" n, floorShare
-        if (be == "software" && floorShare > 0.8)
-          ratio("quick-kinetext / quick-floor (software), N=" n, item, flr, 1.1)
-        else
-          ratio("quick-kinetext / quick-plain (" be "), N=" n, item, plain, be == "software" ? 0.9 : 0)
+        printf "  %-46s %6.3f\n", "quick-floor / quick-plain (" be "), N=" n, floorShare
+        # Where the floor itself comes near the plain marquee, the goal is
+        # set against the floor instead.
+        againstFloor = be == "software" && floorShare > 0.8
+        ratio("quick-kinetext / quick-plain (" be "), N=" n, item, plain,
+              be == "software" && !againstFloor ? 0.9 : 0)
+        ratio("quick-kinetext / quick-floor (" be "), N=" n, item, flr, againstFloor ? 1.1 : 0)
       }
     }
     split("widget-kinetext widget-plain quick-kinetext/software quick-plain/software quick-kinetext/opengl quick-plain/opengl", scaled, " ")
@@ -133,4 +157,4 @@ awk '
       goal = scaled[i] ~ /kinetext/ && scaled[i] !~ /opengl/ ? 20 : 0
       ratio(scaled[i] " N=100 / N=1", scaled[i] " 100", scaled[i] " 1", goal)
     }
-  }' "$tmp/results"
+  }' "$results"
