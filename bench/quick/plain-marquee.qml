@@ -1,31 +1,24 @@
-// The same lines, size and look as a plain QML marquee: a Text carried from
-// the right edge out at the left by a NumberAnimation, 1.6 s a pass.
+// The ticker line as QML moves text: a Text carried from the strip's right
+// edge out at its left by a NumberAnimation, at ticker.speed pixels a second.
 import QtQuick
-import QtQuick.Window
 
-Window {
-  width: 393
-  height: 193
-  visible: true
-  title: "Plain QML marquee"
-  color: "#efefef"
+Item {
+  width: ticker.width
+  height: ticker.height
+  clip: true
 
   Text {
-    id: text
-    y: (parent.height - height) / 2
-    text: "TKinetext component\nby\nTobin Marsh\ntobin.marsh@example.com"
-    horizontalAlignment: Text.AlignHCenter
-    style: Text.Raised
-    styleColor: "white"
-    font.family: "Arial"
-    font.pixelSize: 16
-    font.bold: true
-    color: "navy"
+    id: line
+    anchors.verticalCenter: parent.verticalCenter
+    text: ticker.text
+    font.family: ticker.fontFamily
+    font.pixelSize: ticker.pixelSize
+    color: ticker.foreground
 
     NumberAnimation on x {
-      from: 393
-      to: -text.width
-      duration: 1600
+      from: ticker.width
+      to: -line.width
+      duration: (ticker.width + line.width) / ticker.speed * 1000
       loops: Animation.Infinite
     }
   }
