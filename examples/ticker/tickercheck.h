@@ -11,14 +11,23 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 
+#include <Kinetext/Platform/exceptions.h>
+#include <Kinetext/Platform/formreader.h>
+#include <Kinetext/Platform/formwriter.h>
+#include <Kinetext/Platform/standardclasses.h>
+#include <Kinetext/Platform/tform.h>
 #include <Kinetext/Platform/ttimer.h>
+#include <Kinetext/registerkinetext.h>
 #include <Kinetext/tkinetext.h>
 
 #include "motioncheck.h"
@@ -131,6 +140,46 @@ inline bool FramesStill(const QList<Sighting>& Sightings, const char* What) {
   return !Sightings.isEmpty();
 }
 
+// A display's values as a form description stores them, less those that
+// its place in a layout and its running set.
+inline QJsonObject StoredValues(TKinetext* Display) {
+  const QByteArray text =
+      WriteComponent(*Display, QStringLiteral("TKinetext"), TKinetext::PublishedProperties());
+  QJsonObject values = QJsonDocument::fromJson(text).object().value("Properties").toObject();
+  for (const char* key : {"Left", "Top", "Width", "Height", "Enabled", "CurrentStep"})
+    values.remove(QLatin1String(key));
+  return values;
+}
+
+// The README's GIF of the ticker is rendered from ticker.json: its display
+// holds the values that the example's ticker starts with.
+inline bool FormInStep(TKinetext* Ticker) {
+  QFile file(QStringLiteral(":/ticker.json"));
+  if (!file.open(QIODevice::ReadOnly)) return Fail("ticker.json is not among the resources");
+  RegisterStandardClasses();
+  RegisterKinetextClass();
+  TForm form(nullptr);
+  try {
+    ReadForm(form, TForm::PublishedProperties(), file.readAll(), QStringLiteral("ticker.json"), {});
+  } catch (const EReadError& error) {
+    std::fprintf(stderr, "%s\n", qPrintable(error.Message()));
+    return false;
+  }
+  auto* described = dynamic_cast<TKinetext*>(form.FindComponent(QStringLiteral("Ticker")));
+  if (!described) return Fail("ticker.json has no display called Ticker");
+  const QJsonObject example = StoredValues(Ticker), stored = StoredValues(described);
+  form.DoDestroy();
+  QStringList differ;
+  for (const QJsonObject& values : {example, stored})
+    for (auto it = values.begin(); it != values.end(); ++it)
+      if (example.value(it.key()) != stored.value(it.key()) && !differ.contains(it.key()))
+        differ << it.key();
+  if (differ.isEmpty()) return true;
+  std::fprintf(stderr, "ticker.json differs from the example's ticker in %s\n",
+               qPrintable(differ.join(QStringLiteral(", "))));
+  return false;
+}
+
 inline bool TickerRuns(const Newsroom& room) {
   TKinetext* ticker = room.Ticker;
   // From the first frame on, with no wait for the line to come in.
@@ -201,6 +250,7 @@ inline int Run(QApplication& app, const Newsroom& room) {
   if (const QString file = examplecheck::PictureFile(app); !file.isEmpty())
     return SaveWindow(room, file);
   if (!app.arguments().contains(QStringLiteral("--check"))) return app.exec();
+  if (!FormInStep(room.Ticker)) return 1;
   motioncheck::MoveAnyway(room.Ticker);
   motioncheck::MoveAnyway(room.Status);
   const motioncheck::Tally tally(room.Ticker);
