@@ -92,8 +92,8 @@ inline std::optional<int> MovedLeftBy(const QImage& Earlier, const QImage& Later
 
 // The line went on as one, as a seamless loop does: no frame shows a blank
 // stretch much wider than Gap, and each frame shows the one before it moved
-// left by whole device pixels, as far as Speed explains give or take Slack
-// pixels, so that nothing on screen jumped, emptied or changed its text.
+// left by whole device pixels, as far as Speed explains give or take a
+// little, so that nothing on screen jumped, emptied or changed its text.
 inline bool WentOnAsOne(const QList<Sighting>& Sightings, TKinetext* Ticker, const char* What) {
   const int slack = 12;
   double moved = 0;  // logical pixels, from the first frame to the last
