@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates the README's pictures: an animated GIF of each page's display
 # in docs/, rendered off screen by kinetext-render from the demonstration's
-# own form. Builds the tool first. Each step range is chosen to show the page
-# well and keep its GIF to a few hundred KB.
+# own form, and one of the ticker example's display from its form file.
+# Builds the tool first. Each step range (or time) is chosen to show the
+# display well and keep its GIF to a few hundred KB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +30,8 @@ render star-wars --display StarWarsKinetext --from 30 --to 150  # the crawl shri
 render flags --display FlagsKinetext                            # the slide show of state flags
 render country --display CountryKinetext                        # the banner: in, pause, out
 render imagination --display ImaginationKinetext --pass 2       # "...imagination..." and the bulb
+# examples/ticker's line at its own speed, on past the seam between two copies
+render ticker --form examples/ticker/ticker.json --display Ticker --fps 25 --seconds 6
 ls -l docs/*.gif
 
 # The API reference's pictures: the displays of docs/api/pictures.json, each

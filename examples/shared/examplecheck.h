@@ -38,9 +38,7 @@ struct Ink {
   bool operator==(const Ink&) const = default;
 };
 
-inline Ink InkOf(TKinetext* display) {
-  const QImage frame = display->grab().toImage();
-  const QRgb background = display->QtColor().rgb();
+inline Ink InkOf(const QImage& frame, QRgb background) {
   const double ratio = frame.devicePixelRatio();
   Ink ink;
   for (int x = 0; x < frame.width(); ++x)
@@ -51,6 +49,15 @@ inline Ink InkOf(TKinetext* display) {
         break;
       }
   return ink;
+}
+
+// What the display shows on screen now.
+inline QImage FrameOf(TKinetext* display) {
+  return display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline Ink InkOf(TKinetext* display) {
+  return InkOf(FrameOf(display), display->QtColor().rgb());
 }
 
 // True when the widget shows some pixel other than its background colour.

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QList>
 #include <QTimer>
 #include <cmath>
@@ -23,10 +24,12 @@ namespace motioncheck {
 
 using examplecheck::Ink;
 
-// Where a display's ink stood, seconds after its watch began.
+// Where a display's ink stood, seconds after its watch began, and the
+// frame it stood in.
 struct Sighting {
   double Seconds;
   Ink Seen;
+  QImage Frame;
 };
 
 // Which edge of the ink leads the block: the left one for a block moving
@@ -45,7 +48,9 @@ class Watch {
     QTimer look;
     const qint64 until = FClock.elapsed() + Ms;
     QObject::connect(&look, &QTimer::timeout, [&] {
-      Sightings.append({double(FClock.nsecsElapsed()) / 1e9, examplecheck::InkOf(FDisplay)});
+      const QImage frame = examplecheck::FrameOf(FDisplay);
+      Sightings.append({double(FClock.nsecsElapsed()) / 1e9,
+                        examplecheck::InkOf(frame, FDisplay->QtColor().rgb()), frame});
       if (FClock.elapsed() >= until) loop.quit();
     });
     look.start(40);

@@ -1,6 +1,7 @@
-// A newsroom window: a news ticker whose headlines move on every few
-// seconds while it runs, and a status bar whose message moves only when it
-// is too long to read where it stands.
+// A newsroom window: a news ticker whose line of headlines loops without a
+// break and takes up new headlines every few seconds while it runs, and a
+// status bar whose message moves only when it is too long to read where it
+// stands.
 //   kinetext_ticker [--check | --picture FILE]
 
 #include <QApplication>
@@ -62,10 +63,12 @@ int main(int argc, char* argv[]) {
   ticker->SetSpeed(60);           // logical pixels a second, however long the line
   ticker->SetPauseOnHover(true);  // holds still under the pointer, to be read
   ticker->SetFadeWidth(32);       // headlines fade in and out at the edges
+  ticker->SetGap(48);             // the line loops, each copy 48 pixels behind the last
   ticker->setFixedHeight(40);
   layout->addWidget(ticker);
 
-  // A new headline every five seconds, while the ticker runs.
+  // A new headline every five seconds, while the ticker runs: the copies on
+  // screen keep theirs, and the next copy brings the new line.
   int first = 0;
   const auto nextHeadline = [&] { ticker->SetQtItems({HeadlinesFrom(++first)}); };
   QTimer headlines;
