@@ -486,7 +486,13 @@ QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
     delete node;
     return nullptr;
   }
-  if (!node) node = new KinetextNode(window());
+  // Ink that comes or goes takes a new node (see KinetextNode).
+  const bool inked = !FInk.Picture().isNull();
+  if (node && node->Inked() != inked) {
+    delete node;
+    node = nullptr;
+  }
+  if (!node) node = new KinetextNode(window(), inked);
   node->SetBackground(FInk.BackgroundRect(), FInk.Background());
   node->SetInk(FInk.Picture(), FInk.Serial(), FInk.Rect());
   return node;

@@ -4,9 +4,14 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
-KinetextNode::KinetextNode(QQuickWindow* Window)
+KinetextNode::KinetextNode(QQuickWindow* Window, bool Inked)
     : FWindow(Window), FBackground(Window->createRectangleNode()) {
   appendChildNode(FBackground);
+  if (!Inked) return;
+  FInk = FWindow->createImageNode();
+  FInk->setOwnsTexture(true);
+  FInk->setFiltering(QSGTexture::Nearest);
+  appendChildNode(FInk);
 }
 
 void KinetextNode::SetBackground(const QRectF& Area, const QColor& Color) {
@@ -15,18 +20,8 @@ void KinetextNode::SetBackground(const QRectF& Area, const QColor& Color) {
 }
 
 void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect) {
-  if (Picture.isNull()) {
-    delete FInk;  // leaves the tree by itself
-    FInk = nullptr;
-    return;
-  }
-  const bool added = !FInk;
-  if (added) {
-    FInk = FWindow->createImageNode();
-    FInk->setOwnsTexture(true);
-    FInk->setFiltering(QSGTexture::Nearest);
-  }
-  if (added || FSerial != Serial) {
+  if (!FInk || Picture.isNull()) return;
+  if (!FInk->texture() || FSerial != Serial) {
     // Opaque unless it fades: nothing under it is painted. A small ink
     // goes into Qt's atlas of textures, an upload into a texture that
     // already exists.
@@ -36,7 +31,4 @@ void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& R
     FSerial = Serial;
   }
   if (FInk->rect() != Rect) FInk->setRect(Rect);
-  // Added only once it has its texture: a renderer looks at a node as soon
-  // as it joins the tree.
-  if (added) appendChildNode(FInk);
 }
