@@ -34,7 +34,8 @@ class StepCounter : public QObject {
 inline bool ShowsText(QQuickWindow* window, QQuickItem* display) {
   const QImage frame = window->grabWindow();
   const QRect area = display->mapRectToScene(display->boundingRect()).toRect();
-  const qreal ratio = frame.devicePixelRatio();
+  // The window's own ratio: a software-rendered grab may say 1 at any scale.
+  const qreal ratio = window->effectiveDevicePixelRatio();
   const QRgb background = display->property("color").value<QColor>().rgb();
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
