@@ -288,7 +288,7 @@ void KinetextEngine::SetCurrentStep(int Value) {
   FCurrentStep = Value;
   Mark(KinetextProperty::CurrentStep);
   if (MovesByTime()) {
-    FMotion.SetProgress(FSteps > 0 ? double(Value) / FSteps : 0, Plan());
+    PlaceAt(FSteps > 0 ? double(Value) / FSteps : 0);
     FLastReading = FClock();
   }
   const Alive alive(this);
@@ -309,7 +309,7 @@ void KinetextEngine::SetEnabled(bool Value) {
   } else if (FEnabled && MovesByTime()) {
     // Motion by time goes on from where the block stands, at the next frame.
     FLastReading = FClock();
-    FTrack = FHost.Track();
+    FPlaceSet = true;
   } else if (FEnabled) {
     if (tInFirstStep) {
       // Started again from inside a first step: its next tick, one
@@ -403,7 +403,7 @@ void KinetextEngine::Reverse() {
   }
   Mark(KinetextProperty::ScrollDirection);
   if (MovesByTime()) {
-    FMotion.SetProgress(1 - FMotion.Progress(), Plan());
+    PlaceAt(1 - FMotion.Progress());
     if (FCurrentStep != FMotion.StepReached(FSteps)) {
       FCurrentStep = FMotion.StepReached(FSteps);
       Mark(KinetextProperty::CurrentStep);
@@ -470,9 +470,8 @@ void KinetextEngine::SetSpeed(double Value) {
   FSpeed = Value;
   if (!was && MovesByTime()) {
     // From stepping: the block goes on from the step it shows.
-    FMotion.SetProgress(FSteps > 0 ? double(FCurrentStep) / FSteps : 0, Plan());
+    PlaceAt(FSteps > 0 ? double(FCurrentStep) / FSteps : 0);
     FLastReading = FClock();
-    FTrack = FHost.Track();
   }
   FPauseCount = 0;
   FFirstStepWaits = false;
@@ -572,7 +571,18 @@ KinetextMotionPlan KinetextEngine::Plan() const {
   return plan;
 }
 
+void KinetextEngine::PlaceAt(double Value) {
+  FMotion.SetProgress(Value, Plan());
+  FPlaceSet = true;
+}
+
 void KinetextEngine::FollowTrack() {
+  TakeTrack();
+  // The block is shown on this track now: its leading edge is kept from it.
+  FPlaceSet = false;
+}
+
+void KinetextEngine::TakeTrack() {
   using KinetextGeometry::Overflows;
   const KinetextTrack now = FHost.Track();
   const bool over =
@@ -588,14 +598,24 @@ void KinetextEngine::FollowTrack() {
   if (now == FTrack) return;
   const KinetextTrack was = FTrack;
   FTrack = now;
-  // A loop has no one leading edge: its copies go on at the same fraction
-  // of the period.
-  if (!MovesByTime() || Looped() || FMotion.Progress() <= 0 || FMotion.Progress() >= 1) return;
+  // A place set since the last frame was never seen on the old track: it
+  // stands as a fraction of the pass on this one. A loop has no one leading
+  // edge: its copies go on at the same fraction of the period. Stopped in a
+  // form designer, the block rests on its middle step whatever the size.
+  if (FPlaceSet || !MovesByTime() || Looped() || FMotion.Progress() <= 0 ||
+      FMotion.Progress() >= 1 || (FHost.DesignState() && !FEnabled))
+    return;
   using namespace KinetextGeometry;
   const double edge = LeadingEdge(FScrollDirection, FMotion.Progress(), was.Width, was.Height,
                                   was.ContentWidth, was.ContentHeight);
   FMotion.Follow(ProgressAtLeadingEdge(FScrollDirection, edge, now.Width, now.Height,
                                        now.ContentWidth, now.ContentHeight));
+  // The step shown is the one the block stands at: told, with no OnStep,
+  // from the event loop (a frame is about to be composed).
+  const int step = FMotion.StepReached(FSteps);
+  if (step == FCurrentStep) return;
+  FCurrentStep = step;
+  ChangedInPlace(KinetextProperty::CurrentStep);
 }
 
 double KinetextEngine::TakeElapsedMs() {
@@ -607,14 +627,14 @@ double KinetextEngine::TakeElapsedMs() {
 }
 
 void KinetextEngine::CatchUp() {
-  FollowTrack();
+  TakeTrack();
   (void)FMotion.Advance(TakeElapsedMs(), Plan());
 }
 
 void KinetextEngine::MotionTick() {
   const StepUnderWay tick(false);
   const Alive alive(this);
-  FollowTrack();
+  TakeTrack();
   if (FMotion.Progress() <= 0 && FCurrentStep == 0 && !FPassBegun) {
     // Once a pass, also when the block cannot move (a pass of no length).
     FPassBegun = true;
@@ -645,12 +665,13 @@ void KinetextEngine::MotionTick() {
   SetEnabled(FContinuous);
   if (!alive) return;
   FMotion.Restart();
+  FPlaceSet = true;
   FLastReading -= static_cast<std::int64_t>(*left * 1e6);
   const int was = FCurrentStep;
   FCurrentStep = 0;
   if (FHost.DesignState() && !FEnabled) {
     FCurrentStep = FSteps / 2;
-    FMotion.SetProgress(FSteps > 0 ? double(FCurrentStep) / FSteps : 0, Plan());
+    PlaceAt(FSteps > 0 ? double(FCurrentStep) / FSteps : 0);
   }
   if (FCurrentStep != was) Mark(KinetextProperty::CurrentStep);
   FHost.FrameOutOfDate();

@@ -242,9 +242,11 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// Replaces the clock (tests drive time with their own); nullptr puts
   /// back the steady clock.
   void SetClock(Clock Value);
-  /// Puts the block where its leading edge stood before the display's or
-  /// the content's size changed, and finds whether it overflows; the host
-  /// calls it before it composes.
+  /// Puts the block where its leading edge stood on the last frame's track
+  /// before the display's or the content's size changed, and finds whether
+  /// it overflows; the host calls it before it composes. A place set since
+  /// the last frame (by CurrentStep, a start, a change from stepping, a new
+  /// pass) stands as a fraction of the pass on the track of the next frame.
   void FollowTrack();
 
   /// Turns the pass around where it stands: mirrors the step and swaps the
@@ -291,6 +293,12 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   void FontChanged();
   /// The motion of a pass on the current track.
   KinetextMotionPlan Plan() const;
+  /// Puts the block at a fraction of its pass, on whatever track the next
+  /// frame has.
+  void PlaceAt(double Value);
+  /// FollowTrack without taking the track as shown: the block's place and
+  /// the overflow on the track measured now.
+  void TakeTrack();
   /// One frame's tick of motion by time.
   void MotionTick();
   /// Milliseconds since the last reading of the clock, which this reads.
@@ -346,6 +354,7 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   Clock FClock;
   std::int64_t FLastReading = 0;  // of the clock, at the last frame of motion by time
   KinetextTrack FTrack;           // the track the block last moved on
+  bool FPlaceSet = false;         // the block placed since the last frame
   KinetextFrameClock::Subscription FFrameTicks;  // while moving by time and on
   int FFadeWidth = KinetextDefaults::FadeWidth;
   bool FRespectReducedMotion = KinetextDefaults::RespectReducedMotion;
