@@ -462,7 +462,8 @@ void KinetextEngine::FontChanged() {
 
 void KinetextEngine::SetSpeed(double Value) {
   if (std::isnan(Value) || Value < 0) return;
-  Value = std::min(Value, KinetextDefaults::MaxSpeed);
+  // + 0.0 takes -0.0 as 0, which is stored and written as 0.
+  Value = std::min(Value, KinetextDefaults::MaxSpeed) + 0.0;
   if (Value == FSpeed) return;
   const bool was = MovesByTime();
   const bool wasStill = Still();

@@ -296,6 +296,7 @@ void TestMotionByTime::badSpeeds_data() {
   QTest::newRow("above 10,000 is kept at 10,000") << 1e9 << 10000.0;
   QTest::newRow("infinity is kept at 10,000") << inf << 10000.0;
   QTest::newRow("0 steps again") << 0.0 << 0.0;
+  QTest::newRow("minus 0 is 0") << -0.0 << 0.0;
   QTest::newRow("a fraction is kept") << 0.5 << 0.5;
 }
 
@@ -312,6 +313,7 @@ void TestMotionByTime::badSpeeds() {
     else
       k.SetSpeed(value);
     QCOMPARE(k.Speed(), kept);
+    QCOMPARE(std::signbit(k.Speed()), std::signbit(kept));
     QCOMPARE(changed.count(), kept == 20.0 ? 0 : 1);
   }
 }
