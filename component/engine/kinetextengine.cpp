@@ -483,42 +483,33 @@ void KinetextEngine::SetSpeed(double Value) {
 }
 
 void KinetextEngine::SetPaused(bool Value) {
-  if (Value == FPaused) return;
-  const bool was = Still();
-  FPaused = Value;
-  HoldChanged(was);
-  Changed(KinetextProperty::Paused);
+  if (SetStillFlag(FPaused, Value)) Changed(KinetextProperty::Paused);
 }
 
 void KinetextEngine::SetPauseOnHover(bool Value) {
-  if (Value == FPauseOnHover) return;
-  const bool was = Still();
-  FPauseOnHover = Value;
-  HoldChanged(was);
-  Changed(KinetextProperty::PauseOnHover);
+  if (SetStillFlag(FPauseOnHover, Value)) Changed(KinetextProperty::PauseOnHover);
 }
 
 void KinetextEngine::SetHovered(bool Value) {
-  if (Value == FHovered) return;
-  const bool was = Still();
-  FHovered = Value;
-  HoldChanged(was);
+  (void)SetStillFlag(FHovered, Value);
 }
 
 void KinetextEngine::SetShown(bool Value) {
-  if (Value == FShown) return;
-  const bool was = Still();
-  FShown = Value;
-  HoldChanged(was);
+  (void)SetStillFlag(FShown, Value);
 }
 
 void KinetextEngine::SetOverflowOnly(bool Value) {
-  if (Value == FOverflowOnly) return;
-  const bool was = Still();
-  FOverflowOnly = Value;
-  HoldChanged(was);
+  if (!SetStillFlag(FOverflowOnly, Value)) return;
   FHost.FrameOutOfDate();
   Changed(KinetextProperty::OverflowOnly);
+}
+
+bool KinetextEngine::SetStillFlag(bool& Flag, bool Value) {
+  if (Value == Flag) return false;
+  const bool was = Still();
+  Flag = Value;
+  HoldChanged(was);
+  return true;
 }
 
 void KinetextEngine::HoldChanged(bool Was) {
@@ -588,10 +579,7 @@ void KinetextEngine::TakeTrack() {
   const KinetextTrack now = FHost.Track();
   const bool over =
       Overflows(FScrollDirection, now.Width, now.Height, now.ContentWidth, now.ContentHeight);
-  if (over != FOverflowing) {
-    const bool was = Still();
-    FOverflowing = over;
-    HoldChanged(was);
+  if (SetStillFlag(FOverflowing, over)) {
     FHost.FrameOutOfDate();  // the block now stands or moves
     // Found while a frame is about to be composed: told from the event loop.
     ChangedInPlace(KinetextProperty::Overflowing);

@@ -307,6 +307,9 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   void CatchUp();
   /// Starts or stops the timer when being still changed from Was.
   void HoldChanged(bool Was);
+  /// Sets one of the flags that Still() reads, and starts or stops the
+  /// timer as that changes; false when Flag already was Value.
+  bool SetStillFlag(bool& Flag, bool Value);
   /// The timer's period for the way the display moves.
   void ApplyTimerInterval();
   /// Turns the timer on or off; its ticks come from where the display's way
