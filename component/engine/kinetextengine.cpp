@@ -365,8 +365,13 @@ void KinetextEngine::TimerTick() {
   FPauseCount = 0;
   RaiseStep();
   if (!alive || FCurrentStep < FSteps) return;
-  // End of the pass: the timer is off while OnAfterLastStep runs, and
-  // whatever the handler changed is read afresh afterwards.
+  EndPass(std::nullopt);
+}
+
+void KinetextEngine::EndPass(std::optional<double> LeftOverMs) {
+  // The timer is off while OnAfterLastStep runs, and whatever the handler
+  // changed is read afresh afterwards.
+  const Alive alive(this);
   RunTimer(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
@@ -374,8 +379,16 @@ void KinetextEngine::TimerTick() {
   SetEnabled(FContinuous);
   if (!alive) return;
   const int was = FCurrentStep;
-  FCurrentStep = 0;
-  if (FHost.DesignState() && !FEnabled) FCurrentStep = FSteps / 2;
+  FCurrentStep = KinetextDefaults::RestingStep(FHost.DesignState() && !FEnabled, FSteps);
+  if (LeftOverMs) {
+    // By time the next pass begins where the time of this one ended, or
+    // rests on the step the design state gives.
+    FMotion.Restart();
+    FPlaceSet = true;
+    FLastReading -= static_cast<std::int64_t>(*LeftOverMs * 1e6);
+    if (FCurrentStep != 0) PlaceAt(FSteps > 0 ? double(FCurrentStep) / FSteps : 0);
+    FHost.FrameOutOfDate();
+  }
   if (FCurrentStep != was) Mark(KinetextProperty::CurrentStep);
   (void)ReportChanges();
 }
@@ -645,24 +658,5 @@ void KinetextEngine::MotionTick() {
   }
   FHost.ShowFrameSoon();
   if (!alive || !left || !FEnabled || !MovesByTime() || Still()) return;
-  // End of the pass, as in stepping: the timer is off while OnAfterLastStep
-  // runs; the next pass begins where the time of this one ended.
-  RunTimer(false);
-  if (ReportChanges()) FHost.RaiseAfterLastStep();
-  if (!alive) return;
-  RunTimer(FContinuous && !Still());
-  SetEnabled(FContinuous);
-  if (!alive) return;
-  FMotion.Restart();
-  FPlaceSet = true;
-  FLastReading -= static_cast<std::int64_t>(*left * 1e6);
-  const int was = FCurrentStep;
-  FCurrentStep = 0;
-  if (FHost.DesignState() && !FEnabled) {
-    FCurrentStep = FSteps / 2;
-    PlaceAt(FSteps > 0 ? double(FCurrentStep) / FSteps : 0);
-  }
-  if (FCurrentStep != was) Mark(KinetextProperty::CurrentStep);
-  FHost.FrameOutOfDate();
-  (void)ReportChanges();
+  EndPass(*left);
 }

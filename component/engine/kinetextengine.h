@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <Kinetext/Platform/tbitmap.h>
 #include <Kinetext/Platform/tcolor.h>
@@ -301,6 +302,10 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   void TakeTrack();
   /// One frame's tick of motion by time.
   void MotionTick();
+  /// The end of a pass, stepping or by time: OnAfterLastStep, then a new
+  /// pass or the timer off, and the step the display rests on. By time,
+  /// LeftOverMs is the time past the end, which the next pass has covered.
+  void EndPass(std::optional<double> LeftOverMs);
   /// Milliseconds since the last reading of the clock, which this reads.
   double TakeElapsedMs();
   /// Applies the elapsed time at the current speed without raising events.
