@@ -157,7 +157,11 @@ void KinetextEngine::SetGap(int Value) {
   if (Value == FGap) return;
   // The pass's length changes with the loop: by time the block goes on
   // from the same fraction of it, the time so far taken at the old length.
-  if (MovesByTime() && FEnabled && !Still()) CatchUp();
+  // From one loop to another the copies on screen keep their places, and
+  // the time since the last frame moves them at the new period, as it
+  // moves the composer's copies.
+  const bool wasLooped = Looped();
+  if (MovesByTime() && FEnabled && !Still() && !(wasLooped && Value >= 0)) CatchUp();
   FGap = Value;
   FHost.FrameOutOfDate();
   Changed(KinetextProperty::Gap);

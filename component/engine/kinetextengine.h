@@ -154,9 +154,10 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// one period: the block's length along the motion plus Gap. Values below
   /// -1 are taken as -1, those above KinetextDefaults::MaxGap as that;
   /// sdStatic does not loop. While a looped display runs, the copies on
-  /// screen keep their place when the display's size changes, and keep what
-  /// they show when the lines or the font change: the changed block enters
-  /// as the next copy, behind the last of them. The drawing hooks come for
+  /// screen keep their place when the display's size or Gap changes, and
+  /// keep what they show when the lines or the font change: the changed
+  /// block, or the new gap, enters with the next copy, behind the last of
+  /// them. The drawing hooks come for
   /// each copy a frame draws: those that meet the part of the display it
   /// holds.
   int Gap() const { return FGap; }
