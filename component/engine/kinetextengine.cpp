@@ -155,11 +155,11 @@ void KinetextEngine::SetSpacing(int Value) {
 void KinetextEngine::SetGap(int Value) {
   Value = std::clamp(Value, -1, KinetextDefaults::MaxGap);
   if (Value == FGap) return;
-  // The pass's length changes with the loop: by time the block goes on
-  // from the same fraction of it, the time so far taken at the old length.
-  // From one loop to another the copies on screen keep their places, and
-  // the time since the last frame moves them at the new period, as it
-  // moves the composer's copies.
+  // The pass's length changes with the loop. Into or out of a loop, by
+  // time the block goes on from the same fraction of it, the time so far
+  // taken at the old length. From one loop to another the composer keeps
+  // the copies on screen in place, and the time since the last frame moves
+  // them at the new period.
   const bool wasLooped = Looped();
   if (MovesByTime() && FEnabled && !Still() && !(wasLooped && Value >= 0)) CatchUp();
   FGap = Value;

@@ -190,7 +190,8 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   ///   in the same frame; each tick shows a frame, and the drawing hooks
   ///   run for every frame.
   /// Changing Speed, the lines, the font or the display's size while the
-  /// block moves leaves its leading edge where it stands.
+  /// block moves leaves its leading edge where it stands; CurrentStep then
+  /// follows the block, with no OnStep.
   double Speed() const { return FSpeed; }
   void SetSpeed(double Value);
   /// @}
