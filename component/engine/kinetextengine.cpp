@@ -162,9 +162,13 @@ void KinetextEngine::SetSpacing(int Value) {
 void KinetextEngine::SetGap(int Value) {
   Value = std::clamp(Value, -1, KinetextDefaults::MaxGap);
   if (Value == FGap) return;
-  // The pass's length changes with the loop: by time the block goes on
-  // from the same fraction of it, the time so far taken at the old length.
-  if (MovesByTime() && FEnabled && !Still()) CatchUp();
+  // The pass's length changes with the loop. Into or out of a loop, by
+  // time the block goes on from the same fraction of it, the time so far
+  // taken at the old length. From one loop to another the composer keeps
+  // the copies on screen in place, and the time since the last frame moves
+  // them at the new period.
+  const bool wasLooped = Looped();
+  if (MovesByTime() && FEnabled && !Still() && !(wasLooped && Value >= 0)) CatchUp();
   FGap = Value;
   FHost.FrameOutOfDate();
   Changed(KinetextProperty::Gap);
@@ -299,7 +303,7 @@ void KinetextEngine::SetCurrentStep(int Value) {
   FCurrentStep = Value;
   Mark(KinetextProperty::CurrentStep);
   if (MovesByTime()) {
-    FMotion.SetProgress(FSteps > 0 ? double(Value) / FSteps : 0, Plan());
+    PlaceAt(FSteps > 0 ? double(Value) / FSteps : 0);
     FLastReading = FClock();
   }
   const Alive alive(this);
@@ -325,7 +329,7 @@ void KinetextEngine::SetEnabled(bool Value) {
   } else if (FEnabled && MovesByTime()) {
     // Motion by time goes on from where the block stands, at the next frame.
     FLastReading = FClock();
-    FTrack = FHost.Track();
+    FPlaceSet = true;
   } else if (FEnabled) {
     if (tInFirstStep) {
       // Started again from inside a first step: its next tick, one
@@ -381,8 +385,13 @@ void KinetextEngine::TimerTick() {
   FPauseCount = 0;
   RaiseStep();
   if (!alive || FCurrentStep < FSteps) return;
-  // End of the pass: the timer is off while OnAfterLastStep runs, and
-  // whatever the handler changed is read afresh afterwards.
+  EndPass(std::nullopt);
+}
+
+void KinetextEngine::EndPass(std::optional<double> LeftOverMs) {
+  // The timer is off while OnAfterLastStep runs, and whatever the handler
+  // changed is read afresh afterwards.
+  const Alive alive(this);
   RunTimer(false);
   if (ReportChanges()) FHost.RaiseAfterLastStep();
   if (!alive) return;
@@ -390,8 +399,16 @@ void KinetextEngine::TimerTick() {
   SetEnabled(FContinuous);
   if (!alive) return;
   const int was = FCurrentStep;
-  FCurrentStep = 0;
-  if (FHost.DesignState() && !FEnabled) FCurrentStep = FSteps / 2;
+  FCurrentStep = KinetextDefaults::RestingStep(FHost.DesignState() && !FEnabled, FSteps);
+  if (LeftOverMs) {
+    // By time the next pass begins where the time of this one ended, or
+    // rests on the step the design state gives.
+    FMotion.Restart();
+    FPlaceSet = true;
+    FLastReading -= static_cast<std::int64_t>(*LeftOverMs * 1e6);
+    if (FCurrentStep != 0) PlaceAt(FSteps > 0 ? double(FCurrentStep) / FSteps : 0);
+    FHost.FrameOutOfDate();
+  }
   if (FCurrentStep != was) Mark(KinetextProperty::CurrentStep);
   (void)ReportChanges();
 }
@@ -419,7 +436,7 @@ void KinetextEngine::Reverse() {
   }
   Mark(KinetextProperty::ScrollDirection);
   if (MovesByTime()) {
-    FMotion.SetProgress(1 - FMotion.Progress(), Plan());
+    PlaceAt(1 - FMotion.Progress());
     if (FCurrentStep != FMotion.StepReached(FSteps)) {
       FCurrentStep = FMotion.StepReached(FSteps);
       Mark(KinetextProperty::CurrentStep);
@@ -479,7 +496,8 @@ void KinetextEngine::FontChanged() {
 
 void KinetextEngine::SetSpeed(double Value) {
   if (std::isnan(Value) || Value < 0) return;
-  Value = std::min(Value, KinetextDefaults::MaxSpeed);
+  // + 0.0 takes -0.0 as 0, which is stored and written as 0.
+  Value = std::min(Value, KinetextDefaults::MaxSpeed) + 0.0;
   if (Value == FSpeed) return;
   const bool was = MovesByTime();
   const bool wasStill = Still();
@@ -487,9 +505,8 @@ void KinetextEngine::SetSpeed(double Value) {
   FSpeed = Value;
   if (!was && MovesByTime()) {
     // From stepping: the block goes on from the step it shows.
-    FMotion.SetProgress(FSteps > 0 ? double(FCurrentStep) / FSteps : 0, Plan());
+    PlaceAt(FSteps > 0 ? double(FCurrentStep) / FSteps : 0);
     FLastReading = FClock();
-    FTrack = FHost.Track();
   }
   FPauseCount = 0;
   FFirstStepWaits = false;
@@ -500,44 +517,33 @@ void KinetextEngine::SetSpeed(double Value) {
 }
 
 void KinetextEngine::SetPaused(bool Value) {
-  if (Value == FPaused) return;
-  const bool was = Still();
-  FPaused = Value;
-  HoldChanged(was);
-  Changed(KinetextProperty::Paused);
+  if (SetStillFlag(FPaused, Value)) Changed(KinetextProperty::Paused);
 }
 
 void KinetextEngine::SetPauseOnHover(bool Value) {
-  if (Value == FPauseOnHover) return;
-  const bool was = Still();
-  FPauseOnHover = Value;
-  HoldChanged(was);
-  Changed(KinetextProperty::PauseOnHover);
+  if (SetStillFlag(FPauseOnHover, Value)) Changed(KinetextProperty::PauseOnHover);
 }
 
 void KinetextEngine::SetHovered(bool Value) {
-  if (Value == FHovered) return;
-  const bool was = Still();
-  FHovered = Value;
-  HoldChanged(was);
-  (void)ReportChanges();
+  if (SetStillFlag(FHovered, Value)) (void)ReportChanges();
 }
 
 void KinetextEngine::SetShown(bool Value) {
-  if (Value == FShown) return;
-  const bool was = Still();
-  FShown = Value;
-  HoldChanged(was);
-  (void)ReportChanges();
+  if (SetStillFlag(FShown, Value)) (void)ReportChanges();
 }
 
 void KinetextEngine::SetOverflowOnly(bool Value) {
-  if (Value == FOverflowOnly) return;
-  const bool was = Still();
-  FOverflowOnly = Value;
-  HoldChanged(was);
+  if (!SetStillFlag(FOverflowOnly, Value)) return;
   FHost.FrameOutOfDate();
   Changed(KinetextProperty::OverflowOnly);
+}
+
+bool KinetextEngine::SetStillFlag(bool& Flag, bool Value) {
+  if (Value == Flag) return false;
+  const bool was = Still();
+  Flag = Value;
+  HoldChanged(was);
+  return true;
 }
 
 void KinetextEngine::HoldChanged(bool Was) {
@@ -616,15 +622,23 @@ KinetextMotionPlan KinetextEngine::Plan() const {
   return plan;
 }
 
+void KinetextEngine::PlaceAt(double Value) {
+  FMotion.SetProgress(Value, Plan());
+  FPlaceSet = true;
+}
+
 void KinetextEngine::FollowTrack() {
+  TakeTrack();
+  // The block is shown on this track now: its leading edge is kept from it.
+  FPlaceSet = false;
+}
+
+void KinetextEngine::TakeTrack() {
   using KinetextGeometry::Overflows;
   const KinetextTrack now = FHost.Track();
   const bool over =
       Overflows(FScrollDirection, now.Width, now.Height, now.ContentWidth, now.ContentHeight);
-  if (over != FOverflowing) {
-    const bool was = Still();
-    FOverflowing = over;
-    HoldChanged(was);
+  if (SetStillFlag(FOverflowing, over)) {
     FHost.FrameOutOfDate();  // the block now stands or moves
     // Found while a frame is about to be composed: told from the event loop.
     ChangedInPlace(KinetextProperty::Overflowing);
@@ -632,9 +646,13 @@ void KinetextEngine::FollowTrack() {
   if (now == FTrack) return;
   const KinetextTrack was = FTrack;
   FTrack = now;
-  // A loop has no one leading edge: its copies go on at the same fraction
-  // of the period.
-  if (!MovesByTime() || Looped() || FMotion.Progress() <= 0 || FMotion.Progress() >= 1) return;
+  // A place set since the last frame was never seen on the old track: it
+  // stands as a fraction of the pass on this one. A loop has no one leading
+  // edge: its copies go on at the same fraction of the period. Stopped in a
+  // form designer, the block rests on its middle step whatever the size.
+  if (FPlaceSet || !MovesByTime() || Looped() || FMotion.Progress() <= 0 ||
+      FMotion.Progress() >= 1 || (FHost.DesignState() && !FEnabled))
+    return;
   using namespace KinetextGeometry;
   // The edge that leads on screen: a mirrored display moves the other way.
   const TScrollDirection shown = Mirrored(FScrollDirection, FHost.Mirrored());
@@ -642,6 +660,12 @@ void KinetextEngine::FollowTrack() {
                                   was.ContentWidth, was.ContentHeight);
   FMotion.Follow(ProgressAtLeadingEdge(shown, edge, now.Width, now.Height, now.ContentWidth,
                                        now.ContentHeight));
+  // The step shown is the one the block stands at: told, with no OnStep,
+  // from the event loop (a frame is about to be composed).
+  const int step = FMotion.StepReached(FSteps);
+  if (step == FCurrentStep) return;
+  FCurrentStep = step;
+  ChangedInPlace(KinetextProperty::CurrentStep);
 }
 
 double KinetextEngine::TakeElapsedMs() {
@@ -653,14 +677,14 @@ double KinetextEngine::TakeElapsedMs() {
 }
 
 void KinetextEngine::CatchUp() {
-  FollowTrack();
+  TakeTrack();
   (void)FMotion.Advance(TakeElapsedMs(), Plan());
 }
 
 void KinetextEngine::MotionTick() {
   const StepUnderWay tick(false);
   const Alive alive(this);
-  FollowTrack();
+  TakeTrack();
   if (FMotion.Progress() <= 0 && FCurrentStep == 0 && !FPassBegun) {
     // Once a pass, also when the block cannot move (a pass of no length).
     FPassBegun = true;
@@ -682,23 +706,5 @@ void KinetextEngine::MotionTick() {
   }
   FHost.ShowFrameSoon();
   if (!alive || !left || !FEnabled || !MovesByTime() || Still()) return;
-  // End of the pass, as in stepping: the timer is off while OnAfterLastStep
-  // runs; the next pass begins where the time of this one ended.
-  RunTimer(false);
-  if (ReportChanges()) FHost.RaiseAfterLastStep();
-  if (!alive) return;
-  RunTimer(FContinuous && !Still());
-  SetEnabled(FContinuous);
-  if (!alive) return;
-  FMotion.Restart();
-  FLastReading -= static_cast<std::int64_t>(*left * 1e6);
-  const int was = FCurrentStep;
-  FCurrentStep = 0;
-  if (FHost.DesignState() && !FEnabled) {
-    FCurrentStep = FSteps / 2;
-    FMotion.SetProgress(FSteps > 0 ? double(FCurrentStep) / FSteps : 0, Plan());
-  }
-  if (FCurrentStep != was) Mark(KinetextProperty::CurrentStep);
-  FHost.FrameOutOfDate();
-  (void)ReportChanges();
+  EndPass(*left);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <Kinetext/Platform/tbitmap.h>
 #include <Kinetext/Platform/tcolor.h>
@@ -160,9 +161,10 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// one period: the block's length along the motion plus Gap. Values below
   /// -1 are taken as -1, those above KinetextDefaults::MaxGap as that;
   /// sdStatic does not loop. While a looped display runs, the copies on
-  /// screen keep their place when the display's size changes, and keep what
-  /// they show when the lines or the font change: the changed block enters
-  /// as the next copy, behind the last of them. The drawing hooks come for
+  /// screen keep their place when the display's size or Gap changes, and
+  /// keep what they show when the lines or the font change: the changed
+  /// block, or the new gap, enters with the next copy, behind the last of
+  /// them. The drawing hooks come for
   /// each copy a frame draws: those that meet the part of the display it
   /// holds.
   int Gap() const { return FGap; }
@@ -195,7 +197,8 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   ///   in the same frame; each tick shows a frame, and the drawing hooks
   ///   run for every frame.
   /// Changing Speed, the lines, the font or the display's size while the
-  /// block moves leaves its leading edge where it stands.
+  /// block moves leaves its leading edge where it stands; CurrentStep then
+  /// follows the block, with no OnStep.
   double Speed() const { return FSpeed; }
   void SetSpeed(double Value);
   /// @}
@@ -250,9 +253,11 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   /// Replaces the clock (tests drive time with their own); nullptr puts
   /// back the steady clock.
   void SetClock(Clock Value);
-  /// Puts the block where its leading edge stood before the display's or
-  /// the content's size changed, and finds whether it overflows; the host
-  /// calls it before it composes.
+  /// Puts the block where its leading edge stood on the last frame's track
+  /// before the display's or the content's size changed, and finds whether
+  /// it overflows; the host calls it before it composes. A place set since
+  /// the last frame (by CurrentStep, a start, a change from stepping, a new
+  /// pass) stands as a fraction of the pass on the track of the next frame.
   void FollowTrack();
 
   /// Turns the pass around where it stands: mirrors the step and swaps the
@@ -299,8 +304,18 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   void FontChanged();
   /// The motion of a pass on the current track.
   KinetextMotionPlan Plan() const;
+  /// Puts the block at a fraction of its pass, on whatever track the next
+  /// frame has.
+  void PlaceAt(double Value);
+  /// FollowTrack without taking the track as shown: the block's place and
+  /// the overflow on the track measured now.
+  void TakeTrack();
   /// One frame's tick of motion by time.
   void MotionTick();
+  /// The end of a pass, stepping or by time: OnAfterLastStep, then a new
+  /// pass or the timer off, and the step the display rests on. By time,
+  /// LeftOverMs is the time past the end, which the next pass has covered.
+  void EndPass(std::optional<double> LeftOverMs);
   /// Milliseconds since the last reading of the clock, which this reads.
   double TakeElapsedMs();
   /// Applies the elapsed time at the current speed without raising events.
@@ -317,6 +332,9 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   bool Calmed() const;
   /// Puts a Calmed display at its pause position, if it stands elsewhere.
   void Calm();
+  /// Sets one of the flags that Still() reads, and starts or stops the
+  /// timer as that changes; false when Flag already was Value.
+  bool SetStillFlag(bool& Flag, bool Value);
   /// The timer's period for the way the display moves.
   void ApplyTimerInterval();
   /// Turns the timer on or off; its ticks come from where the display's way
@@ -364,6 +382,7 @@ class KINETEXT_ENGINE_EXPORT KinetextEngine : public QObject {
   Clock FClock;
   std::int64_t FLastReading = 0;  // of the clock, at the last frame of motion by time
   KinetextTrack FTrack;           // the track the block last moved on
+  bool FPlaceSet = false;         // the block placed since the last frame
   KinetextFrameClock::Subscription FFrameTicks;  // while moving by time and on
   int FFadeWidth = KinetextDefaults::FadeWidth;
   bool FRespectReducedMotion = KinetextDefaults::RespectReducedMotion;

@@ -73,7 +73,7 @@ void Emit(std::vector<KinetextCopy>& Copies, const KinetextCopyContent* Outgoing
 }  // namespace
 
 bool KinetextSeam::Frame::SameLoop(const Frame& Other) const {
-  return Direction == Other.Direction && Gap == Other.Gap && Ratio == Other.Ratio;
+  return Direction == Other.Direction && Ratio == Other.Ratio;
 }
 
 void KinetextSeam::Reset() {
@@ -111,7 +111,9 @@ std::vector<KinetextCopy> KinetextSeam::Place(
     if (!FHaveLast || Now.Ratio != FLast.Ratio) FShift = 0;
   }
 
-  if (FContent && Content != FContent) {
+  // A new gap, like new content, comes in at the seam: the copies on
+  // screen keep their places.
+  if (FContent && (Content != FContent || Now.Gap != FLast.Gap)) {
     if (same && Now.Moving) {
       // The slot behind the copies of the outgoing content that has not
       // entered yet: the changed content's first copy leads from there.

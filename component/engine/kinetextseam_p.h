@@ -26,10 +26,11 @@ struct KinetextCopy {
   std::int64_t Along = 0;
 };
 
-/// Where the copies of a looped display stand while its content changes
-/// under them. The copies on screen keep what they entered with until they
-/// leave; the changed content enters at the seam behind the last of them,
-/// with the period of its own length, and the loop goes on from there. The
+/// Where the copies of a looped display stand while its content or its gap
+/// changes under them. The copies on screen keep what they entered with,
+/// and their places, until they leave; the changed content enters at the
+/// seam behind the last of them, with the period of its own length and the
+/// gap now set, and the loop goes on from there. The
 /// place of the loop within its period moves with it, so that the display
 /// never jumps. Positions are device pixels along the axis of motion.
 class KinetextSeam {
@@ -48,7 +49,8 @@ class KinetextSeam {
     /// not drawn.
     int PartFrom = 0;
     int PartTo = 0;
-    /// The same loop, whatever the progress and the display's size.
+    /// The same loop, whatever the progress, the display's size and the
+    /// gap: its copies can be followed from one frame to the other.
     bool SameLoop(const Frame& Other) const;
   };
 

@@ -60,6 +60,8 @@ class TestMotionByTime : public QObject {
   void edgeFollowsTheClock();
   void changesWhileMovingKeepTheLeadingEdge_data();
   void changesWhileMovingKeepTheLeadingEdge();
+  void aPlaceSetStandsOnTheNextFramesTrack_data();
+  void aPlaceSetStandsOnTheNextFramesTrack();
   void speedTakesOverFromTheStepShown();
   void backToSteppingKeepsTheStepReached();
   void timerTicksAtTheFrameRate();
@@ -195,8 +197,59 @@ void TestMotionByTime::changesWhileMovingKeepTheLeadingEdge() {
   if (change == "longer text")
     k.Items()->SetStrings(0, QStringLiteral("A much longer line than before"));
   if (change == "font") k.Font()->SetSize(24);
+  k.LogSteppingEvents();
+  QSignalSpy stepChanged(&k, &TKinetext::currentStepChanged);
+  const int stepBefore = k.CurrentStep();
   k.Paint();  // the frame after the change
   QCOMPARE(m.Edge(), before);
+  // The step shown is the one the block now stands at, told as a change
+  // and not as a step reached.
+  QCOMPARE(k.CurrentStep(), int(std::floor(k.Engine()->Progress() * k.Steps() + 1e-9)));
+  QTRY_COMPARE(stepChanged.count(), k.CurrentStep() == stepBefore ? 0 : 1);
+  QVERIFY(!k.TakeLog().contains(QLatin1Char('S')));
+}
+
+void TestMotionByTime::aPlaceSetStandsOnTheNextFramesTrack_data() {
+  QTest::addColumn<QString>("place");
+  QTest::addColumn<double>("progress");
+  QTest::newRow("speed taken over from the step shown") << QStringLiteral("speed") << 0.1;
+  QTest::newRow("a step set") << QStringLiteral("step") << 0.5;
+  QTest::newRow("reversed") << QStringLiteral("reverse") << 0.8;
+}
+
+void TestMotionByTime::aPlaceSetStandsOnTheNextFramesTrack() {
+  // A place set after the display's size changed, before any frame showed
+  // the block on the new size, is not moved again to keep a leading edge
+  // that was never on screen.
+  QFETCH(QString, place);
+  QFETCH(double, progress);
+  TestClock clock;
+  Moving m(clock);
+  ProbeKinetext& k = m.k;
+  k.SetSteps(10);
+  if (place != "speed") {
+    k.SetSpeed(m.PassLength());  // a pass a second
+    k.SetEnabled(true);
+    (void)Frame(clock, k, 200);
+  }
+  k.resize(420, 40);
+  if (place == "speed") {
+    k.SetEnabled(true);  // the first step: 1 of 10
+    k.SetSpeed(90);
+    k.resize(250, 40);
+  }
+  if (place == "step") k.SetCurrentStep(5);
+  if (place == "reverse") k.Reverse();
+  k.LogSteppingEvents();
+  (void)Frame(clock, k, 0);
+  QCOMPARE(k.Engine()->Progress(), progress);
+  QCOMPARE(k.CurrentStep(), int(progress * 10));
+  QVERIFY(!k.TakeLog().contains(QLatin1Char('S')));
+  // Shown, the place is followed again from there.
+  const double edge = m.Edge();
+  k.resize(500, 40);
+  k.Paint();
+  QCOMPARE(m.Edge(), edge);
 }
 
 void TestMotionByTime::speedTakesOverFromTheStepShown() {
@@ -254,6 +307,7 @@ void TestMotionByTime::badSpeeds_data() {
   QTest::newRow("above 10,000 is kept at 10,000") << 1e9 << 10000.0;
   QTest::newRow("infinity is kept at 10,000") << inf << 10000.0;
   QTest::newRow("0 steps again") << 0.0 << 0.0;
+  QTest::newRow("minus 0 is 0") << -0.0 << 0.0;
   QTest::newRow("a fraction is kept") << 0.5 << 0.5;
 }
 
@@ -270,6 +324,7 @@ void TestMotionByTime::badSpeeds() {
     else
       k.SetSpeed(value);
     QCOMPARE(k.Speed(), kept);
+    QCOMPARE(std::signbit(k.Speed()), std::signbit(kept));
     QCOMPARE(changed.count(), kept == 20.0 ? 0 : 1);
   }
 }

@@ -103,6 +103,8 @@ class TestSeamlessLoop : public QObject {
   void changesFollowOneAnother();
   void resizingKeepsTheCopiesInPlace_data();
   void resizingKeepsTheCopiesInPlace();
+  void aNewGapEntersAtTheSeam_data();
+  void aNewGapEntersAtTheSeam();
   void aLongDisplayDrawsOnlyWhatItShows();
 };
 
@@ -468,6 +470,54 @@ void TestSeamlessLoop::resizingKeepsTheCopiesInPlace() {
   const QImage after = loop.Frame(1.5);
   const QRect kept = QRect(QPoint(), before.size()) & QRect(QPoint(), after.size());
   QCOMPARE(after.copy(kept), before.copy(kept));
+}
+
+void TestSeamlessLoop::aNewGapEntersAtTheSeam_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<int>("gap");
+  QTest::newRow("moving left, the gap 24 to 60") << int(sdRightToLeft) << 60;
+  QTest::newRow("moving left, the gap 24 to 2") << int(sdRightToLeft) << 2;
+  QTest::newRow("moving right, the gap 24 to 40") << int(sdLeftToRight) << 40;
+  QTest::newRow("moving up, the gap 24 to 0") << int(sdBottomToTop) << 0;
+}
+
+void TestSeamlessLoop::aNewGapEntersAtTheSeam() {
+  // Moving by time, the copies on screen stay where they stand when the
+  // gap changes, move on at the speed, and the new period follows them.
+  QFETCH(int, direction);
+  QFETCH(int, gap);
+  Looping loop{TScrollDirection(direction)};
+  ProbeKinetext& k = loop.k;
+  k.SetSpeed(150);
+  k.SetEnabled(true);
+  // 18 pixels into the period: the next frame stays within it at any of
+  // these gaps.
+  for (int i = 0; i < 2; ++i) loop.Next(true);
+  const QImage before = loop.Frame(1);
+  loop.now += 30'000'000;  // half a frame
+  k.SetGap(gap);
+  QCOMPARE(loop.Frame(1), before);
+  loop.Tick(30'000'000);  // 60 ms at 150 px/s since the last frame: 9 pixels
+  const QImage after = loop.Frame(1);
+  const bool across = direction == sdRightToLeft || direction == sdLeftToRight;
+  const bool backward = direction == sdRightToLeft || direction == sdBottomToTop;
+  const QSize size = after.size() - (across ? QSize(9, 0) : QSize(0, 9));
+  const QPoint moved = across ? QPoint(9, 0) : QPoint(0, 9);
+  // What stood in front of the entry edge has moved 9 pixels on.
+  QCOMPARE(after.copy(QRect(backward ? QPoint() : moved, size)),
+           before.copy(QRect(backward ? moved : QPoint(), size)));
+  // Once the copies of the old gap have left, the loop repeats at the new
+  // period: a period a second, 8 frames apart.
+  k.SetSpeed(loop.Period());
+  for (int i = 0; i < 80; ++i) loop.Tick(125'000'000);
+  QCOMPARE(k.Composer()->OutgoingContents(), std::size_t(0));
+  QList<QImage> frames;
+  for (int i = 0; i <= 8; ++i) {
+    frames << loop.Frame(1);
+    loop.Tick(125'000'000);
+  }
+  QCOMPARE(frames.last(), frames.first());
+  QVERIFY(frames[1] != frames[0]);
 }
 
 void TestSeamlessLoop::aLongDisplayDrawsOnlyWhatItShows() {

@@ -84,6 +84,19 @@ Item {
       compare(spy.count, 2)
     }
 
+    function test_sizedAfterStartingMovesFromTheStart() {
+      // An item is sized after its properties are set: the block starts
+      // from the first step on the size it is shown at, not from where the
+      // unsized item would have put its leading edge.
+      const k = makeDisplay({steps: 80, speed: 10, running: true})
+      const spy = spyOn(k, "currentStep")
+      k.width = 400
+      k.height = 40
+      tryVerify(function() { return spy.count > 0 })
+      // 10 px/s over a pass of about 500 px is 80 steps in about 50 s.
+      verify(k.currentStep <= 3, "at step " + k.currentStep)
+    }
+
     function test_lettingGoTakesNoExtraStep() {
       const k = makeDisplay({interval: 1, running: true})
       tryVerify(function() { return k.currentStep > 2 })
