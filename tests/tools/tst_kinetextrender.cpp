@@ -55,8 +55,8 @@ ToolRun RunTool(const QStringList& arguments, rlim_t FileSizeLimit = 0, const QS
     });
   tool.start(QStringLiteral(KINETEXT_RENDER_PATH), arguments);
   const QDeadlineTimer deadline(300000);
-  while (!tool.waitForFinished(10)) {
-    if (tool.state() == QProcess::NotRunning || deadline.hasExpired()) return {};
+  while (tool.state() != QProcess::NotRunning && !tool.waitForFinished(10)) {
+    if (deadline.hasExpired()) return {};
     QCoreApplication::processEvents();
   }
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
