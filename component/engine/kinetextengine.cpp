@@ -685,26 +685,34 @@ void KinetextEngine::MotionTick() {
   const StepUnderWay tick(false);
   const Alive alive(this);
   TakeTrack();
-  if (FMotion.Progress() <= 0 && FCurrentStep == 0 && !FPassBegun) {
-    // Once a pass, also when the block cannot move (a pass of no length).
-    FPassBegun = true;
-    if (ReportChanges()) FHost.RaiseBeforeFirstStep();
+  // A loop's period that ends part way through a frame goes on into the
+  // next period at once, so that the frame shows the copies where the time
+  // left over puts them rather than stalled at the seam; once a frame.
+  for (bool intoNext = true;; intoNext = false) {
+    if (FMotion.Progress() <= 0 && FCurrentStep == 0 && !FPassBegun) {
+      // Once a pass, also when the block cannot move (a pass of no length).
+      FPassBegun = true;
+      if (ReportChanges()) FHost.RaiseBeforeFirstStep();
+    }
+    if (!alive || !FEnabled || !MovesByTime()) return;
+    const std::optional<double> left = FMotion.Advance(TakeElapsedMs(), Plan());
+    if (FMotion.Progress() > 0) FPassBegun = false;  // back at the start, a pass begins again
+    // One OnStep per step reached, each with CurrentStep at that step.
+    while (FCurrentStep < FMotion.StepReached(FSteps)) {
+      ++FCurrentStep;
+      Mark(KinetextProperty::CurrentStep);
+      RaiseStep();
+      if (!alive) return;
+      if (!FEnabled || !MovesByTime()) return;
+      // Held by a handler: the steps still to come are raised after the hold.
+      if (Still()) break;
+    }
+    const bool goesOn = intoNext && left && *left > 0 && Looped() && !Still();
+    if (!goesOn) FHost.ShowFrameSoon();
+    if (!alive || !left || !FEnabled || !MovesByTime() || Still()) return;
+    EndPass(*left);
+    // Stopped or held by OnAfterLastStep, the display shows the start of
+    // the next pass, which EndPass put out of date.
+    if (!goesOn || !alive || !FEnabled || !MovesByTime() || Still()) return;
   }
-  if (!alive || !FEnabled || !MovesByTime()) return;
-  const double ms = TakeElapsedMs();
-  const std::optional<double> left = FMotion.Advance(ms, Plan());
-  if (FMotion.Progress() > 0) FPassBegun = false;  // back at the start, a pass begins again
-  // One OnStep per step reached, each with CurrentStep at that step.
-  while (FCurrentStep < FMotion.StepReached(FSteps)) {
-    ++FCurrentStep;
-    Mark(KinetextProperty::CurrentStep);
-    RaiseStep();
-    if (!alive) return;
-    if (!FEnabled || !MovesByTime()) return;
-    // Held by a handler: the steps still to come are raised after the hold.
-    if (Still()) break;
-  }
-  FHost.ShowFrameSoon();
-  if (!alive || !left || !FEnabled || !MovesByTime() || Still()) return;
-  EndPass(*left);
 }

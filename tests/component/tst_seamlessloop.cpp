@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <climits>
+#include <cmath>
 
 #include "kinetextdefaults.h"
 #include "kinetextgeometry.h"
@@ -106,6 +107,8 @@ class TestSeamlessLoop : public QObject {
   void aNewGapEntersAtTheSeam_data();
   void aNewGapEntersAtTheSeam();
   void aLongDisplayDrawsOnlyWhatItShows();
+  void theSeamTakesTheTimeLeftOver_data();
+  void theSeamTakesTheTimeLeftOver();
 };
 
 void TestSeamlessLoop::neverEmptiesAndComesBackWhole_data() {
@@ -533,6 +536,46 @@ void TestSeamlessLoop::aLongDisplayDrawsOnlyWhatItShows() {
   QVERIFY(lines >= 1);
   QCOMPARE_LE(lines, 300 / int(loop.Period()) + 2);
   QVERIFY(HasInk(k.Buffer()->Image().convertToFormat(QImage::Format_RGB32)));
+}
+
+void TestSeamlessLoop::theSeamTakesTheTimeLeftOver_data() {
+  QTest::addColumn<int>("direction");
+  QTest::addColumn<QPoint>("move");  // of the copies in one frame, in pixels
+  QTest::newRow("right to left") << int(sdRightToLeft) << QPoint(-7, 0);
+  QTest::newRow("left to right") << int(sdLeftToRight) << QPoint(7, 0);
+  QTest::newRow("bottom to top") << int(sdBottomToTop) << QPoint(0, -7);
+  QTest::newRow("top to bottom") << int(sdTopToBottom) << QPoint(0, 7);
+}
+
+void TestSeamlessLoop::theSeamTakesTheTimeLeftOver() {
+  // 7 pixels a frame over a period that is no whole number of frames: the
+  // frame in which a period ends shows the copies 7 pixels on like any
+  // other, not stopped at the seam with the rest made up in the next.
+  QFETCH(int, direction);
+  QFETCH(QPoint, move);
+  Looping loop{TScrollDirection(direction)};
+  ProbeKinetext& k = loop.k;
+  QVERIFY(std::fmod(loop.Period(), 7) != 0);
+  k.SetSpeed(700);
+  k.SetEnabled(true);
+  QImage before = loop.Frame(1);
+  const QRect area = k.rect();
+  for (int frame = 1; frame <= 3 * int(loop.Period()) / 7; ++frame) {
+    loop.Tick(10'000'000);
+    const QImage now = loop.Frame(1);
+    for (int y = 0; y < area.height(); ++y)
+      for (int x = 0; x < area.width(); ++x) {
+        const QPoint from = QPoint(x, y) - move;
+        if (!area.contains(from)) continue;
+        if (now.pixel(x, y) != before.pixel(from))
+          QFAIL(qPrintable(QStringLiteral("frame %1: %2,%3 is not the pixel %4 pixels back")
+                               .arg(frame)
+                               .arg(x)
+                               .arg(y)
+                               .arg(std::abs(move.x() + move.y()))));
+      }
+    before = now;
+  }
 }
 
 QTEST_MAIN(TestSeamlessLoop)
