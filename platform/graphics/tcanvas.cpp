@@ -329,7 +329,8 @@ void TCanvas::FadeEdgeDirectly(QImage& Image, const QRect& Area, const QRect& Pa
   } else {
     for (const TRect& d : Drawn) {
       const QRect meets = Clamped(d).adjusted(-1, -1, 1, 1) & Part;
-      if (!meets.isEmpty()) rects.push_back(OnImage(meets, origin, Whole, Image));
+      const QRect onImage = meets.isEmpty() ? QRect() : OnImage(meets, origin, Whole, Image);
+      if (!onImage.isEmpty()) rects.push_back(onImage);
     }
   }
   // The device pixel from which the ramp counts.

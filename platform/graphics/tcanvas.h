@@ -162,10 +162,10 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   };
   BrushCopied FLastBrushCopy;
   /// The last FillFading's cover at each edge, with what it was made for:
-  /// a moving display fades the same strips frame after frame.
-  /// Either a cover image for the painter to lay over the part, or, for a
-  /// blend straight in the image's memory, the ramp along the fade over
-  /// the part's span along it.
+  /// a moving display fades the same strips frame after frame. Either a
+  /// cover image for the painter to lay over the part, or, for a blend
+  /// straight in the image's memory, the ramp along the fade over the span
+  /// of the area on the image.
   struct FadeCover {
     QRect Area, Part;
     QRgb Colour = 0;
