@@ -4,7 +4,9 @@
 // ratio frame / floor, and what a thousand frames do to the heap. Also a
 // frame of the Star Wars crawl, whose hook gives its lines ever other
 // sizes as they rise: the case the text caches serve worst. And the general
-// display's frame with fading edges, against the same without.
+// display's frame with fading edges, against the same without. And a
+// ticker's frame: a line of headlines moving by time, in passes and looped
+// with its copies 48 pixels apart.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -20,6 +22,7 @@
 #include "ratioreporter.h"
 #include "tkinetext.h"
 #include "tpagecontrol.h"
+#include "tstringlist.h"
 
 namespace {
 
@@ -44,8 +47,12 @@ TKinetext* Shown(TTabSheet* Page, TKinetext* Display) {
   Display->SetEnabled(false);
   return Display;
 }
-TKinetext* GeneralDisplay() { return Shown(Form().TabSheet1, Form().General.KinetextGeneral); }
-TKinetext* StarWarsDisplay() { return Shown(Form().StarWarsTS, Form().StarWars.StarWarsKinetext); }
+TKinetext* GeneralDisplay() {
+  return Shown(Form().TabSheet1, Form().General.KinetextGeneral);
+}
+TKinetext* StarWarsDisplay() {
+  return Shown(Form().StarWarsTS, Form().StarWars.StarWarsKinetext);
+}
 
 void Frames(benchmark::State& state, TKinetext* k) {
   const int steps = k->Steps();
@@ -55,7 +62,9 @@ void Frames(benchmark::State& state, TKinetext* k) {
   }
 }
 
-void BM_Frame(benchmark::State& state) { Frames(state, GeneralDisplay()); }
+void BM_Frame(benchmark::State& state) {
+  Frames(state, GeneralDisplay());
+}
 BENCHMARK(BM_Frame);
 
 // The same frames with their content fading out over 24 pixels where the
@@ -68,7 +77,46 @@ void BM_FadedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FadedFrame);
 
-void BM_StarWarsFrame(benchmark::State& state) { Frames(state, StarWarsDisplay()); }
+// A ticker line of headlines moving right to left by time, 60 frames a
+// second on a clock of its own, each frame composed and put on screen.
+// Gap -1 moves it in passes; from 0 up it loops.
+void TickerFrames(benchmark::State& state, int Gap) {
+  std::int64_t now = 1'000'000'000;
+  TKinetext k(nullptr);
+  k.Engine()->SetClock([&now] { return now; });
+  k.resize(480, 32);
+  k.SetColor(clNavy);
+  k.Font()->SetColor(clYellow);
+  k.Font()->SetHeight(-18);
+  TStringList lines;
+  lines.Add(
+      QStringLiteral("Markets close higher \u2022 Rain clears by noon \u2022 Trains run on time"));
+  k.SetItems(&lines);
+  k.SetScrollDirection(sdRightToLeft);
+  k.SetSpeed(120);
+  k.SetGap(Gap);
+  k.show();
+  k.SetEnabled(true);
+  for (auto _ : state) {
+    now += 16'666'667;
+    k.TimerTick(nullptr);
+    k.Paint();  // composes and puts it on screen
+  }
+}
+
+void BM_TickerFrame(benchmark::State& state) {
+  TickerFrames(state, -1);
+}
+BENCHMARK(BM_TickerFrame);
+
+void BM_LoopedTickerFrame(benchmark::State& state) {
+  TickerFrames(state, 48);
+}
+BENCHMARK(BM_LoopedTickerFrame);
+
+void BM_StarWarsFrame(benchmark::State& state) {
+  Frames(state, StarWarsDisplay());
+}
 BENCHMARK(BM_StarWarsFrame);
 
 void BM_Floor(benchmark::State& state) {
@@ -84,22 +132,30 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor);
 
-long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+long HeapInUse() {
+  return static_cast<long>(mallinfo2().uordblks);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.times.count("BM_Frame") && reporter.times.count("BM_Floor"))
-    std::printf("frame/floor ratio: %.2f\n", reporter.times["BM_Frame"] / reporter.times["BM_Floor"]);
+    std::printf("frame/floor ratio: %.2f\n",
+                reporter.times["BM_Frame"] / reporter.times["BM_Floor"]);
 
   if (reporter.times.count("BM_Frame") && reporter.times.count("BM_FadedFrame"))
     std::printf("faded/plain frame ratio: %.2f\n",
                 reporter.times["BM_FadedFrame"] / reporter.times["BM_Frame"]);
+
+  if (reporter.times.count("BM_TickerFrame") && reporter.times.count("BM_LoopedTickerFrame"))
+    std::printf("looped/plain ticker frame ratio: %.2f\n",
+                reporter.times["BM_LoopedTickerFrame"] / reporter.times["BM_TickerFrame"]);
 
   TKinetext* k = GeneralDisplay();
   const int steps = k->Steps();

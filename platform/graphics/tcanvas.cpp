@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "sourceoverblend_p.h"
 #include "tbitmap.h"
 
 namespace {
@@ -19,8 +20,12 @@ namespace {
 // this range spares Qt's own arithmetic from overflowing.
 constexpr int kFar = 1 << 24;
 
-bool Far(std::int64_t v) { return v < -kFar || v > kFar; }
-bool Far(const TRect& r) { return Far(r.Left) || Far(r.Top) || Far(r.Right) || Far(r.Bottom); }
+bool Far(std::int64_t v) {
+  return v < -kFar || v > kFar;
+}
+bool Far(const TRect& r) {
+  return Far(r.Left) || Far(r.Top) || Far(r.Right) || Far(r.Bottom);
+}
 
 QRect Clamped(const TRect& r) {
   auto c = [](int v) { return std::clamp(v, -kFar, kFar); };
@@ -49,18 +54,20 @@ TCanvas::~TCanvas() = default;
 std::size_t TCanvas::CachedBytes() const {
   std::size_t bytes = FWidths.Cost();
   FShapes.ForEach([&bytes](const FontShapes& shapes) { bytes += shapes.Cost(); });
-  for (const FadeCover& cover : FLastFades) bytes += std::size_t(cover.Pixels.sizeInBytes());
+  for (const FadeCover& cover : FLastFades)
+    bytes += std::size_t(cover.Pixels.sizeInBytes()) +
+             (cover.Ramp.size() + cover.Keep.size()) * sizeof(QRgb);
   return bytes;
 }
 
 const QFontMetrics& TCanvas::Metrics() const {
   const quint64 font = FFont.Identity();
-  if (FMeasured.front().Metrics && FMeasured.front().Font == font) return *FMeasured.front().Metrics;
+  if (FMeasured.front().Metrics && FMeasured.front().Font == font)
+    return *FMeasured.front().Metrics;
   // A font measured a moment ago moves to the front; a new one takes the
   // place of the one used longest ago.
-  auto found = std::find_if(FMeasured.begin() + 1, FMeasured.end(), [font](const MeasuredFont& m) {
-    return m.Metrics && m.Font == font;
-  });
+  auto found = std::find_if(FMeasured.begin() + 1, FMeasured.end(),
+                            [font](const MeasuredFont& m) { return m.Metrics && m.Font == font; });
   const bool known = found != FMeasured.end();
   if (!known) found = FMeasured.end() - 1;
   std::rotate(FMeasured.begin(), found, found + 1);
@@ -95,7 +102,8 @@ const TCanvas::ShapedText& TCanvas::Shape(const QString& Text) const {
     for (const QGlyphRun& run : shaped.Runs) shaped.Ink |= run.boundingRect();
     // A glyph's index and position.
     for (const QGlyphRun& run : shaped.Runs)
-      bytes += sizeof(QGlyphRun) + std::size_t(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
+      bytes += sizeof(QGlyphRun) +
+               std::size_t(run.glyphIndexes().size()) * (sizeof(quint32) + sizeof(QPointF));
   }
   return shapes->Insert(Text, std::move(shaped), bytes);
 }
@@ -142,26 +150,37 @@ void TCanvas::FillRect(const TRect& R) {
 
 namespace {
 
-// The colour at each device pixel of Part, of a fade over Area that covers
-// wholly at Edge and not at all at the opposite side.
-QImage FadeCoverPixels(const QRect& Area, const QRect& Part, Qt::Edge Edge, QRgb Colour,
-                       qreal Ratio) {
-  const bool across = Edge == Qt::LeftEdge || Edge == Qt::RightEdge;
+bool Across(Qt::Edge Edge) {
+  return Edge == Qt::LeftEdge || Edge == Qt::RightEdge;
+}
+
+// The colours of a fade over Area that covers wholly at Edge and not at all
+// at the opposite side, at each device pixel along the fade from where Part
+// starts, as far as Part reaches.
+QVarLengthArray<QRgb, 256> FadeRamp(const QRect& Area, const QRect& Part, Qt::Edge Edge,
+                                    QRgb Colour, qreal Ratio) {
+  const bool across = Across(Edge);
   const bool fromFarSide = Edge == Qt::RightEdge || Edge == Qt::BottomEdge;
   const double length = (across ? Area.width() : Area.height()) * Ratio;
   const double start = (across ? Part.left() - Area.left() : Part.top() - Area.top()) * Ratio;
-  QImage pixels(int(std::ceil(Part.width() * Ratio)), int(std::ceil(Part.height() * Ratio)),
-                QImage::Format_ARGB32_Premultiplied);
-  const int steps = across ? pixels.width() : pixels.height();
-  QVarLengthArray<QRgb, 256> ramp(steps);
-  for (int i = 0; i < steps; ++i) {
+  QVarLengthArray<QRgb, 256> ramp(int(std::ceil((across ? Part.width() : Part.height()) * Ratio)));
+  for (int i = 0; i < ramp.size(); ++i) {
     const double towardFar = std::clamp((start + i + 0.5) / length, 0.0, 1.0);
     const int alpha = int(std::lround(255 * (fromFarSide ? towardFar : 1 - towardFar)));
     ramp[i] = qPremultiply(qRgba(qRed(Colour), qGreen(Colour), qBlue(Colour), alpha));
   }
+  return ramp;
+}
+
+// The colour at each device pixel of Part, of that fade.
+QImage FadeCoverPixels(const QRect& Area, const QRect& Part, Qt::Edge Edge, QRgb Colour,
+                       qreal Ratio) {
+  const QVarLengthArray<QRgb, 256> ramp = FadeRamp(Area, Part, Edge, Colour, Ratio);
+  QImage pixels(int(std::ceil(Part.width() * Ratio)), int(std::ceil(Part.height() * Ratio)),
+                QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < pixels.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-    if (across)
+    if (Across(Edge))
       std::copy(ramp.begin(), ramp.end(), line);
     else
       std::fill(line, line + pixels.width(), ramp[y]);
@@ -170,43 +189,68 @@ QImage FadeCoverPixels(const QRect& Area, const QRect& Part, Qt::Edge Edge, QRgb
   return pixels;
 }
 
-// Whether a fade's Cover toward Edge, laid over nothing but Colour, leaves
-// every pixel Colour: asked of the painter itself, whose rounding decides,
-// on one line along the fade (the others repeat it).
-bool LeavesColour(const QImage& Cover, Qt::Edge Edge, QRgb Colour) {
-  const bool across = Edge == Qt::LeftEdge || Edge == Qt::RightEdge;
-  const QImage line = Cover.copy(0, 0, across ? Cover.width() : 1, across ? 1 : Cover.height());
-  QImage plain(line.size(), QImage::Format_RGB32);
-  plain.fill(Colour);
-  QImage laid = plain;
-  {
-    QPainter p(&laid);
-    p.drawImage(0, 0, line);
-  }
-  return laid == plain;
+// The image Painter draws on, when its pixels can be blended on straight
+// in memory with the result the painter's own plain blend would give: an
+// image of its own, in a format of 32-bit pixels the blend takes, drawn on
+// without clip, opacity or another composition mode.
+QImage* BlendableImage(QPainter* Painter) {
+  QPaintDevice* device = Painter->device();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;
+  // Shared pixels would be copied for writing, away from the painter's.
+  if (!image->isDetached()) return nullptr;
+  if (Painter->hasClipping() || Painter->opacity() != 1 ||
+      Painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    return nullptr;
+  return image;
 }
 
-// The parts of Part that Drawn meets, a pixel more each way: bands of rows
-// apart from each other, each as wide as what meets it, in order.
-using Parts = QVarLengthArray<QRect, 8>;
+// R, in the logical pixels of an area whose top-left is at Origin, in the
+// device pixels of Image at Whole of them per logical pixel, within Image.
+QRect OnImage(const QRect& R, QPoint Origin, int Whole, const QImage& Image) {
+  const auto device = [&](int v, int origin) {
+    return std::clamp<std::int64_t>((std::int64_t(v) - origin) * Whole, INT_MIN / 2, INT_MAX / 2);
+  };
+  const std::int64_t left = device(R.left(), Origin.x()), top = device(R.top(), Origin.y());
+  const std::int64_t right = device(R.right() + 1, Origin.x());
+  const std::int64_t bottom = device(R.bottom() + 1, Origin.y());
+  return QRect(QPoint(int(left), int(top)), QPoint(int(right) - 1, int(bottom) - 1)) & Image.rect();
+}
 
-Parts PartsDrawn(const QRect& Part, std::span<const TRect> Drawn) {
-  Parts parts;
-  for (const TRect& d : Drawn) {
-    const QRect meets = Clamped(d).adjusted(-1, -1, 1, 1) & Part;
-    if (!meets.isEmpty()) parts.push_back(meets);
+// Spans of one row: [first, second) in device pixels.
+using Spans = QVarLengthArray<std::pair<int, int>, 8>;
+
+// Calls Band(top, bottom, spans) for each band of rows [top, bottom) that
+// Rects meet alike, with the columns they meet them in, in order and apart
+// from each other: a pixel that two rectangles share is blended once.
+template <typename BandFn>
+void ForEachBandMet(std::span<const QRect> Rects, BandFn Band) {
+  QVarLengthArray<int, 16> edges;
+  for (const QRect& r : Rects) {
+    edges.push_back(r.top());
+    edges.push_back(r.bottom() + 1);
   }
-  std::sort(parts.begin(), parts.end(),
-            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
-  // Rows laid over twice would fade twice: parts that share rows become one.
-  Parts bands;
-  for (const QRect& r : parts) {
-    if (!bands.empty() && r.top() <= bands.back().bottom())
-      bands.back() |= r;
-    else
-      bands.push_back(r);
+  std::sort(edges.begin(), edges.end());
+  for (qsizetype e = 0; e + 1 < edges.size(); ++e) {
+    const int top = edges[e], bottom = edges[e + 1];
+    if (top == bottom) continue;
+    Spans spans;
+    for (const QRect& r : Rects)
+      if (r.top() <= top && bottom <= r.bottom() + 1) spans.push_back({r.left(), r.right() + 1});
+    if (spans.empty()) continue;
+    std::sort(spans.begin(), spans.end());
+    Spans merged{spans.front()};
+    for (const auto& s : spans) {
+      if (s.first <= merged.back().second)
+        merged.back().second = std::max(merged.back().second, s.second);
+      else
+        merged.push_back(s);
+    }
+    Band(top, bottom, merged);
   }
-  return bands;
 }
 
 }  // namespace
@@ -224,35 +268,87 @@ void TCanvas::FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within,
   if (!p || part.isEmpty()) return;
   const QRgb colour = ToQColor(FBrush.Color()).rgb();
   FadeCover& cover = FLastFades[std::countr_zero(unsigned(Edge)) & 3];
-  // A wide fade over a large display is made afresh rather than kept.
-  constexpr qsizetype kKeptBytes = 1024 * 1024;
-  // At a whole ratio a part's device pixels are whole pixels of the area's:
-  // one kept cover of the whole area serves every part of it, frame after
-  // frame, however the part drawn on changes.
+  // At a whole ratio a logical pixel is a square of whole device pixels,
+  // and the blend can be done straight in the image's memory: no cover
+  // image, no painter's work per call, and only where the frame drew.
   const int whole = int(ratio);
-  const bool wholeRatio = whole == ratio;
-  const bool keepArea =
-      wholeRatio && qsizetype(area.width()) * area.height() * whole * whole * 4 <= kKeptBytes;
-  const QRect covered = keepArea ? area : part;
-  if (cover.Pixels.isNull() || cover.Area != area || cover.Part != covered ||
-      cover.Colour != colour || cover.Ratio != ratio) {
-    QImage pixels = FadeCoverPixels(area, covered, Edge, colour, ratio);
-    cover = {area, covered, colour, ratio, pixels, LeavesColour(pixels, Edge, colour)};
+  QImage* image = whole == ratio && !FDeviceOffset ? BlendableImage(p) : nullptr;
+  if (image) {
+    FadeEdgeDirectly(*image, area, part, Edge, colour, whole, Drawn);
+    return;
+  }
+  if (cover.Pixels.isNull() || cover.Area != area || cover.Part != part || cover.Colour != colour ||
+      cover.Ratio != ratio) {
+    cover = {area, part, colour, ratio, FadeCoverPixels(area, part, Edge, colour, ratio),
+             {},   {},   false};
   }
   // Laid over part unscaled: a plain blend, cheaper than filling a
   // gradient or stretching a ramp.
-  if (!wholeRatio) {
-    p->drawImage(QPointF(part.topLeft()), cover.Pixels);
-  } else {
-    // Plain colour that the cover leaves as it is needs nothing.
-    const Parts parts =
-        Drawn.empty() || !cover.LeavesColour ? Parts{part} : PartsDrawn(part, Drawn);
-    for (const QRect& r : parts)
-      p->drawImage(
-          QPointF(r.topLeft()), cover.Pixels,
-          QRectF(QPointF(r.topLeft() - covered.topLeft()) * whole, QSizeF(r.size()) * whole));
-  }
+  p->drawImage(QPointF(part.topLeft()), cover.Pixels);
+  // A wide fade over a large display is made afresh rather than kept.
+  constexpr qsizetype kKeptBytes = 1024 * 1024;
   if (cover.Pixels.sizeInBytes() > kKeptBytes) cover = {};
+}
+
+void TCanvas::FadeEdgeDirectly(QImage& Image, const QRect& Area, const QRect& Part, Qt::Edge Edge,
+                               QRgb Colour, int Whole, std::span<const TRect> Drawn) {
+  const QPoint origin = FOrigin;
+  // What of the area lies on the image: the ramp is made for its span
+  // along the fade, which stays put frame after frame while what is drawn
+  // in it moves.
+  const QRect shown = Area & QRect(origin, Image.size() / Whole);
+  if (shown.isEmpty()) return;
+  const bool across = Across(Edge);
+  const QRect along =
+      across ? QRect(shown.left(), 0, shown.width(), 1) : QRect(0, shown.top(), 1, shown.height());
+  FadeCover& cover = FLastFades[std::countr_zero(unsigned(Edge)) & 3];
+  if (!cover.Pixels.isNull() || cover.Ramp.empty() || cover.Area != Area || cover.Part != along ||
+      cover.Colour != Colour || cover.Ratio != Whole) {
+    const QVarLengthArray<QRgb, 256> ramp = FadeRamp(Area, along, Edge, Colour, Whole);
+    std::vector<QRgb> keep(ramp.size());
+    std::transform(ramp.begin(), ramp.end(), keep.begin(), SourceOverBlend::KeepOf);
+    // Whether the ramp laid over nothing but Colour leaves Colour.
+    std::vector<QRgb> plain(ramp.size(), Colour);
+    SourceOverBlend::Over(plain.data(), 0, 1, ramp.data(), keep.data(), int(ramp.size()));
+    const bool leaves =
+        std::all_of(plain.begin(), plain.end(), [Colour](QRgb c) { return c == Colour; });
+    cover = {Area,
+             along,
+             Colour,
+             qreal(Whole),
+             QImage(),
+             std::vector<QRgb>(ramp.begin(), ramp.end()),
+             std::move(keep),
+             leaves};
+  }
+  // The device pixels to blend: all of the part's, or, where plain colour
+  // comes out unchanged, those of what the frame drew, a pixel more each way.
+  QVarLengthArray<QRect, 8> rects;
+  if (Drawn.empty() || !cover.LeavesColour) {
+    rects.push_back(OnImage(Part, origin, Whole, Image));
+  } else {
+    for (const TRect& d : Drawn) {
+      const QRect meets = Clamped(d).adjusted(-1, -1, 1, 1) & Part;
+      const QRect onImage = meets.isEmpty() ? QRect() : OnImage(meets, origin, Whole, Image);
+      if (!onImage.isEmpty()) rects.push_back(onImage);
+    }
+  }
+  // The device pixel from which the ramp counts.
+  const int rampStart =
+      across ? (shown.left() - origin.x()) * Whole : (shown.top() - origin.y()) * Whole;
+  auto* bits = reinterpret_cast<QRgb*>(Image.bits());
+  const qsizetype stride = Image.bytesPerLine() / qsizetype(sizeof(QRgb));
+  ForEachBandMet(rects, [&](int top, int bottom, const Spans& spans) {
+    for (const auto& [from, to] : spans) {
+      QRgb* first = bits + top * stride + from;
+      if (across)
+        SourceOverBlend::Over(first, stride, bottom - top, cover.Ramp.data() + (from - rampStart),
+                              cover.Keep.data() + (from - rampStart), to - from);
+      else
+        SourceOverBlend::OverEachLine(first, stride, bottom - top,
+                                      cover.Ramp.data() + (top - rampStart), to - from);
+    }
+  });
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {

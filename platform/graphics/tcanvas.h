@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "lrucache.h"
 #include "tcolor.h"
@@ -90,8 +91,7 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   /// only the part of R inside Within is touched. Drawn, when given, lists
   /// what inside Within holds more than the brush colour: rows of plain
   /// colour, which the fade would leave as they are, are not touched.
-  void FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within,
-                  std::span<const TRect> Drawn);
+  void FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within, std::span<const TRect> Drawn);
   void FillFading(const TRect& R, Qt::Edge Edge, const TRect& Within);
   /// Draws Text with the top of its cell at Y; with a solid brush the cell is
   /// filled first.
@@ -162,14 +162,21 @@ class KINETEXT_PLATFORMGRAPHICS_EXPORT TCanvas {
   };
   BrushCopied FLastBrushCopy;
   /// The last FillFading's cover at each edge, with what it was made for:
-  /// a moving display fades the same strips frame after frame.
+  /// a moving display fades the same strips frame after frame. Either a
+  /// cover image for the painter to lay over the part, or, for a blend
+  /// straight in the image's memory, the ramp along the fade over the span
+  /// of the area on the image.
   struct FadeCover {
     QRect Area, Part;
     QRgb Colour = 0;
     qreal Ratio = 0;
     QImage Pixels;
-    bool LeavesColour = false;  // laid over the colour alone, changes nothing
+    std::vector<QRgb> Ramp, Keep;  // colour by device pixel along the fade, and its keep
+    bool LeavesColour = false;     // laid over the colour alone, changes nothing
   };
+  /// FillFading at a whole ratio, blended straight into Image's memory.
+  void FadeEdgeDirectly(QImage& Image, const QRect& Area, const QRect& Part, Qt::Edge Edge,
+                        QRgb Colour, int Whole, std::span<const TRect> Drawn);
   FadeCover FLastFades[4];  // by edge: left, top, right, bottom
 
   QPoint FOrigin;

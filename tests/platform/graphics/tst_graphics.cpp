@@ -1,8 +1,8 @@
 // Colours, bitmaps and canvases: the pixel semantics the display and the
 // demonstration rely on.
 
-#include <QGuiApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QtTest>
@@ -38,9 +38,11 @@ QByteArray Bmp4(const QList<QList<int>>& rows, bool storedTopDown = false) {
   s.setByteOrder(QDataStream::LittleEndian);
   const quint32 offset = 14 + 40 + 64;
   s << quint8('B') << quint8('M') << quint32(offset + stride * h) << quint32(0) << offset;
-  s << quint32(40) << qint32(w) << qint32(storedTopDown ? -h : h) << quint16(1) << quint16(4) << quint32(0)
-    << quint32(stride * h) << qint32(3780) << qint32(3780) << quint32(16) << quint32(0);
-  for (quint32 rgb : palette) s << quint8(rgb & 0xFF) << quint8(rgb >> 8) << quint8(rgb >> 16) << quint8(0);
+  s << quint32(40) << qint32(w) << qint32(storedTopDown ? -h : h) << quint16(1) << quint16(4)
+    << quint32(0) << quint32(stride * h) << qint32(3780) << qint32(3780) << quint32(16)
+    << quint32(0);
+  for (quint32 rgb : palette)
+    s << quint8(rgb & 0xFF) << quint8(rgb >> 8) << quint8(rgb >> 16) << quint8(0);
   for (int i = 0; i < h; ++i) {
     const int y = storedTopDown ? i : h - 1 - i;
     QByteArray line(stride, 0);
@@ -100,6 +102,8 @@ class TestGraphics : public QObject {
   void originPlacesThePart();
   void fadeIsAPaintersBlend_data();
   void fadeIsAPaintersBlend();
+  void fadeBlendsEveryByteAsThePainter_data();
+  void fadeBlendsEveryByteAsThePainter();
   void densityKeepsLogicalPixels_data();
   void densityKeepsLogicalPixels();
   void copiesBetweenDensities_data();
@@ -294,8 +298,8 @@ void TestGraphics::brushCopyReplacesOneColour_data() {
   QTest::addColumn<int>("redBecomes");
   QTest::addColumn<int>("silverBecomes");
   QTest::newRow("red replaced") << int(clRed) << int(clLime) << int(clSilver);
-  QTest::newRow("palette-relative red replaced") << int(clRed | PaletteRelativeFlag) << int(clLime)
-                                                 << int(clSilver);
+  QTest::newRow("palette-relative red replaced")
+      << int(clRed | PaletteRelativeFlag) << int(clLime) << int(clSilver);
   QTest::newRow("button face matches its value") << int(clBtnFace) << int(clRed) << int(clLime);
   QTest::newRow("absent colour changes nothing") << int(clNavy) << int(clRed) << int(clSilver);
 }
@@ -437,6 +441,64 @@ void TestGraphics::fadeIsAPaintersBlend() {
   }
   c->Brush()->SetColor(FromQRgb(background));
   c->FillFading(TRect::FromQRect(area), Qt::Edge(edge), TRect::FromQRect(within),
+                drawnGiven ? std::span<const TRect>(drawn) : std::span<const TRect>());
+  QImage faded = b.Image();
+  faded.setDevicePixelRatio(1);
+  expected.setDevicePixelRatio(1);
+  QCOMPARE(faded, expected);
+}
+
+void TestGraphics::fadeBlendsEveryByteAsThePainter_data() {
+  QTest::addColumn<qreal>("ratio");
+  QTest::addColumn<int>("edge");
+  QTest::addColumn<bool>("drawnGiven");
+  for (const bool drawnGiven : {false, true})
+    for (const qreal ratio : {1.0, 2.0})
+      for (const auto& [name, edge] :
+           {std::pair{"left", Qt::LeftEdge}, std::pair{"top", Qt::TopEdge},
+            std::pair{"right", Qt::RightEdge}, std::pair{"bottom", Qt::BottomEdge}})
+        QTest::newRow(qPrintable(QStringLiteral("ratio %1, %2 edge%3")
+                                     .arg(ratio)
+                                     .arg(name)
+                                     .arg(drawnGiven ? ", drawn parts given" : "")))
+            << ratio << int(edge) << drawnGiven;
+}
+
+// Over content in which every byte value meets every alpha of a long fade,
+// in lines whose length no run of pixels divides, the fade comes out as
+// the painter's blend, to the last bit of every channel.
+void TestGraphics::fadeBlendsEveryByteAsThePainter() {
+  QFETCH(qreal, ratio);
+  QFETCH(int, edge);
+  QFETCH(bool, drawnGiven);
+  const bool across = edge == Qt::LeftEdge || edge == Qt::RightEdge;
+  const QSize size = across ? QSize(263, 7) : QSize(37, 263);
+  TBitmap b;
+  b.SetDevicePixelRatio(ratio);
+  b.SetWidth(size.width());
+  b.SetHeight(size.height());
+  QImage content(size * int(ratio), QImage::Format_RGB32);
+  for (int y = 0; y < content.height(); ++y)
+    for (int x = 0; x < content.width(); ++x)
+      content.setPixel(x, y,
+                       qRgb((x + 3 * y) & 255, (7 * x + 31 * y) & 255, (13 * x + 5 * y) & 255));
+  content.setDevicePixelRatio(ratio);
+  TCanvas* c = b.Canvas();
+  const TRect whole = Rect(0, 0, size.width(), size.height());
+  c->DrawImage(whole, content, whole);
+  const QRgb colour = qRgb(0x35, 0xA7, 0xF0);
+  // A fade as long as the content along its way, short of a pixel at each
+  // side, so that the lines it blends start and end at odd places.
+  const QRect area = across ? QRect(1, 0, size.width() - 2, size.height())
+                            : QRect(0, 1, size.width(), size.height() - 2);
+  QImage expected = b.Image().copy();
+  {
+    QPainter p(&expected);
+    p.drawImage(QPointF(area.topLeft()), FadeCover(area, area, Qt::Edge(edge), colour, ratio));
+  }
+  c->Brush()->SetColor(FromQRgb(colour));
+  const std::vector<TRect> drawn{whole};
+  c->FillFading(TRect::FromQRect(area), Qt::Edge(edge), whole,
                 drawnGiven ? std::span<const TRect>(drawn) : std::span<const TRect>());
   QImage faded = b.Image();
   faded.setDevicePixelRatio(1);
@@ -600,7 +662,7 @@ void TestGraphics::ellipseStaysInsideItsBox() {
   QCOMPARE(b.Pixel(52, 39), clNavy);  // filled with the brush
   QCOMPARE(b.Pixel(35, 39), clRed);   // outline on the box's left column
   QCOMPARE(b.Pixel(34, 39), clWhite);
-  QCOMPARE(b.Pixel(69, 39), clRed);   // and on its last column
+  QCOMPARE(b.Pixel(69, 39), clRed);  // and on its last column
   QCOMPARE(b.Pixel(70, 39), clWhite);
   QCOMPARE(b.Pixel(52, 24), clRed);
   QCOMPARE(b.Pixel(52, 23), clWhite);
