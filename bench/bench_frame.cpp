@@ -4,18 +4,23 @@
 // ratio frame / floor, and what a thousand frames do to the heap. Also a
 // frame of the Star Wars crawl, whose hook gives its lines ever other
 // sizes as they rise: the case the text caches serve worst. And the general
-// display's frame with fading edges, against the same without.
+// display's frame with fading edges, against the same without. And one
+// frame of a ticker strip moving by time, as the frame clock runs it: the
+// tick, the frame composed, and the window's paint that takes it.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QApplication>
 #include <QPainter>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include "kinetextengine.h"
 #include "kinetextform.h"
+#include "marquee/tickerlook.h"
 #include "programstartup.h"
 #include "ratioreporter.h"
 #include "tkinetext.h"
@@ -44,8 +49,12 @@ TKinetext* Shown(TTabSheet* Page, TKinetext* Display) {
   Display->SetEnabled(false);
   return Display;
 }
-TKinetext* GeneralDisplay() { return Shown(Form().TabSheet1, Form().General.KinetextGeneral); }
-TKinetext* StarWarsDisplay() { return Shown(Form().StarWarsTS, Form().StarWars.StarWarsKinetext); }
+TKinetext* GeneralDisplay() {
+  return Shown(Form().TabSheet1, Form().General.KinetextGeneral);
+}
+TKinetext* StarWarsDisplay() {
+  return Shown(Form().StarWarsTS, Form().StarWars.StarWarsKinetext);
+}
 
 void Frames(benchmark::State& state, TKinetext* k) {
   const int steps = k->Steps();
@@ -55,7 +64,9 @@ void Frames(benchmark::State& state, TKinetext* k) {
   }
 }
 
-void BM_Frame(benchmark::State& state) { Frames(state, GeneralDisplay()); }
+void BM_Frame(benchmark::State& state) {
+  Frames(state, GeneralDisplay());
+}
 BENCHMARK(BM_Frame);
 
 // The same frames with their content fading out over 24 pixels where the
@@ -68,7 +79,9 @@ void BM_FadedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FadedFrame);
 
-void BM_StarWarsFrame(benchmark::State& state) { Frames(state, StarWarsDisplay()); }
+void BM_StarWarsFrame(benchmark::State& state) {
+  Frames(state, StarWarsDisplay());
+}
 BENCHMARK(BM_StarWarsFrame);
 
 void BM_Floor(benchmark::State& state) {
@@ -84,18 +97,55 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor);
 
-long HeapInUse() { return static_cast<long>(mallinfo2().uordblks); }
+// The ticker strip of the marquee comparison in a window of its own, moving
+// by Speed on a clock that the benchmark advances a 60th of a second a
+// frame.
+void BM_SpeedWidgetFrame(benchmark::State& state) {
+  using namespace TickerLook;
+  QWidget window;
+  window.setFixedSize(kStripWidth, kStripHeight);
+  auto* k = new TKinetext(&window);
+  k->setGeometry(0, 0, kStripWidth, kStripHeight);
+  TStringList lines;
+  lines.Add(kText);
+  k->SetItems(&lines);
+  k->Font()->SetName(kFontFamily);
+  k->Font()->SetHeight(-kPixelSize);
+  k->Font()->SetColor(FromQRgb(kForeground.rgb()));
+  k->SetColor(FromQRgb(kBackground.rgb()));
+  k->SetScrollDirection(sdRightToLeft);
+  k->SetContinuous(true);
+  std::int64_t now = 1'000'000'000;
+  k->Engine()->SetClock([&now] { return now; });
+  k->SetSpeed(kSpeed);
+  k->SetEnabled(true);
+  window.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    now += 1'000'000'000 / 60;
+    k->TimerTick(nullptr);
+    // The window's paint, which copies the frame into the backing store.
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+  }
+}
+BENCHMARK(BM_SpeedWidgetFrame);
+
+long HeapInUse() {
+  return static_cast<long>(mallinfo2().uordblks);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   if (reporter.times.count("BM_Frame") && reporter.times.count("BM_Floor"))
-    std::printf("frame/floor ratio: %.2f\n", reporter.times["BM_Frame"] / reporter.times["BM_Floor"]);
+    std::printf("frame/floor ratio: %.2f\n",
+                reporter.times["BM_Frame"] / reporter.times["BM_Floor"]);
 
   if (reporter.times.count("BM_Frame") && reporter.times.count("BM_FadedFrame"))
     std::printf("faded/plain frame ratio: %.2f\n",
