@@ -6,18 +6,23 @@
 // sizes as they rise: the case the text caches serve worst. And the general
 // display's frame with fading edges, against the same without. And a
 // ticker's frame: a line of headlines moving by time, in passes and looped
-// with its copies 48 pixels apart.
+// with its copies 48 pixels apart; and one frame of the marquee comparison's
+// ticker strip as the frame clock runs it: the tick, the frame composed, and
+// the window's paint that takes it.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QApplication>
 #include <QPainter>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include "kinetextengine.h"
 #include "kinetextform.h"
+#include "marquee/tickerlook.h"
 #include "programstartup.h"
 #include "ratioreporter.h"
 #include "tkinetext.h"
@@ -131,6 +136,39 @@ void BM_Floor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Floor);
+
+// The ticker strip of the marquee comparison in a window of its own, moving
+// by Speed on a clock that the benchmark advances a 60th of a second a
+// frame.
+void BM_SpeedWidgetFrame(benchmark::State& state) {
+  using namespace TickerLook;
+  QWidget window;
+  window.setFixedSize(kStripWidth, kStripHeight);
+  auto* k = new TKinetext(&window);
+  k->setGeometry(0, 0, kStripWidth, kStripHeight);
+  TStringList lines;
+  lines.Add(kText);
+  k->SetItems(&lines);
+  k->Font()->SetName(kFontFamily);
+  k->Font()->SetHeight(-kPixelSize);
+  k->Font()->SetColor(FromQRgb(kForeground.rgb()));
+  k->SetColor(FromQRgb(kBackground.rgb()));
+  k->SetScrollDirection(sdRightToLeft);
+  k->SetContinuous(true);
+  std::int64_t now = 1'000'000'000;
+  k->Engine()->SetClock([&now] { return now; });
+  k->SetSpeed(kSpeed);
+  k->SetEnabled(true);
+  window.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    now += 1'000'000'000 / 60;
+    k->TimerTick(nullptr);
+    // The window's paint, which copies the frame into the backing store.
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+  }
+}
+BENCHMARK(BM_SpeedWidgetFrame);
 
 long HeapInUse() {
   return static_cast<long>(mallinfo2().uordblks);

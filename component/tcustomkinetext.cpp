@@ -201,10 +201,12 @@ void TCustomKinetext::ComposeSoon() {
 
 void TCustomKinetext::PaintRequested() {
   if (!ScreenHolds()) return;
-  if (!FrameCurrent()) ComposeSoon();
+  // The key is worked out once: finding the part that can appear walks the
+  // display's parents.
+  const KinetextFrameKey now = KeyNow();
+  if (!FFrame->Current(now)) ComposeSoon();
   // Until then the last frame stands in, where it still fits.
   const TRect area = Canvas()->ClipRect();
-  const KinetextFrameKey now = KeyNow();
   const KinetextFrameKey& last = FFrame->Key();
   const bool fits = last.Size == now.Size && last.Ratio == now.Ratio;
   if (fits)
