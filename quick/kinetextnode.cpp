@@ -14,7 +14,8 @@ void KinetextNode::SetBackground(const QRectF& Area, const QColor& Color) {
   if (FBackground->color() != Color) FBackground->setColor(Color);
 }
 
-void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect) {
+void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect,
+                          const QRectF& Source) {
   if (Picture.isNull()) {
     delete FInk;  // leaves the tree by itself
     FInk = nullptr;
@@ -36,6 +37,8 @@ void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& R
     FSerial = Serial;
   }
   if (FInk->rect() != Rect) FInk->setRect(Rect);
+  const QRectF source = Source.isNull() ? QRectF(QPointF(0, 0), QSizeF(Picture.size())) : Source;
+  if (FInk->sourceRect() != source) FInk->setSourceRect(source);
   // Added only once it has its texture: a renderer looks at a node as soon
   // as it joins the tree.
   if (added) appendChildNode(FInk);
