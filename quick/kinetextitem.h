@@ -295,7 +295,9 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   KinetextEngine* Engine() const { return FEngine.get(); }
   KinetextComposer* Composer() const { return FComposer.get(); }
   /// @}
-  /// The last composed frame, at the window's device pixel ratio.
+  /// The last composed frame, at the window's device pixel ratio. While
+  /// the block only moves (by time, with no drawing hook in use) it is the
+  /// block's own part of the display, composed once and moved on screen.
   QImage Frame() const;
   /// One tick of the stepping timer.
   void TimerTick();
