@@ -1,10 +1,13 @@
 #include "kinetextitem.h"
 
 #include <QtQml/qqmlinfo.h>
+#include <QtQml/qqmlprivate.h>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <cmath>
+#include <typeinfo>
 
 #include "errorhandler.h"
 #include "glyphsource.h"
@@ -449,10 +452,64 @@ bool KinetextItem::CanShow() const {
 }
 
 bool KinetextItem::Compose() {
-  const Alive alive(this);
   FEngine->FollowTrack();
+  const KinetextFrameKey now = KeyNow();
+  if (MovesAsOnePicture(now) && PlaceBlock(now)) return true;
+  FBlock.Clear();
+  return ComposeWhole(now);
+}
+
+bool KinetextItem::MovesAsOnePicture(const KinetextFrameKey& Now) const {
+  // QML makes its items as a subclass of the item's own that overrides no
+  // hook; any other subclass may override them.
+  const std::type_info& type = typeid(*this);
+  const bool ownHooks =
+      type == typeid(KinetextItem) || type == typeid(QQmlPrivate::QQmlElement<KinetextItem>);
+  return ownHooks && FEngine->MovesByTime() && !FEngine->Looped() && FEngine->FadeWidth() <= 0 &&
+         Now.Ratio == std::floor(Now.Ratio) &&
+         !isSignalConnected(QMetaMethod::fromSignal(&KinetextItem::drawTextLine));
+}
+
+bool KinetextItem::PlaceBlock(const KinetextFrameKey& Now) {
+  const int width = Now.Size.width(), height = Now.Size.height();
+  const qreal ratio = Now.Ratio;
+  // The kept picture serves while the frame it came from is current but for
+  // the block's place.
+  KinetextFrameKey kept = FFrame->Key();
+  kept.Step = Now.Step, kept.Progress = Now.Progress, kept.Part = Now.Part;
+  if (FBlock.Empty() || !FFrame->Current(FFrame->Key()) || kept != Now) {
+    FComposer->Measure();
+    const KinetextMeasure& m = FComposer->Measured();
+    const KinetextGeometry::PointF at = FComposer->OriginByTime(width, height, ratio);
+    // The block and what its lines' ink may reach beyond it: the picture
+    // is taken only where its ink keeps clear of the part's edge.
+    const std::int64_t margin = 2 * (std::int64_t(m.LineHeight()) + FEngine->Depth()) + 2;
+    const std::int64_t left = std::int64_t(std::floor(at.X)) - margin,
+                       top = std::int64_t(std::floor(at.Y)) - margin;
+    const std::int64_t w = m.ContentWidth() + 2 * margin + 1,
+                       h = m.ContentHeight() + 2 * margin + 1;
+    // A texture this side or less is made on every graphics stack.
+    constexpr std::int64_t most = 8192;
+    if (w * ratio > most || h * ratio > most || std::abs(left) > most || std::abs(top) > most)
+      return false;
+    KinetextFrameKey key = Now;
+    key.Part = QRect(int(left), int(top), int(w), int(h));
+    if (!FFrame->Compose(key)) return false;  // no hook runs: nothing can destroy the item
+    if (!FBlock.Take(FComposer->Buffer()->Image(), key.Part, FComposer->Ink(),
+                     BlockPicture::DeviceOrigin(at, ratio)))
+      return false;
+  }
+  FBlockPlaced =
+      FBlock.At(BlockPicture::DeviceOrigin(FComposer->OriginByTime(width, height, ratio), ratio),
+                Now.Size, ratio);
+  update();
+  return true;
+}
+
+bool KinetextItem::ComposeWhole(const KinetextFrameKey& Now) {
+  const Alive alive(this);
   try {
-    if (!FFrame->Compose(KeyNow())) return false;
+    if (!FFrame->Compose(Now)) return false;
   } catch (...) {
     // A hook broke the frame off: the next polish composes it again.
     if (alive) PolishSoon();
@@ -482,19 +539,28 @@ void KinetextItem::updatePolish() {
 QSGNode* KinetextItem::updatePaintNode(QSGNode* Old, UpdatePaintNodeData*) {
   // The GUI thread waits while this runs; no hook runs here.
   auto* node = static_cast<KinetextNode*>(Old);
-  if (FInk.Size().isEmpty() || !CanShow()) {
+  const bool block = !FBlock.Empty();
+  if ((!block && FInk.Size().isEmpty()) || !CanShow()) {
     delete node;
     return nullptr;
   }
   // Ink that comes or goes takes a new node (see KinetextNode).
-  const bool inked = !FInk.Picture().isNull();
+  const bool inked = !(block ? FBlock.Picture() : FInk.Picture()).isNull();
   if (node && node->Inked() != inked) {
     delete node;
     node = nullptr;
   }
   if (!node) node = new KinetextNode(window(), inked);
-  node->SetBackground(FInk.BackgroundRect(), FInk.Background());
-  node->SetInk(FInk.Picture(), FInk.Serial(), FInk.Rect());
+  // The two pictures count their changes apart: odd serials are the block's.
+  if (block) {
+    const KinetextFrameKey& key = FFrame->Key();
+    node->SetBackground(QRectF(QPointF(0, 0), QSizeF(key.Size)),
+                        QColor(FComposer->FrameSurface().Background));
+    node->SetInk(FBlock.Picture(), 2 * FBlock.Serial() + 1, FBlockPlaced.Rect, FBlockPlaced.Source);
+  } else {
+    node->SetBackground(FInk.BackgroundRect(), FInk.Background());
+    node->SetInk(FInk.Picture(), 2 * FInk.Serial(), FInk.Rect());
+  }
   return node;
 }
 

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "blockpicture.h"
 #include "frameink.h"
 #include "kinetextannouncer.h"
 #include "kinetextframe.h"
@@ -294,7 +295,9 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   KinetextEngine* Engine() const { return FEngine.get(); }
   KinetextComposer* Composer() const { return FComposer.get(); }
   /// @}
-  /// The last composed frame, at the window's device pixel ratio.
+  /// The last composed frame, at the window's device pixel ratio. While
+  /// the block only moves (by time, with no drawing hook in use) it is the
+  /// block's own part of the display, composed once and moved on screen.
   QImage Frame() const;
   /// One tick of the stepping timer.
   void TimerTick();
@@ -408,12 +411,24 @@ class KINETEXT_QUICK_EXPORT KinetextItem : public QQuickItem, private KinetextHo
   /// Composes the current step's frame, hooks included. Returns false when
   /// a hook destroyed the item.
   bool Compose();
+  /// Composes the whole frame for Now; false when a hook destroyed the item.
+  bool ComposeWhole(const KinetextFrameKey& Now);
+  /// Nothing but its place changes from frame to frame, so that the block
+  /// can be shown as one picture moved: it moves by time, on whole device
+  /// pixels, neither looped nor faded, and no drawing hook is in use.
+  bool MovesAsOnePicture(const KinetextFrameKey& Now) const;
+  /// Shows the block as one picture at its place for Now, composing the
+  /// picture first where the kept one is out of date. False when that is
+  /// not possible (the caller composes the whole frame).
+  bool PlaceBlock(const KinetextFrameKey& Now);
 
   std::unique_ptr<TTimer> FTimer;
   std::unique_ptr<KinetextEngine> FEngine;
   std::unique_ptr<KinetextComposer> FComposer;
   std::unique_ptr<KinetextFrame> FFrame;  // the last composed frame
   FrameInk FInk;                          // what the scene graph shows of it
+  BlockPicture FBlock;                    // or, while it only moves, the block alone
+  BlockPicture::Placed FBlockPlaced;      // where that shows now
   KinetextLine* FLine = nullptr;          // the handlers' line, a child of the item
   QUrl FGlyphSource;
   bool FPolishing = false;        // inside updatePolish

@@ -19,7 +19,8 @@ void KinetextNode::SetBackground(const QRectF& Area, const QColor& Color) {
   if (FBackground->color() != Color) FBackground->setColor(Color);
 }
 
-void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect) {
+void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect,
+                          const QRectF& Source) {
   if (!FInk || Picture.isNull()) return;
   if (!FInk->texture() || FSerial != Serial) {
     // Opaque unless it fades: nothing under it is painted. A small ink
@@ -31,4 +32,6 @@ void KinetextNode::SetInk(const QImage& Picture, quint64 Serial, const QRectF& R
     FSerial = Serial;
   }
   if (FInk->rect() != Rect) FInk->setRect(Rect);
+  const QRectF source = Source.isNull() ? QRectF(QPointF(0, 0), QSizeF(Picture.size())) : Source;
+  if (FInk->sourceRect() != source) FInk->setSourceRect(source);
 }

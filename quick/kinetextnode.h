@@ -30,8 +30,10 @@ class KinetextNode : public QSGNode {
   void SetBackground(const QRectF& Area, const QColor& Color);
   /// Picture, which is not null, at Rect (logical pixels) on an inked
   /// node; one with an alpha channel is blended over what lies under it.
-  /// The texture is made afresh only for a new Serial.
-  void SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect);
+  /// The texture is made afresh only for a new Serial. Source, when given,
+  /// is the part of the picture (its pixels) that Rect shows.
+  void SetInk(const QImage& Picture, quint64 Serial, const QRectF& Rect,
+              const QRectF& Source = QRectF());
 
  private:
   QQuickWindow* FWindow;

@@ -190,11 +190,15 @@ std::vector<KinetextComposer::PlacedCopy> KinetextComposer::Copies(int Width, in
   }
   FSeam->Reset();
   FContent.reset();
-  if (FEngine.MovesByTime())
-    return {{BlockOriginAt(direction, FEngine.Progress(), Width, Height, cw, ch, Ratio), nullptr}};
+  if (FEngine.MovesByTime()) return {{OriginByTime(Width, Height, Ratio), nullptr}};
   const Point step =
       BlockOrigin(direction, FEngine.CurrentStep(), FEngine.Steps(), Width, Height, cw, ch);
   return {{{double(step.X), double(step.Y)}, nullptr}};
+}
+
+PointF KinetextComposer::OriginByTime(int Width, int Height, qreal Ratio) const {
+  return BlockOriginAt(ShownDirection(), FEngine.Progress(), Width, Height, FMeasure.ContentWidth(),
+                       FMeasure.ContentHeight(), Ratio);
 }
 
 std::shared_ptr<const KinetextCopyContent> KinetextComposer::ShownContent() {

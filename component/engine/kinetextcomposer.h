@@ -94,6 +94,10 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// block is shown moving in, for the last frame's size; none while the
   /// block stands where sdStatic puts it.
   std::vector<KinetextGeometry::FadeBand> FadeStrips() const;
+  /// Where the block of a display moving by time stands now in a display
+  /// of Width x Height at Ratio, by the content as last measured: a frame
+  /// composed now draws it there (on device pixels, by OnDevicePixels).
+  KinetextGeometry::PointF OriginByTime(int Width, int Height, qreal Ratio) const;
   /// @{
   /// Where the block stands centred, for the last frame's size.
   int HomeLeft() const { return FHomeLeft; }
@@ -121,7 +125,8 @@ class KINETEXT_ENGINE_EXPORT KinetextComposer {
   /// A copy of the block to draw, and the content it shows when that is
   /// not the display's own.
   struct PlacedCopy {
-    KinetextGeometry::PointF Origin;  ///< on a device pixel, between logical pixels at a ratio above 1
+    KinetextGeometry::PointF
+        Origin;  ///< on a device pixel, between logical pixels at a ratio above 1
     const KinetextCopyContent* Outgoing = nullptr;
   };
   /// The copies of the block in a display of Width x Height at Ratio, in

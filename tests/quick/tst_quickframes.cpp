@@ -3,6 +3,7 @@
 // pixel ratio (the test runs at ratios 1 and 2, set by QT_SCALE_FACTOR).
 
 #include <QApplication>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -179,7 +180,11 @@ class tst_QuickFrames : public QObject {
     window.resize(kSize);
     auto* item = new KinetextItem(window.contentItem());
     item->setSize(kSize);
-    Apply(*item, Settings{TScrollDirection(direction), tsRaised, glGlyphLeft, true, 2,
+    Apply(*item, Settings{TScrollDirection(direction),
+                          tsRaised,
+                          glGlyphLeft,
+                          true,
+                          2,
                           {QStringLiteral("Two lines"), QStringLiteral("of text")}});
     QObject::connect(item, &KinetextItem::drawTextLine, item, [item, hook](KinetextLine* line) {
       const int step = item->currentStep();
@@ -193,11 +198,86 @@ class tst_QuickFrames : public QObject {
       item->setCurrentStep(step);
       const QImage frame = DevicePixels(item->Frame().convertToFormat(QImage::Format_RGB32));
       QImage shown;
-      QTRY_VERIFY2(
-          (shown = DevicePixels(window.grabWindow().convertToFormat(QImage::Format_RGB32))) ==
-              frame,
-          qPrintable(QStringLiteral("step %1").arg(step)));
+      QTRY_VERIFY2((shown = DevicePixels(
+                        window.grabWindow().convertToFormat(QImage::Format_RGB32))) == frame,
+                   qPrintable(QStringLiteral("step %1").arg(step)));
     }
+  }
+
+  // A block moving by time with no hook in use is shown as one picture
+  // moved: at every clock reading the window shows the whole frame composed
+  // for that reading (by a display whose line hook changes nothing, which
+  // composes every frame whole), and nothing of the block outside the item.
+  void movingBlockShownAsComposed_data() {
+    QTest::addColumn<Settings>("settings");
+    const QStringList lines{QStringLiteral("Two lines"), QStringLiteral("of text")};
+    const QStringList wide{QStringLiteral("A line wider than the whole display is")};
+    QTest::newRow("right to left, wider than the display")
+        << Settings{sdRightToLeft, tsNormal, glGlyphLeft, false, 1, wide};
+    QTest::newRow("left to right, raised, glyph")
+        << Settings{sdLeftToRight, tsRaised, glGlyphRight, true, 2, lines};
+    QTest::newRow("bottom to top, lowered, glyph on top")
+        << Settings{sdBottomToTop, tsLowered, glGlyphTop, true, 1, lines};
+    QTest::newRow("top to bottom, shadow")
+        << Settings{sdTopToBottom, tsShaddow, glGlyphLeft, false, 3, lines};
+    QTest::newRow("static, glyph below")
+        << Settings{sdStatic, tsNormal, glGlyphBottom, true, 1, lines};
+  }
+
+  void movingBlockShownAsComposed() {
+    QFETCH(Settings, settings);
+    constexpr QPoint kAt(14, 9);  // the item's place in a window around it
+    const QSize windowSize = kSize + QSize(2 * kAt.x(), 2 * kAt.y());
+    const QColor around(Qt::magenta);
+    std::int64_t now = 1'000'000'000;
+    // The item under test, and the one that composes each frame whole.
+    QQuickWindow windows[2];
+    KinetextItem* items[2];
+    for (int i = 0; i < 2; ++i) {
+      windows[i].resize(windowSize);
+      windows[i].setColor(around);
+      items[i] = new KinetextItem(windows[i].contentItem());
+      items[i]->setPosition(kAt);
+      items[i]->setSize(kSize);
+      Apply(*items[i], settings);
+      items[i]->Engine()->SetClock([&now] { return now; });
+      items[i]->setSpeed(40);
+      items[i]->setRunning(true);
+    }
+    int hookCalls = 0;
+    QObject::connect(items[1], &KinetextItem::drawTextLine, items[1],
+                     [&hookCalls](KinetextLine*) { ++hookCalls; });
+    for (QQuickWindow& window : windows) {
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    const qreal ratio = windows[0].effectiveDevicePixelRatio();
+    const QRect itemPixels(kAt * ratio, kSize * ratio);
+    const auto shown = [](QQuickWindow& window) {
+      return DevicePixels(window.grabWindow().convertToFormat(QImage::Format_RGB32));
+    };
+    // Readings a whole, a half and a quarter logical pixel into the pass,
+    // entering, across the middle and leaving.
+    for (const double seconds : {0.3, 0.5125, 1.7, 2.95, 4.0, 7.0}) {
+      now = 1'000'000'000 + std::int64_t(seconds * 1e9);
+      const int callsBefore = hookCalls;
+      for (KinetextItem* item : items) item->Engine()->TimerTick();
+      QCOMPARE(items[0]->Engine()->Progress(), items[1]->Engine()->Progress());
+      const QString reading = QStringLiteral("at %1 s").arg(seconds);
+      // The whole frame, composed for this reading: its hook ran for it.
+      (void)windows[1].grabWindow();
+      QVERIFY2(hookCalls > callsBefore, qPrintable(reading));
+      const QImage expected = DevicePixels(items[1]->Frame().convertToFormat(QImage::Format_RGB32));
+      const QImage actual = shown(windows[0]);
+      QVERIFY2(actual.copy(itemPixels) == expected, qPrintable(reading));
+      QImage outside = actual;
+      QPainter(&outside).fillRect(itemPixels, around);
+      QVERIFY2(
+          PixelsOf(outside, FromQRgb(around.rgb())).size() == outside.width() * outside.height(),
+          qPrintable(reading));
+    }
+    // The item kept the block alone rather than a frame of the display's size.
+    QVERIFY(items[0]->Frame().deviceIndependentSize().toSize() != kSize);
   }
 };
 
