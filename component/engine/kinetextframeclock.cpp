@@ -1,7 +1,11 @@
 #include "kinetextframeclock.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "errorhandler.h"
@@ -93,16 +97,63 @@ KinetextTimerClock& KinetextTimerClock::ForThread() {
   return clock;
 }
 
+namespace {
+
+std::int64_t SteadyNanoseconds() {
+  using namespace std::chrono;
+  return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
 void KinetextTimerClock::RunSource(int IntervalMs) {
-  // Stopped, not deleted: the last subscriber may leave inside its tick.
-  if (IntervalMs <= 0) {
+  const bool was = FRunning;
+  FRunning = IntervalMs > 0;
+  if (!FRunning) {
+    // Stopped, not deleted: the last subscriber may leave inside its tick.
     if (FTimer) FTimer->stop();
     return;
   }
+  FPeriodNs = PeriodNs(IntervalMs);
   if (!FTimer) {
     FTimer = std::make_unique<QTimer>();
     FTimer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(FTimer.get(), &QTimer::timeout, [this] { TickAll(); });
+    FTimer->setSingleShot(true);
+    QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Frame(); });
   }
-  FTimer->start(IntervalMs);
+  // Inside a frame the timer is set when the frame ends.
+  if (was || FInFrame) return;
+  const std::int64_t now = SteadyNanoseconds();
+  FDeadline = now + FPeriodNs;
+  FTimer->start(DelayMs(now, FDeadline));
+}
+
+void KinetextTimerClock::Frame() {
+  FInFrame = true;
+  TickAll();
+  FInFrame = false;
+  if (!FRunning) return;
+  const std::int64_t now = SteadyNanoseconds();
+  FDeadline = NextDeadline(FDeadline, now, FPeriodNs);
+  FTimer->start(DelayMs(now, FDeadline));
+}
+
+std::int64_t KinetextTimerClock::PeriodNs(int IntervalMs) {
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const double rate = screen->refreshRate();
+    if (rate >= 1 && static_cast<int>(std::ceil(1000.0 / rate)) == IntervalMs)
+      return std::llround(1e9 / rate);
+  }
+  return std::int64_t{IntervalMs} * 1'000'000;
+}
+
+std::int64_t KinetextTimerClock::NextDeadline(std::int64_t Deadline, std::int64_t Now,
+                                              std::int64_t Period) {
+  const std::int64_t next = Deadline + Period;
+  return next > Now ? next : Now + Period;
+}
+
+int KinetextTimerClock::DelayMs(std::int64_t Now, std::int64_t Deadline) {
+  const std::int64_t ms = (Deadline - Now + 500'000) / 1'000'000;
+  return static_cast<int>(std::clamp<std::int64_t>(ms, 1, 60'000));
 }

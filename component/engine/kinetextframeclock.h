@@ -82,7 +82,9 @@ class KINETEXT_ENGINE_EXPORT KinetextFrameClock {
 
 /// The widget hosts' clock: one precise QTimer at the refresh rate of the
 /// fastest screen asked for (the smallest interval subscribed), running
-/// only while something is subscribed.
+/// only while something is subscribed. Its frames keep to the screen's own
+/// period rather than to the whole milliseconds asked for: at 60 Hz they
+/// come 17, 17 and 16 ms apart, 60 a second.
 class KINETEXT_ENGINE_EXPORT KinetextTimerClock final : public KinetextFrameClock {
  public:
   KinetextTimerClock();
@@ -92,9 +94,26 @@ class KINETEXT_ENGINE_EXPORT KinetextTimerClock final : public KinetextFrameCloc
   /// The timer that ticks; nullptr until the clock first runs.
   const QTimer* Timer() const { return FTimer.get(); }
 
+  /// The period, in nanoseconds, of frames asked for IntervalMs apart: that
+  /// of a screen whose refresh IntervalMs is (rounded up to whole
+  /// milliseconds, as hosts ask), otherwise IntervalMs itself.
+  static std::int64_t PeriodNs(int IntervalMs);
+  /// The frame after the one due at Deadline, a Period on, or a Period from
+  /// Now when that has passed already (a late frame does not bring a burst).
+  static std::int64_t NextDeadline(std::int64_t Deadline, std::int64_t Now, std::int64_t Period);
+  /// Whole milliseconds from Now to Deadline, the nearest, at least 1.
+  static int DelayMs(std::int64_t Now, std::int64_t Deadline);
+
  protected:
   void RunSource(int IntervalMs) override;
 
  private:
+  /// One frame: the subscribers tick, then the timer waits for the next.
+  void Frame();
+
   std::unique_ptr<QTimer> FTimer;
+  std::int64_t FPeriodNs = 0;  // while running
+  std::int64_t FDeadline = 0;  // of the frame the timer waits for, on the steady clock
+  bool FRunning = false;
+  bool FInFrame = false;
 };

@@ -34,6 +34,8 @@ class TestFrameClock : public QObject {
   void ticksDuringAFrame_data();
   void ticksDuringAFrame();
   void aMovedSubscriptionStaysSubscribedOnce();
+  void framesKeepTheScreensPeriod_data();
+  void framesKeepTheScreensPeriod();
 };
 
 void TestFrameClock::sourceRunsAtTheSmallestPeriodWhileSubscribed() {
@@ -137,6 +139,35 @@ void TestFrameClock::aMovedSubscriptionStaysSubscribedOnce() {
   QCOMPARE(ticks, 1);
   kept = KinetextFrameClock::Subscription();  // replaced: unsubscribes
   QCOMPARE(clock.Subscribers(), 0);
+}
+
+void TestFrameClock::framesKeepTheScreensPeriod_data() {
+  QTest::addColumn<qint64>("period");  // ns
+  QTest::addColumn<int>("frames");
+  QTest::addColumn<int>("lateAt");   // the frame that comes 40 ms late; -1 for none
+  QTest::addColumn<qint64>("span");  // ns from the start to the last frame, to the ms
+  QTest::newRow("60 Hz, a second") << qint64(16'666'667) << 60 << -1 << qint64(1'000'000'000);
+  QTest::newRow("144 Hz, a second") << qint64(6'944'444) << 144 << -1 << qint64(1'000'000'000);
+  QTest::newRow("whole milliseconds") << qint64(20'000'000) << 50 << -1 << qint64(1'000'000'000);
+  // A late frame starts the count afresh rather than bringing a burst.
+  QTest::newRow("60 Hz, one late") << qint64(16'666'667) << 60 << 30 << qint64(1'040'000'000);
+}
+
+void TestFrameClock::framesKeepTheScreensPeriod() {
+  // The timer fires after the whole milliseconds it is given; the frames
+  // still keep to the screen's period on average, never faster.
+  QFETCH(qint64, period);
+  QFETCH(int, frames);
+  QFETCH(int, lateAt);
+  QFETCH(qint64, span);
+  std::int64_t now = 0, deadline = period;
+  for (int frame = 1; frame <= frames; ++frame) {
+    const int delay = KinetextTimerClock::DelayMs(now, deadline);
+    QVERIFY(delay >= 1);
+    now += std::int64_t{delay} * 1'000'000 + (frame == lateAt ? 40'000'000 : 0);
+    if (frame < frames) deadline = KinetextTimerClock::NextDeadline(deadline, now, period);
+  }
+  QVERIFY2(std::abs(now - span) <= 1'000'000, qPrintable(QString::number(now)));
 }
 
 QTEST_GUILESS_MAIN(TestFrameClock)
