@@ -321,7 +321,6 @@ void KinetextEngine::SetEnabled(bool Value) {
   if (Calmed()) {
     // Started while the desktop asks for less motion: shown still at the
     // pause position, from where it moves once the desktop lets it.
-    if (MovesByTime()) FTrack = FHost.Track();
     Calm();
   } else if (FEnabled && Still() && !MovesByTime()) {
     // Started while still: the first tick after that takes the first step.
@@ -569,7 +568,7 @@ void KinetextEngine::Calm() {
   if (MovesByTime()) {
     const double at = FSteps > 0 ? double(step) / FSteps : 0;
     moved = moved || FMotion.Progress() != at;
-    FMotion.SetProgress(at, Plan());
+    PlaceAt(at);
   }
   if (!moved) return;
   if (FCurrentStep != step) {
@@ -648,9 +647,10 @@ void KinetextEngine::TakeTrack() {
   FTrack = now;
   // A place set since the last frame was never seen on the old track: it
   // stands as a fraction of the pass on this one. A loop has no one leading
-  // edge: its copies go on at the same fraction of the period. Stopped in a
-  // form designer, the block rests on its middle step whatever the size.
-  if (FPlaceSet || !MovesByTime() || Looped() || FMotion.Progress() <= 0 ||
+  // edge: its copies go on at the same fraction of the period. Stilled by
+  // the desktop, the block stands at its pause position, and stopped in a
+  // form designer on its middle step, whatever the size.
+  if (FPlaceSet || Calmed() || !MovesByTime() || Looped() || FMotion.Progress() <= 0 ||
       FMotion.Progress() >= 1 || (FHost.DesignState() && !FEnabled))
     return;
   using namespace KinetextGeometry;

@@ -107,6 +107,7 @@ class TestDesktopMotion : public QObject {
   void displayFollowsTheDesktop();
   void reducedMotionStillsTheDisplay_data();
   void reducedMotionStillsTheDisplay();
+  void aStilledDisplayStaysAtItsPauseThroughAResize();
 
  private:
   QDBusConnection Connect(const QString& Name) { return FBus.Connect(Name); }
@@ -319,6 +320,24 @@ void TestDesktopMotion::reducedMotionStillsTheDisplay() {
     QCOMPARE(Tick(clock, k, 100), QString());
     QCOMPARE(Tick(clock, k, 100), QStringLiteral("P4 S"));
   }
+}
+
+void TestDesktopMotion::aStilledDisplayStaysAtItsPauseThroughAResize() {
+  // Moving by time, a display keeps its leading edge through a resize; one
+  // stilled by the desktop stands at its pause position whatever its size.
+  FixedDesktopMotion desktop;
+  DesktopMotion::Replace(&desktop);
+  TestClock clock;
+  ProbeKinetext k(nullptr);
+  SetUp(k, clock, 80, sdRightToLeft);
+  k.SetEnabled(true);
+  (void)Tick(clock, k, 500);
+  desktop.SetReduced(true);
+  (void)FrameOf(k);
+  k.resize(120, 40);
+  (void)FrameOf(k);
+  QCOMPARE(k.Engine()->Progress(), 0.3);
+  QCOMPARE(k.CurrentStep(), 3);
 }
 
 QTEST_MAIN(TestDesktopMotion)
