@@ -12,6 +12,7 @@
 #include "kinetextgeometry.h"
 #include "kinetextlimits.h"
 #include "kinetextmirror.h"
+#include "steadyclock_p.h"
 #include "ttimer.h"
 
 using KinetextGeometry::Wrap;
@@ -53,12 +54,6 @@ KinetextEngine::FirstStepsWait::~FirstStepsWait() {
 }
 
 namespace {
-
-std::int64_t SteadyNanoseconds() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 std::unique_ptr<TStringList> DefaultItems() {
   auto items = std::make_unique<TStringList>();

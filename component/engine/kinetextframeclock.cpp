@@ -4,11 +4,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
 #include "errorhandler.h"
+#include "steadyclock_p.h"
 
 // --- Subscription ------------------------------------------------------------
 
@@ -96,15 +96,6 @@ KinetextTimerClock& KinetextTimerClock::ForThread() {
   thread_local KinetextTimerClock clock;
   return clock;
 }
-
-namespace {
-
-std::int64_t SteadyNanoseconds() {
-  using namespace std::chrono;
-  return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 void KinetextTimerClock::RunSource(int IntervalMs) {
   const bool was = FRunning;
